@@ -1,0 +1,31 @@
+#pragma once
+// "Config.cfg": the default stemming height, the program's only persistent setting.
+
+#include <filesystem>
+
+namespace orvaline {
+
+class Config {
+public:
+    Config() = default;
+    explicit Config(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
+
+    // "Config.cfg" beside the executable when that folder can be written (or the file exists
+    // there and can be written), else in the per-user configuration folder.
+    static std::filesystem::path choisir_chemin(const std::filesystem::path& dossier_executable,
+                                                const std::filesystem::path& dossier_utilisateur);
+
+    // Creates the file with "BOURAGE_DEFAUT = 0.5" when missing, then reads bourrage_defaut
+    // from "BOURAGE_DEFAUT = %f" (blanks optional). A line that does not match keeps the value.
+    bool lire_config();
+    // Writes "BOURAGE_DEFAUT = %.2f" without a line end. Returns false when it cannot be written.
+    bool ecrire_config();
+
+    float bourrage_defaut = 0.0f;
+    const std::filesystem::path& chemin() const { return chemin_; }
+
+private:
+    std::filesystem::path chemin_;
+};
+
+}  // namespace orvaline

@@ -1,0 +1,73 @@
+#pragma once
+// The open profile file: reads one profile at a time, rewrites it atomically, removes and copies profiles.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Config.h"
+#include "Etat_collection.h"
+#include "Resultat.h"
+
+namespace orvaline {
+
+class Fichier_profils {
+public:
+    Fichier_profils() = default;
+
+    // Opens and checks the whole file (header, capacities, every point and drilling line).
+    // A refused file is left untouched and no file is open afterwards.
+    Resultat ouvrir(const std::filesystem::path& chemin);
+    void fermer();
+    bool fichier_ouvert() const { return ouvert_; }
+    const std::filesystem::path& chemin() const { return chemin_; }
+
+    // Header value as it stands in the file.
+    int nb_profil_fichier() const;
+
+    // Reads profile etat.profil_courant into etat.profil (repairing the header first when it
+    // disagrees with the number of blocks, in which case profile 1 is read). Completes an older
+    // drilling block from the default stemming height and rewrites the file at once.
+    Resultat lire_profil(Etat_collection& etat, Config& config);
+
+    // The open command's sequence: reset trou_du_profil, read every profile once, then profile 1.
+    Resultat lire_tous(Etat_collection& etat, Config& config);
+
+    // Rewrites the file with the block of etat.profil_courant replaced by the current profile
+    // (k = 0 or beyond the blocks: copy-only, header nb_profil). Atomic: on failure the file is unchanged.
+    Resultat ecrire_profil(Etat_collection& etat);
+    Resultat ecrire_profil(Etat_collection& etat, int k);
+
+    // Rewrites the file without block k; header decreased by one into etat.nb_profil.
+    Resultat retirer_profil(Etat_collection& etat, int k);
+
+    // Copies the open file to destination (atomically), then opens the copy as the profile file.
+    Resultat copier(const std::filesystem::path& destination);
+
+    // When set, writes go through this hook instead of the real atomic writer (tests inject failures).
+    // Hooks see the final path and the complete new content.
+    using Ecrivain = std::function<Resultat(const std::filesystem::path&, const std::string&)>;
+    void definir_ecrivain(Ecrivain e) { ecrivain_ = std::move(e); }
+
+private:
+    struct Bloc {
+        std::uint64_t debut = 0;  // offset of the NUM_PROFIL line
+        std::uint64_t fin = 0;    // offset just past the FIN_PROFIL line
+    };
+
+    Resultat indexer();                 // scan + check the file, rebuild blocs_
+    Resultat indexer_si_change();       // rebuild when the file on disk changed since the index
+    Resultat remplacer_contenu(const std::string& contenu);  // atomic rewrite + reindex
+
+    std::filesystem::path chemin_;
+    bool ouvert_ = false;
+    int entete_ = 0;
+    std::vector<Bloc> blocs_;
+    std::uint64_t taille_indexee_ = 0;
+    std::filesystem::file_time_type date_indexee_{};
+    Ecrivain ecrivain_;
+};
+
+}  // namespace orvaline

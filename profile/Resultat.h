@@ -1,0 +1,38 @@
+#pragma once
+// Typed outcome of a file operation of the profile layer; the GUI turns failures into message boxes.
+
+#include <string>
+
+namespace orvaline {
+
+enum class Erreur {
+    aucune,
+    aucun_fichier,         // no profile file is open
+    ouverture_impossible,  // the file cannot be opened for reading
+    pas_un_fichier,        // first line is not "NB_PROFIL=" with a number, or binary content
+    capacite_depassee,     // more than 99 profiles, 151+ points in a scan line, hole outside 0..49
+    ligne_illisible,       // a point or drilling line that does not parse
+    ecriture_impossible,   // a rewrite or a copy could not be completed; the file is unchanged
+};
+
+struct Resultat {
+    Erreur erreur = Erreur::aucune;
+    std::string message;   // French text for the operator, windows-1252 free (plain ASCII or UTF-8)
+
+    // What a read did, so the caller can refresh its windows.
+    bool profil_lu = false;        // the current profile was replaced
+    bool entete_repare = false;    // the header disagreed with the blocks and was rewritten
+    bool fichier_reecrit = false;  // the file was rewritten (header repair or completed stemming)
+
+    bool ok() const { return erreur == Erreur::aucune; }
+    explicit operator bool() const { return ok(); }
+
+    static Resultat echec(Erreur e, std::string msg) {
+        Resultat r;
+        r.erreur = e;
+        r.message = std::move(msg);
+        return r;
+    }
+};
+
+}  // namespace orvaline
