@@ -1,0 +1,14 @@
+#pragma once
+// The drilling angle as the view uses it: held to 0..50 degrees.
+
+#include "Etat_collection.h"
+
+namespace orvaline {
+
+inline constexpr float ANGLE_MAX = 50.0f;
+
+// Limits the current angle to 0..50 and stores the result into the table_trous entry of the
+// current hole as well. Returns the limited angle.
+float limiter_angle(Etat_collection& etat);
+
+}  // namespace orvaline

@@ -1,0 +1,43 @@
+#pragma once
+// "Appliquer à tous les profils": copies the selected drilling values of the profile shown to
+// every profile of the file, keeping each profile's subdrilling.
+
+#include "Config.h"
+#include "Etat_collection.h"
+#include "Fichier_profils.h"
+#include "Mesures_profil.h"
+#include "Passe_vue.h"
+#include "Resultat.h"
+
+namespace orvaline {
+
+struct Selection_appliquer {
+    bool distance = false;
+    bool angle = false;
+    bool profondeur = false;
+    bool banquette = false;
+    bool pourcentage = false;
+    bool bourrage = false;
+};
+
+// Snapshot of the values of the profile shown, taken before the batch starts.
+struct Valeurs_appliquees {
+    float distance = 0.0f;
+    float angle = 0.0f;
+    float surprofondeur = 0.0f;
+    float banquette = 0.0f;
+    float pourcentage = 0.0f;
+    float bourrage = 0.0f;
+    static Valeurs_appliquees depuis(const Etat_collection& etat, const Mesures_profil& m);
+};
+
+// Reads every profile, runs its view pass (H becomes its HT_0, the angle limit applies), gives it
+// the depth (snapshot subdrilling + H) / cos(snapshot angle) and the selected values, and writes it
+// back. A profile without drilling values is left exactly as it was and changes no hole entry.
+// Ends with profile 1 read again as the current profile. The file is rewritten once, atomically:
+// on failure it is unchanged.
+Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config,
+                          Mesures_profil& m, Etat_vue& vue, const Parametres_passe& p,
+                          const Selection_appliquer& selection);
+
+}  // namespace orvaline

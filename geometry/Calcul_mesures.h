@@ -1,0 +1,25 @@
+#pragma once
+// The metrics of a profile that need no screen: depths, subdrilling and the burdens of scan line 1.
+
+#include <vector>
+
+#include "Banquette_point.h"
+#include "Mesures_profil.h"
+#include "Profil.h"
+
+namespace orvaline {
+
+// surprofondeur = c * profondeur - H and profondeur_verticale = c * profondeur.
+void calculer_profondeurs(const Valeurs_forage& f, float H, Mesures_profil& m);
+
+// The burden loop over scan line 1 (called when distance > 0): min and max among the points
+// strictly above the hole bottom H - c * profondeur (strict comparisons, the first point wins),
+// the mean over all points, the toe burden and the surface. A line without points gives a mean
+// and a toe burden of 0. When detail is given it receives d, T, b, p of every point.
+void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m,
+                         std::vector<Banquette_point>* detail = nullptr);
+
+// Depth along the hole that keeps the given subdrilling under a face of height H.
+float profondeur_pour_surprofondeur(float surprofondeur, float H, float angle);
+
+}  // namespace orvaline

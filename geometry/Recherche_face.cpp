@@ -1,0 +1,86 @@
+#include "Recherche_face.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace orvaline {
+
+namespace {
+
+void peindre(std::vector<Pixel>& rangee, int x1, int x2, Pixel couleur) {
+    const int W = static_cast<int>(rangee.size());
+    if (x1 > x2) std::swap(x1, x2);
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, W - 1);
+    for (int x = x1; x <= x2; ++x) rangee[x] = couleur;
+}
+
+// round() with halves rounded up, as the rule in the header says.
+int arrondir(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+void peindre_segment(std::vector<Pixel>& rangee, Point_ecran a, Point_ecran b, int y) {
+    if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) return;
+    const int dx = b.x - a.x, dy = b.y - a.y;
+    if (dy == 0) {
+        peindre(rangee, a.x, b.x, Pixel::noir);
+        return;
+    }
+    if (std::abs(dx) < std::abs(dy)) {
+        const int x = arrondir(a.x + static_cast<double>(y - a.y) * dx / dy);
+        peindre(rangee, x, x, Pixel::noir);
+        return;
+    }
+    // x-major: the columns whose row rounds to y form one run; find it around the exact crossing.
+    const double k = static_cast<double>(dy) / dx;
+    const double xa = a.x + (y - 0.5 - a.y) / k, xb = a.x + (y + 0.5 - a.y) / k;
+    const int lo = std::max(static_cast<int>(std::floor(std::min(xa, xb))) - 1, std::min(a.x, b.x));
+    const int hi = std::min(static_cast<int>(std::ceil(std::max(xa, xb))) + 1, std::max(a.x, b.x));
+    for (int x = lo; x <= hi; ++x)
+        if (arrondir(a.y + (x - a.x) * k) == y) peindre(rangee, x, x, Pixel::noir);
+}
+
+int demi_largeur(int k, int dy) {
+    if (dy > k) return -1;
+    const double f = static_cast<double>(dy) / k;
+    return arrondir(k * std::sqrt(std::max(0.0, 1.0 - f * f)));
+}
+
+void peindre_ellipse(std::vector<Pixel>& rangee, Point_ecran c, int k, int y) {
+    const int dy = std::abs(y - c.y);
+    const int w = demi_largeur(k, dy);
+    if (w < 0) return;
+    if (dy == k) {
+        peindre(rangee, c.x - w, c.x + w, Pixel::rouge);
+        return;
+    }
+    const int wi = std::min(w, demi_largeur(k, dy + 1) + 1);
+    peindre(rangee, c.x - wi + 1, c.x + wi - 1, Pixel::blanc);
+    peindre(rangee, c.x - w, c.x - wi, Pixel::rouge);
+    peindre(rangee, c.x + wi, c.x + w, Pixel::rouge);
+}
+
+}  // namespace
+
+std::vector<Pixel> peindre_rangee(const std::vector<Element_trace>& elements, int y, int W) {
+    std::vector<Pixel> rangee(static_cast<std::size_t>(std::max(W, 0)), Pixel::blanc);
+    if (rangee.empty()) return rangee;
+    for (const Element_trace& e : elements) {
+        if (e.type == Element_trace::Type::segment) {
+            peindre_segment(rangee, e.a, e.b, y);
+        } else {
+            for (int k : {4, 1, 2}) peindre_ellipse(rangee, e.a, k, y);
+        }
+    }
+    return rangee;
+}
+
+int chercher_face(const std::vector<Element_trace>& elements, int y, int x0, int W, bool arret_marqueur) {
+    const std::vector<Pixel> rangee = peindre_rangee(elements, y, W);
+    for (int x = std::max(x0 + 1, 0); x < W; ++x) {
+        if (rangee[x] == Pixel::noir || (arret_marqueur && rangee[x] == Pixel::rouge)) return x;
+    }
+    return W;
+}
+
+}  // namespace orvaline

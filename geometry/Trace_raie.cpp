@@ -1,0 +1,60 @@
+#include "Trace_raie.h"
+
+#include "Tronquer.h"
+
+namespace orvaline {
+
+namespace {
+
+Element_trace segment(Point_ecran a, Point_ecran b) {
+    return {Element_trace::Type::segment, a, b};
+}
+
+Element_trace marqueur(Point_ecran c) {
+    return {Element_trace::Type::marqueur, c, c};
+}
+
+}  // namespace
+
+Trace_raie tracer_raie1(const Raie& raie, const Transformation_vue& t, int W, bool mode_edition_points,
+                        std::array<Point_ecran, MAX_POINTS>& points_ecran) {
+    const int hc = t.hauteur_client;
+    const Point_profil& p0 = raie.points[0];
+    Trace_raie r;
+    r.tete = {borner(t.x(p0.hd), 0, W), borner(t.y(p0.ht), HAUT_ZONE_DESSIN, hc - 10)};
+    const Point_ecran t0 = r.tete;
+
+    r.contour_roche.push_back({0, t0.y + 1});
+    r.contour_roche.push_back({t0.x - 1, t0.y + 1});
+    r.elements.push_back(segment({0, t0.y - 1}, {t0.x, t0.y - 1}));
+    r.elements.push_back(segment({0, t0.y}, {t0.x, t0.y}));
+    points_ecran[0] = t0;
+    if (mode_edition_points) r.elements.push_back(marqueur(t0));
+
+    Point_ecran prec = t0;
+    for (int i = 1; i < raie.nb_points && i < MAX_POINTS; ++i) {
+        const Point_ecran p{t.x(raie.points[i].hd), t.y(raie.points[i].ht)};
+        if (!(p.x > 0 && p.x < W && p.y > HAUT_ZONE_DESSIN && p.y < hc)) continue;
+        r.elements.push_back(segment(prec, p));
+        r.elements.push_back(segment({prec.x + 1, prec.y}, {p.x + 1, p.y}));
+        r.elements.push_back(marqueur(p));
+        points_ecran[i] = p;
+        r.indices_dessines.push_back(i);
+        r.contour_roche.push_back({p.x - 1, p.y});
+        prec = p;
+    }
+
+    r.dernier_point = prec;
+    if (prec.x > 0 && prec.x < W && prec.y > HAUT_ZONE_DESSIN && prec.y < hc) {
+        r.sol_dessine = true;
+        r.elements.push_back(segment(prec, {W, prec.y}));
+        r.elements.push_back(segment({prec.x, prec.y + 1}, {W, prec.y + 1}));
+        r.contour_roche.push_back({prec.x - 1, prec.y + 1});
+        r.contour_roche.push_back({W, prec.y + 1});
+    }
+    r.contour_roche.push_back({W, hc});
+    r.contour_roche.push_back({0, hc});
+    return r;
+}
+
+}  // namespace orvaline
