@@ -2,6 +2,7 @@
 // "Config.cfg": the default stemming height, the program's only persistent setting.
 
 #include <filesystem>
+#include <utility>
 
 namespace orvaline {
 
@@ -10,15 +11,17 @@ public:
     Config() = default;
     explicit Config(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
 
-    // "Config.cfg" beside the executable when that folder can be written (or the file exists
-    // there and can be written), else in the per-user configuration folder.
+    // "Config.cfg" beside the executable when that folder can be written (the file is replaced
+    // through a temporary copy beside it), else in the per-user configuration folder.
     static std::filesystem::path choisir_chemin(const std::filesystem::path& dossier_executable,
                                                 const std::filesystem::path& dossier_utilisateur);
 
-    // Creates the file with "BOURAGE_DEFAUT = 0.5" when missing, then reads bourrage_defaut
-    // from "BOURAGE_DEFAUT = %f" (blanks optional). A line that does not match keeps the value.
+    // Creates the file with "BOURAGE_DEFAUT = 0.5" when missing (and its folder), then reads
+    // bourrage_defaut from "BOURAGE_DEFAUT = %f" (blanks optional). A line that does not match,
+    // or a value that is not finite, keeps the value. False when the file can neither be read nor created.
     bool lire_config();
-    // Writes "BOURAGE_DEFAUT = %.2f" without a line end. Returns false when it cannot be written.
+    // Writes "BOURAGE_DEFAUT = %.2f" without a line end (creating the folder when missing).
+    // Returns false when it cannot be written.
     bool ecrire_config();
 
     float bourrage_defaut = 0.0f;

@@ -53,13 +53,20 @@ public:
 
 private:
     struct Bloc {
-        std::uint64_t debut = 0;  // offset of the NUM_PROFIL line
+        std::uint64_t debut = 0;  // offset of the line after the previous FIN_PROFIL (or the header)
         std::uint64_t fin = 0;    // offset just past the FIN_PROFIL line
+        int ligne = 0;            // number of the block's first line in the file
     };
 
-    Resultat indexer();                 // scan + check the file, rebuild blocs_
+    Resultat indexer();                 // read + check the whole file, rebuild blocs_
     Resultat indexer_si_change();       // rebuild when the file on disk changed since the index
+    Resultat indexer_contenu(const std::string& contenu);  // check contenu, rebuild blocs_ from it
+    void noter_date();                  // size and time of the file as indexed
+    Resultat charger(std::string& contenu) const;           // the whole file
+    Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu);
     Resultat remplacer_contenu(const std::string& contenu);  // atomic rewrite + reindex
+    // Rewrites the header with the number of blocks when they disagree (profile 1 is then current).
+    void reparer_entete(Etat_collection& etat, Resultat& res);
 
     std::filesystem::path chemin_;
     bool ouvert_ = false;

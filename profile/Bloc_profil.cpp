@@ -1,0 +1,219 @@
+#include "Bloc_profil.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Format_nombres.h"
+#include "Lecture_lignes.h"
+
+namespace orvaline {
+
+namespace {
+
+const std::string fin_ligne = "\r\n";
+
+std::string ligne_illisible(int numero, const std::string& attendu) {
+    return "Impossible d'ouvrir ce fichier : la ligne " + std::to_string(numero) + " est illisible (" + attendu +
+           " attendu).";
+}
+
+// "HT=%f\tHD=%f" and, on scan line 1, the remark: everything after the blanks that follow the
+// HD value, trailing blanks dropped, at most 149 bytes.
+bool lire_point(std::string_view s, bool avec_remarque, Point_profil& pt) {
+    float h = 0.0f, d = 0.0f;
+    if (!consommer(s, "HT=") || !lire_float(s, h)) return false;
+    sauter_blancs(s);
+    if (!consommer(s, "HD=") || !lire_float(s, d)) return false;
+    pt.ht = h;
+    pt.hd = d;
+    pt.remarque.clear();
+    if (avec_remarque) {
+        sauter_blancs(s);
+        if (s.size() > static_cast<std::size_t>(MAX_REMARQUE)) s = s.substr(0, MAX_REMARQUE);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+        pt.remarque.assign(s);
+    }
+    return true;
+}
+
+bool lire_cle_float(std::string_view s, std::string_view cle, float& v) {
+    return consommer(s, cle) && lire_float(s, v) && que_des_blancs(s);
+}
+
+bool lire_cle_entier(std::string_view s, std::string_view cle, int& v) {
+    return consommer(s, cle) && lire_entier(s, v) && que_des_blancs(s);
+}
+
+// Reads the nine drilling lines by position (the ninth may be the block's "FIN_PROFIL").
+Resultat lire_forage(Lecture_lignes& lignes, Forage_lu& forage) {
+    Valeurs_forage& v = forage.valeurs;
+    struct Cle {
+        std::string_view nom;
+        float* f;
+        int* i;
+    };
+    const std::array<Cle, 9> cles = {{{"NUM_TROU=", nullptr, &v.num_trou},
+                                      {"DISTANCE=", &v.distance, nullptr},
+                                      {"ANGLE=", &v.angle, nullptr},
+                                      {"DIAMETRE=", &v.diametre, nullptr},
+                                      {"PROFONDEUR=", &v.profondeur, nullptr},
+                                      {"BANQUETTE=", &v.banquette, nullptr},
+                                      {"POURCENTAGE=", nullptr, &v.pourcentage},
+                                      {"BANQUETTE_MESUREE=", &v.banquette_mesuree, nullptr},
+                                      {"BOURRAGE=", &v.bourrage, nullptr}}};
+    for (std::size_t i = 0; i < cles.size(); ++i) {
+        const Cle& c = cles[i];
+        const std::string attendu = "« " + std::string(c.nom) + " » suivi d'un nombre";
+        std::string_view ligne;
+        if (!lignes.suivante(ligne))
+            return Resultat::echec(Erreur::ligne_illisible,
+                                   "Impossible d'ouvrir ce fichier : le bloc de forage se termine avant la ligne " +
+                                       std::string(c.nom) + " (ligne " + std::to_string(lignes.numero() + 1) + ").");
+        if (i == cles.size() - 1 && ligne == "FIN_PROFIL") {
+            forage.ancienne_forme = true;
+            break;
+        }
+        const bool lu = c.f ? lire_cle_float(ligne, c.nom, *c.f) : lire_cle_entier(ligne, c.nom, *c.i);
+        if (!lu) return Resultat::echec(Erreur::ligne_illisible, ligne_illisible(lignes.numero(), attendu));
+        if (i == 0 && (v.num_trou < 0 || v.num_trou >= MAX_TROUS))
+            return Resultat::echec(Erreur::capacite_depassee,
+                                   "Impossible d'ouvrir ce fichier : le trou numéro " + std::to_string(v.num_trou) +
+                                       " (ligne " + std::to_string(lignes.numero()) +
+                                       ") sort des numéros permis, de 0 à 49.");
+    }
+    forage.present = true;
+    return {};
+}
+
+void ecrire_point(std::string& s, const Point_profil& pt, int decimales, bool avec_remarque) {
+    s += "HT=" + fixe(pt.ht, decimales) + "\tHD=" + fixe(pt.hd, decimales);
+    if (avec_remarque) s += "\t" + remarque_ecrivable(pt.remarque);
+    s += fin_ligne;
+}
+
+}  // namespace
+
+Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_lu& forage, int& nb_lus_raie1) {
+    Lecture_lignes lignes(bloc, premiere_ligne);
+    p.reinitialiser();
+    forage = Forage_lu{};
+    forage.valeurs = p.forage;  // fields keep their values until their line is read
+    nb_lus_raie1 = 0;
+
+    std::array<int, 3> nb{0, 0, 0};
+    std::array<int, 3> ligne_de_trop{0, 0, 0};  // where a line's 151st point stands
+    int raie = 0;
+
+    // The block's two opening lines (NUM_PROFIL, NUM_RAIE=1) are never interpreted.
+    std::string_view courante;
+    bool fin = !lignes.suivante(courante) || !lignes.suivante(courante);
+    if (!fin && (courante == "VALEUR_FORAGE=1" || courante == "VALEUR_FORAGE=0")) {
+        const int a_sauter = courante == "VALEUR_FORAGE=1" ? 6 : 2;
+        for (int i = 0; i < a_sauter && !fin; ++i) fin = !lignes.suivante(courante);
+    }
+
+    while (!fin && courante != "VALEUR_FORAGE=1" && courante != "VALEUR_FORAGE=0") {
+        if (courante == "NUM_RAIE=2" || courante == "NUM_RAIE=3") {
+            // The point read just before a new line's header is not part of the previous line.
+            const int nouvelle = courante == "NUM_RAIE=2" ? 1 : 2;
+            raie = nouvelle;
+            nb[nouvelle] = 0;
+            p.plusieurs_raies = true;
+            if (nb[nouvelle - 1] > 0) --nb[nouvelle - 1];
+        } else if (courante != "NUM_RAIE=1") {
+            Point_profil pt;
+            if (!lire_point(courante, raie == 0, pt))
+                return Resultat::echec(Erreur::ligne_illisible,
+                                       ligne_illisible(lignes.numero(), "point « HT=<nombre> HD=<nombre> »"));
+            const int i = nb[raie];
+            if (i < MAX_POINTS) p.raies[raie].points[i] = std::move(pt);
+            else if (i == MAX_POINTS) ligne_de_trop[raie] = lignes.numero();
+            const Point_profil& lu = i < MAX_POINTS ? p.raies[raie].points[i] : pt;
+            p.noter_extremes(lu.ht, lu.hd);
+            ++nb[raie];
+            if (raie == 0) nb_lus_raie1 = std::max(nb_lus_raie1, nb[0]);
+        }
+        fin = !lignes.suivante(courante);
+    }
+
+    for (int r = 0; r < 3; ++r) {
+        if (nb[r] > MAX_POINTS)
+            return Resultat::echec(Erreur::capacite_depassee,
+                                   "Impossible d'ouvrir ce fichier : la raie " + std::to_string(r + 1) + " a plus de " +
+                                       std::to_string(MAX_POINTS) + " points (ligne " +
+                                       std::to_string(ligne_de_trop[r]) + "), la limite est de " +
+                                       std::to_string(MAX_POINTS) + " points par raie.");
+        p.raies[r].nb_points = nb[r];
+    }
+    nb_lus_raie1 = std::min(nb_lus_raie1, MAX_POINTS);
+
+    if (fin || courante != "VALEUR_FORAGE=1") return {};
+    return lire_forage(lignes, forage);
+}
+
+std::string remarque_ecrivable(std::string_view remarque) {
+    std::string s(remarque.substr(0, std::min<std::size_t>(remarque.size(), MAX_REMARQUE)));
+    for (char& c : s) {
+        const auto o = static_cast<unsigned char>(c);
+        if (o < 0x20 || o == 0x7F) c = ' ';
+    }
+    return s;
+}
+
+std::string defaut_ecriture(const Etat_collection& etat) {
+    const Profil& p = etat.profil;
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < std::min(p.raies[r].nb_points, MAX_POINTS); ++i)
+            if (!std::isfinite(p.raies[r].points[i].ht) || !std::isfinite(p.raies[r].points[i].hd))
+                return "le point " + std::to_string(i + 1) + " de la raie " + std::to_string(r + 1) +
+                       " n'a pas de coordonnées valides";
+    if (!p.avec_forage) return {};
+    const Valeurs_forage& f = p.forage;
+    if (f.num_trou < 0 || f.num_trou >= MAX_TROUS)
+        return "le numéro de trou " + std::to_string(f.num_trou) + " sort des numéros permis, de 0 à 49";
+    const Entree_trou& e = etat.entree_courante();
+    for (float v : {e.distance, e.angle, e.diametre, e.profondeur, f.banquette, e.banquette_mesuree, e.bourrage})
+        if (!std::isfinite(v)) return "une valeur de forage n'est pas un nombre";
+    return {};
+}
+
+std::string texte_bloc(const Etat_collection& etat, int k) {
+    const Profil& p = etat.profil;
+    const auto compte = [&](int r) { return std::clamp(p.raies[r].nb_points, 0, MAX_POINTS); };
+    std::string s = "NUM_PROFIL=" + std::to_string(k) + fin_ligne + "NUM_RAIE=1" + fin_ligne;
+
+    const int n1 = compte(0), n2 = compte(1), n3 = compte(2);
+    for (int i = 0; i < n1; ++i) ecrire_point(s, p.raies[0].points[i], 1, true);
+    if (p.plusieurs_raies || n2 > 0 || n3 > 0) {
+        if (n1 > 0) ecrire_point(s, p.raies[0].points[n1 - 1], 1, true);
+        s += "NUM_RAIE=2" + fin_ligne;
+        for (int i = 0; i < n2; ++i) ecrire_point(s, p.raies[1].points[i], 6, false);
+        if (n3 > 0) {
+            if (n2 > 0) ecrire_point(s, p.raies[1].points[n2 - 1], 6, false);
+            s += "NUM_RAIE=3" + fin_ligne;
+            for (int i = 0; i < n3; ++i) ecrire_point(s, p.raies[2].points[i], 6, false);
+        }
+    }
+
+    if (p.avec_forage) {
+        const Valeurs_forage& f = p.forage;
+        const Entree_trou& e = etat.entree_courante();
+        s += "VALEUR_FORAGE=1" + fin_ligne;
+        s += "NUM_TROU=" + std::to_string(f.num_trou) + fin_ligne;
+        s += "DISTANCE=" + fixe(e.distance, 1) + fin_ligne;
+        s += "ANGLE=" + fixe(e.angle, 1) + fin_ligne;
+        s += "DIAMETRE=" + fixe(e.diametre, 1) + fin_ligne;
+        s += "PROFONDEUR=" + fixe(e.profondeur, 1) + fin_ligne;
+        s += "BANQUETTE=" + fixe(f.banquette, 1) + fin_ligne;
+        s += "POURCENTAGE=" + std::to_string(f.pourcentage) + fin_ligne;
+        s += "BANQUETTE_MESUREE=" + fixe(e.banquette_mesuree, 2) + fin_ligne;
+        s += "BOURRAGE=" + fixe(e.bourrage, 2) + fin_ligne;
+    } else {
+        s += "VALEUR_FORAGE=0" + fin_ligne;
+    }
+    s += "FIN_PROFIL" + fin_ligne;
+    return s;
+}
+
+}  // namespace orvaline

@@ -1,0 +1,62 @@
+#include "Config.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "Ecriture_atomique.h"
+#include "Format_nombres.h"
+
+namespace orvaline {
+
+namespace {
+
+constexpr const char* nom_fichier = "Config.cfg";
+constexpr const char* nom_temporaire = "Config.cfg.tmp";
+
+bool dossier_inscriptible(const std::filesystem::path& dossier) {
+    return !dossier.empty() && ::access(dossier.c_str(), W_OK | X_OK) == 0;
+}
+
+bool ecrire(const std::filesystem::path& chemin, const std::string& contenu) {
+    std::error_code ec;
+    if (!chemin.parent_path().empty()) std::filesystem::create_directories(chemin.parent_path(), ec);
+    return ecrire_atomique(chemin, contenu, nom_temporaire).ok();
+}
+
+}  // namespace
+
+std::filesystem::path Config::choisir_chemin(const std::filesystem::path& dossier_executable,
+                                             const std::filesystem::path& dossier_utilisateur) {
+    if (dossier_inscriptible(dossier_executable)) return dossier_executable / nom_fichier;
+    return dossier_utilisateur / nom_fichier;
+}
+
+bool Config::lire_config() {
+    std::ifstream f(chemin_, std::ios::binary);
+    if (!f) {
+        if (!ecrire(chemin_, "BOURAGE_DEFAUT = 0.5")) return false;
+        f.open(chemin_, std::ios::binary);
+        if (!f) return false;
+    }
+    std::string ligne;
+    std::getline(f, ligne);
+    if (ligne.size() > 99) ligne.resize(99);  // the first 99 characters hold the setting
+
+    // "BOURAGE_DEFAUT = %f": the name exactly, blanks around "=" optional, a finite number.
+    std::string_view s = ligne;
+    float valeur = 0.0f;
+    if (consommer(s, "BOURAGE_DEFAUT")) {
+        sauter_blancs(s);
+        if (consommer(s, "=") && lire_float(s, valeur)) bourrage_defaut = valeur;
+    }
+    return true;
+}
+
+bool Config::ecrire_config() {
+    return ecrire(chemin_, "BOURAGE_DEFAUT = " + fixe(bourrage_defaut, 2));
+}
+
+}  // namespace orvaline

@@ -1,0 +1,30 @@
+#pragma once
+// Numbers of the text files: a dot as decimal separator whatever the locale, read the way the
+// recorded files were written (scanf-like), written the way printf writes them.
+
+#include <string>
+#include <string_view>
+
+namespace orvaline {
+
+// printf("%.<decimales>f") of v, locale-free ("%1.1f" -> fixe(v, 1), "%f" -> fixe(v, 6)).
+std::string fixe(double v, int decimales);
+
+// Skips spaces and tabs at the front of s.
+void sauter_blancs(std::string_view& s);
+
+// Reads a float at the front of s after optional blanks: sign, digits, point, exponent.
+// Only finite values are accepted (nan and inf are refused). Advances s past the number.
+bool lire_float(std::string_view& s, float& v);
+
+// Reads a signed integer at the front of s after optional blanks: "0x" hexadecimal,
+// a leading "0" octal, else decimal. Refuses values that do not fit an int. Advances s.
+bool lire_entier(std::string_view& s, int& v);
+
+// Removes a leading literal from s; false (s unchanged) when s does not start with it.
+bool consommer(std::string_view& s, std::string_view litteral);
+
+// True when s holds nothing but spaces and tabs.
+bool que_des_blancs(std::string_view s);
+
+}  // namespace orvaline

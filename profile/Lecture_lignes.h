@@ -1,0 +1,27 @@
+#pragma once
+// Walks the lines of a text held in memory: CR LF and LF alike, lines of any length, and a last
+// line without its line end still counts as a line.
+
+#include <cstddef>
+#include <string_view>
+
+namespace orvaline {
+
+class Lecture_lignes {
+public:
+    explicit Lecture_lignes(std::string_view texte, int premier_numero = 1)
+        : texte_(texte), numero_(premier_numero - 1) {}
+
+    // Next line without its line end (one CR before the LF is dropped). False at the end.
+    bool suivante(std::string_view& ligne);
+
+    int numero() const { return numero_; }              // number of the line last returned
+    std::size_t position() const { return position_; }  // offset just past it, line end included
+
+private:
+    std::string_view texte_;
+    std::size_t position_ = 0;
+    int numero_;
+};
+
+}  // namespace orvaline
