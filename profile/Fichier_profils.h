@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Config.h"
@@ -39,6 +40,11 @@ public:
     // (k = 0 or beyond the blocks: copy-only, header nb_profil). Atomic: on failure the file is unchanged.
     Resultat ecrire_profil(Etat_collection& etat);
     Resultat ecrire_profil(Etat_collection& etat, int k);
+
+    // Rewrites the file once with each listed block k replaced by its text and the header
+    // nb_profil: the same bytes as one ecrire_profil per block, in a single atomic rewrite.
+    // Defined in Reecriture_groupee.cpp.
+    Resultat ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string>>& blocs);
 
     // Rewrites the file without block k; header decreased by one into etat.nb_profil.
     Resultat retirer_profil(Etat_collection& etat, int k);

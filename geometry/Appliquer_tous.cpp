@@ -1,0 +1,63 @@
+#include "Appliquer_tous.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Bloc_profil.h"
+#include "Calcul_mesures.h"
+
+namespace orvaline {
+
+Valeurs_appliquees Valeurs_appliquees::depuis(const Etat_collection& etat, const Mesures_profil& m) {
+    const Valeurs_forage& f = etat.profil.forage;
+    return {f.distance, f.angle, m.surprofondeur, f.banquette, static_cast<float>(f.pourcentage), f.bourrage};
+}
+
+Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config, Mesures_profil& m,
+                          Etat_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection) {
+    const Valeurs_appliquees v = Valeurs_appliquees::depuis(etat, m);
+    std::vector<std::pair<int, std::string>> blocs;
+    // On failure nothing is written: the tables go back to what the file holds.
+    auto echec = [&](Resultat r) {
+        fichier.lire_tous(etat, config);
+        return r;
+    };
+
+    for (etat.profil_courant = 1; etat.profil_courant <= etat.nb_profil; ++etat.profil_courant) {
+        Resultat r = fichier.lire_profil(etat, config);
+        if (!r) return echec(r);
+        // A profile without drilling values keeps its block and touches no hole entry.
+        if (!etat.profil.avec_forage) continue;
+
+        passe_vue(etat, m, vue, p);
+        const float profondeur = profondeur_pour_surprofondeur(v.surprofondeur, etat.profil.ht_max, v.angle);
+        Entree_trou& e = etat.entree_courante();
+        Valeurs_forage& f = etat.profil.forage;
+        if (selection.distance) e.distance = v.distance;
+        if (selection.angle) e.angle = v.angle;
+        if (selection.profondeur) e.profondeur = profondeur;
+        if (selection.bourrage) e.bourrage = f.bourrage = v.bourrage;
+        if (selection.pourcentage) f.pourcentage = static_cast<int>(v.pourcentage);
+        if (selection.banquette) f.banquette = v.banquette;
+
+        if (const std::string defaut = defaut_ecriture(etat); !defaut.empty())
+            return echec(Resultat::echec(Erreur::ecriture_impossible,
+                                         "Impossible d'enregistrer le profil " + std::to_string(etat.profil_courant) +
+                                             " : " + defaut + ". Le fichier n'a pas été modifié."));
+        blocs.emplace_back(etat.profil_courant, texte_bloc(etat, etat.profil_courant));
+    }
+
+    // Every profile is written in one atomic rewrite: the batch applies whole or not at all.
+    Resultat res;
+    if (!blocs.empty()) {
+        res = fichier.ecrire_blocs(etat.nb_profil, blocs);
+        if (!res) return echec(res);
+    }
+    etat.profil_courant = 1;
+    Resultat lu = fichier.lire_profil(etat, config);
+    lu.fichier_reecrit |= res.fichier_reecrit;
+    return lu;
+}
+
+}  // namespace orvaline
