@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <iostream>
+#include <locale>
+
+#include "Ecriture_atomique.h"
+#include "Fichier_test.h"
+
+using namespace orvaline;
+using namespace orvaline::test;
+
+namespace {
+
+class Ecriture : public Fichier_test {};
+
+const std::string p1 = bloc(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"}, forage(1, "3.0"));
+const std::string p2 = bloc(2, {"HT=10.0\tHD=25.0\t", "HT=2.0\tHD=22.0\t"});
+const std::string p3 = bloc(3, {"HT=14.0\tHD=40.0\t"}, forage(2, "4.5"));
+
+}  // namespace
+
+TEST_F(Ecriture, RemovingTheMiddleProfileKeepsTheOtherNumberLines) {
+    const auto p = ouvrir("NB_PROFIL=3\r\n" + p1 + p2 + p3);
+    ASSERT_TRUE(fichier.lire_tous(etat, config).ok());
+    const Resultat r = fichier.retirer_profil(etat, 2);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(etat.nb_profil, 2);
+    EXPECT_EQ(contenu_de(p), "NB_PROFIL=2\r\n" + p1 + p3);
+    ASSERT_TRUE(lire(2).profil_lu);
+    EXPECT_FALSE(lire(2).entete_repare);
+    EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].hd, 40.0f);
+    EXPECT_EQ(etat.profil.forage.num_trou, 2);
+    EXPECT_EQ(fichier.retirer_profil(etat, 3).erreur, Erreur::ecriture_impossible);
+}
+
+TEST_F(Ecriture, RemovingTheOnlyProfileLeavesAnEmptyFile) {
+    const auto p = ouvrir("NB_PROFIL=1\r\n" + p2);
+    ASSERT_TRUE(fichier.retirer_profil(etat, 1).ok());
+    EXPECT_EQ(contenu_de(p), "NB_PROFIL=0\r\n");
+    EXPECT_EQ(etat.nb_profil, 0);
+}
+
+TEST_F(Ecriture, ReadWriteReadKeepsEveryValueRemarkAndScanLine) {
+    std::string b2 = "NUM_PROFIL=2\r\nNUM_RAIE=1\r\n";
+    b2 += "HT=15.0\tHD=31.2\tsurplomb de 40 cm\r\nHT=9.4\tHD=30.1\t\xE9" "boulis\r\nHT=0.3\tHD=29.0\t\r\nHT=1.0\tHD=29.5\t\r\n";
+    b2 += "NUM_RAIE=2\r\nHT=14.123456\tHD=33.5\r\nHT=7.25\tHD=-1.75\r\nHT=3.0\tHD=30.0\r\n";
+    b2 += "NUM_RAIE=3\r\nHT=16.5\tHD=35.0\r\nHT=1.0\tHD=29.5\r\n";
+    b2 += forage(7, "3.5", "BOURRAGE=2.25") + "FIN_PROFIL\r\n";
+    const auto p = ouvrir("NB_PROFIL=3\r\n" + p1 + b2 + p3);
+    ASSERT_TRUE(fichier.lire_tous(etat, config).ok());
+    ASSERT_TRUE(lire(2).profil_lu);
+    // The points dropped before each header are not extremes here: a rewrite repeats the last
+    // kept point in their place.
+    const Profil avant = etat.profil;
+    const auto table_avant = etat.table_trous[7];
+
+    etat.profil_modifie = true;
+    const Resultat r = fichier.ecrire_profil(etat);
+    ASSERT_TRUE(r.ok()) << r.message;
+    const std::string ecrit = contenu_de(p);
+    EXPECT_EQ(ecrit.substr(0, 13 + p1.size()), "NB_PROFIL=3\r\n" + p1);
+    EXPECT_EQ(ecrit.substr(ecrit.size() - p3.size()), p3);
+
+    etat.profil = Profil{};
+    ASSERT_TRUE(lire(2).profil_lu);
+    const Profil& apres = etat.profil;
+    EXPECT_EQ(apres.plusieurs_raies, avant.plusieurs_raies);
+    for (int r = 0; r < 3; ++r) {
+        ASSERT_EQ(apres.raies[r].nb_points, avant.raies[r].nb_points) << "raie " << r + 1;
+        for (int i = 0; i < avant.raies[r].nb_points; ++i) {
+            EXPECT_FLOAT_EQ(apres.raies[r].points[i].ht, avant.raies[r].points[i].ht);
+            EXPECT_FLOAT_EQ(apres.raies[r].points[i].hd, avant.raies[r].points[i].hd);
+            EXPECT_EQ(apres.raies[r].points[i].remarque, avant.raies[r].points[i].remarque);
+        }
+    }
+    EXPECT_EQ(apres.raies[0].points[0].remarque, "surplomb de 40 cm");
+    for (auto [a, b] : {std::pair{apres.ht_min, avant.ht_min}, {apres.ht_max, avant.ht_max}, {apres.hd_min, avant.hd_min},
+                        {apres.hd_max, avant.hd_max}, {apres.hd_ht_min, avant.hd_ht_min}, {apres.hd_ht_max, avant.hd_ht_max}})
+        EXPECT_FLOAT_EQ(a, b);
+    EXPECT_EQ(apres.forage.num_trou, 7);
+    EXPECT_EQ(apres.forage.pourcentage, 15);
+    EXPECT_FLOAT_EQ(apres.forage.banquette, 3.5f);
+    const auto& t = etat.table_trous[7];
+    for (auto [a, b] : {std::pair{t.distance, table_avant.distance}, {t.angle, table_avant.angle},
+                        {t.diametre, table_avant.diametre}, {t.profondeur, table_avant.profondeur},
+                        {t.banquette_mesuree, table_avant.banquette_mesuree}, {t.bourrage, table_avant.bourrage}})
+        EXPECT_FLOAT_EQ(a, b);
+}
+
+TEST_F(Ecriture, WrittenBlockTakesHoleValuesFromTheTableAndRenumbersItsLine) {
+    std::string b1 = p1;
+    b1.replace(0, 1, "");  // the first character of the number line was lost
+    const auto p = ouvrir("NB_PROFIL=2\r\n" + b1 + p2);
+    ASSERT_TRUE(lire(1).profil_lu);
+    etat.table_trous[1].distance = 3.26f;
+    etat.table_trous[1].bourrage = 2.0f;
+    etat.profil.forage.banquette = 4.0f;
+    etat.profil.forage.pourcentage = 20;
+    etat.profil.raie1().points[1].ht = 5.96f;
+    ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
+    EXPECT_EQ(contenu_de(p), "NB_PROFIL=2\r\n" +
+                                 lignes({"NUM_PROFIL=1", "NUM_RAIE=1", "HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t",
+                                         "VALEUR_FORAGE=1", "NUM_TROU=1", "DISTANCE=3.3", "ANGLE=10.0", "DIAMETRE=102.0",
+                                         "PROFONDEUR=16.5", "BANQUETTE=4.0", "POURCENTAGE=20", "BANQUETTE_MESUREE=3.20",
+                                         "BOURRAGE=2.00", "FIN_PROFIL"}) +
+                                 p2);
+    EXPECT_FLOAT_EQ(etat.copie_ht[1], 5.96f);
+}
+
+TEST_F(Ecriture, FailedRewriteLeavesTheFileByteForByte) {
+    const std::string original = "NB_PROFIL=2\n" + p1 + p2;  // LF only: any rewrite would change it
+    const auto p = ouvrir(original);
+    ASSERT_TRUE(lire(1).profil_lu);
+    fichier.definir_ecrivain([](const std::filesystem::path&, const std::string& contenu) {
+        EXPECT_FALSE(contenu.empty());
+        return Resultat::echec(Erreur::ecriture_impossible, "Impossible d'enregistrer le fichier : disque plein.");
+    });
+    etat.profil.raie1().points[0].ht = 13.0f;
+    const Resultat r = fichier.ecrire_profil(etat);
+    EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_EQ(fichier.retirer_profil(etat, 1).erreur, Erreur::ecriture_impossible);
+    EXPECT_EQ(fichier.copier(chemin("copie.log")).erreur, Erreur::ecriture_impossible);
+    EXPECT_EQ(contenu_de(p), original);
+    EXPECT_TRUE(fichier.fichier_ouvert());
+    EXPECT_EQ(fichier.chemin(), p);
+}
+
+TEST_F(Ecriture, ValuesThatCouldNotBeReadBackAreNeverWritten) {
+    const std::string original = "NB_PROFIL=1\r\n" + p1;
+    const auto p = ouvrir(original);
+    ASSERT_TRUE(lire(1).profil_lu);
+    etat.profil.raie1().points[1].hd = std::nanf("");
+    EXPECT_EQ(fichier.ecrire_profil(etat).erreur, Erreur::ecriture_impossible);
+    etat.profil.raie1().points[1].hd = 1.0f;
+    etat.profil.forage.num_trou = 50;
+    EXPECT_EQ(fichier.ecrire_profil(etat).erreur, Erreur::ecriture_impossible);
+    EXPECT_EQ(contenu_de(p), original);
+}
+
+TEST_F(Ecriture, ControlCharactersInARemarkCannotBreakTheFile) {
+    const auto p = ouvrir("NB_PROFIL=1\r\n" + p2);
+    ASSERT_TRUE(lire(1).profil_lu);
+    etat.profil.raie1().points[0].remarque = "a\r\nFIN_PROFIL\r\nb";
+    ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
+    Fichier_profils relu;
+    ASSERT_TRUE(relu.ouvrir(p).ok());
+    etat.profil_courant = 1;
+    ASSERT_TRUE(relu.lire_profil(etat, config).profil_lu);
+    EXPECT_EQ(etat.profil.raie1().points[0].remarque, "a  FIN_PROFIL  b");
+}
+
+TEST_F(Ecriture, CopyWritesCrLfLinesAndBecomesTheOpenFile) {
+    const auto p = ouvrir("NB_PROFIL=1\n" + std::string("NUM_PROFIL=1\nNUM_RAIE=1\nHT=1.0\tHD=2.0\t\nVALEUR_FORAGE=0\nFIN_PROFIL"));
+    const auto copie = chemin("copie.log");
+    ASSERT_TRUE(fichier.copier(copie).ok());
+    EXPECT_EQ(contenu_de(copie), "NB_PROFIL=1\r\n" + bloc(1, {"HT=1.0\tHD=2.0\t"}));
+    EXPECT_EQ(fichier.chemin(), copie);
+    EXPECT_TRUE(fichier.fichier_ouvert());
+    EXPECT_EQ(contenu_de(p).find('\r'), std::string::npos);
+}
+
+TEST_F(Ecriture, AtomicWriterReplacesOrLeavesTheTarget) {
+    const auto cible = ecrire("cible.log", "ancien");
+    ASSERT_TRUE(ecrire_atomique(cible, "nouveau").ok());
+    EXPECT_EQ(contenu_de(cible), "nouveau");
+    EXPECT_FALSE(std::filesystem::exists(chemin("texte.tmp")));
+
+    // A folder in the way of the rename: the temporary copy is removed, nothing else changes.
+    std::filesystem::create_directories(chemin("dossier/plein"));
+    const Resultat r = ecrire_atomique(chemin("dossier"), "x");
+    EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
+    EXPECT_NE(r.message.find("dossier"), std::string::npos) << r.message;
+    EXPECT_TRUE(std::filesystem::is_directory(chemin("dossier/plein")));
+    EXPECT_FALSE(std::filesystem::exists(chemin("texte.tmp")));
+
+    // No folder to hold the temporary copy.
+    EXPECT_EQ(ecrire_atomique(chemin("cible.log/sous.log"), "x").erreur, Erreur::ecriture_impossible);
+    EXPECT_EQ(contenu_de(cible), "nouveau");
+}
+
+namespace {
+
+// A decimal comma for the C++ streams, as a French desktop would have.
+struct Virgule : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+}  // namespace
+
+TEST_F(Ecriture, DotsWhateverTheLocale) {
+    const char* francais = nullptr;
+    for (const char* nom : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"})
+        if ((francais = std::setlocale(LC_ALL, nom))) break;
+    const std::locale avant = std::locale::global(std::locale(std::locale::classic(), new Virgule));
+
+    const auto p = ouvrir("NB_PROFIL=1\r\n" + p1);
+    ASSERT_TRUE(lire(1).profil_lu);
+    EXPECT_FLOAT_EQ(etat.profil.raie1().points[1].hd, 28.5f);
+    EXPECT_FLOAT_EQ(etat.table_trous[1].banquette_mesuree, 3.2f);
+    ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
+    EXPECT_EQ(contenu_de(p), "NB_PROFIL=1\r\n" + p1);
+    config.bourrage_defaut = 1.5f;
+    ASSERT_TRUE(config.ecrire_config());
+    EXPECT_EQ(contenu_de(config.chemin()), "BOURAGE_DEFAUT = 1.50");
+
+    std::locale::global(avant);
+    std::setlocale(LC_ALL, "C");
+    if (!francais) std::cout << "(no French C locale here: checked with a decimal comma in the C++ locale only)\n";
+}

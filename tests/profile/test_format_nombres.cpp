@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "Format_nombres.h"
+
+using namespace orvaline;
+
+namespace {
+
+struct Cas_float {
+    const char* texte;
+    bool lu;
+    float valeur;
+    const char* reste;
+};
+
+struct Cas_entier {
+    const char* texte;
+    bool lu;
+    int valeur;
+};
+
+}  // namespace
+
+TEST(Format_nombres, FloatsReadLikeTheRecordedFiles) {
+    const Cas_float cas[] = {
+        {"12.3", true, 12.3f, ""},     {"-0.5", true, -0.5f, ""},   {"+4.25", true, 4.25f, ""},
+        {"  7", true, 7.0f, ""},       {"1.5e2\tHD", true, 150.0f, "\tHD"}, {"2.E-1", true, 0.2f, ""},
+        {".5", true, 0.5f, ""},        {"3.", true, 3.0f, ""},      {"nan", false, 0, ""},
+        {"-inf", false, 0, ""},        {"infinity", false, 0, ""},  {"1e60", false, 0, ""},
+        {"", false, 0, ""},            {"abc", false, 0, ""},       {"+-1", false, 0, ""},
+    };
+    for (const auto& c : cas) {
+        std::string_view s = c.texte;
+        float v = -99.0f;
+        EXPECT_EQ(lire_float(s, v), c.lu) << c.texte;
+        if (c.lu) {
+            EXPECT_FLOAT_EQ(v, c.valeur) << c.texte;
+            EXPECT_EQ(s, c.reste) << c.texte;
+        } else {
+            EXPECT_EQ(s, c.texte) << "a refused number leaves the text as it was";
+        }
+    }
+}
+
+TEST(Format_nombres, IntegersTakeHexAndOctal) {
+    const Cas_entier cas[] = {
+        {"12", true, 12}, {"-7", true, -7},     {"+3", true, 3},   {"0x1F", true, 31}, {"0X10", true, 16},
+        {"017", true, 15}, {"0", true, 0},      {" 42", true, 42}, {"08", true, 0},    {"x1", false, 0},
+        {"", false, 0},   {"99999999999", false, 0}, {"--1", false, 0},
+    };
+    for (const auto& c : cas) {
+        std::string_view s = c.texte;
+        int v = -99;
+        EXPECT_EQ(lire_entier(s, v), c.lu) << c.texte;
+        if (c.lu) {
+            EXPECT_EQ(v, c.valeur) << c.texte;
+        }
+    }
+}
+
+TEST(Format_nombres, FixedDecimalsLikePrintf) {
+    const struct {
+        double v;
+        int dec;
+        const char* attendu;
+    } cas[] = {
+        {12.34f, 1, "12.3"}, {0.0, 1, "0.0"},   {-0.5f, 1, "-0.5"}, {0.5, 2, "0.50"},
+        {2.675, 2, "2.67"},  {3.0, 6, "3.000000"}, {1234.5678, 2, "1234.57"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(fixe(c.v, c.dec), c.attendu) << c.v;
+}
