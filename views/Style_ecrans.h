@@ -1,18 +1,15 @@
 #pragma once
-// What the start, display-settings and top-view screens draw with: the window's fonts and
+// What the display-settings and top-view screens draw with: the window's fonts and
 // bitmaps. A missing bitmap (null or empty image) is simply not drawn.
 
 #include <QFont>
 #include <QImage>
-#include <QSize>
 
 namespace orvaline {
 
 struct Style_ecrans {
     QFont police_boutons;
     QFont police_valeurs;
-    const QImage* barre_d = nullptr;   // start screen bar, drawn at taille_barre_d
-    QSize taille_barre_d;
     const QImage* barre_gd = nullptr;  // bar of the other screens, stretched to the client width
     const QImage* plus = nullptr;      // display-settings buttons
     const QImage* moins = nullptr;

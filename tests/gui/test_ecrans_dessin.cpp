@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "Ecran_depart.h"
 #include "Ecran_reglages.h"
 #include "Vue_dessus.h"
 
@@ -123,20 +122,6 @@ TEST(Dessin_ecrans, TopViewBenchHolesAndSelection) {
     if (qEnvironmentVariableIsSet("ORVALINE_IMAGES")) {
         avec.save(qEnvironmentVariable("ORVALINE_IMAGES") + "/vue_dessus.png");
     }
-}
-
-TEST(Dessin_ecrans, StartScreenLabels) {
-    QImage img = toile();
-    QImage plus, moins;
-    QPainter p(&img);
-    dessiner_ecran_depart(p, style_simple(plus, moins));
-    p.end();
-    bool rouge = false;
-    for (int x = 310; x < 500 && !rouge; ++x)
-        for (int y = 35; y < 90 && !rouge; ++y) rouge = img.pixel(x, y) == QColor(255, 0, 0).rgb();
-    EXPECT_TRUE(rouge);
-    EXPECT_TRUE(encre(img, QRect(540, 35, 150, 50)));
-    EXPECT_FALSE(encre(img, QRect(0, 127, W, H - 127)));
 }
 
 int main(int argc, char** argv) {
