@@ -37,6 +37,9 @@ std::filesystem::path Config::choisir_chemin(const std::filesystem::path& dossie
 bool Config::lire_config() {
     std::ifstream f(chemin_, std::ios::binary);
     if (!f) {
+        // Only a missing file is created: one that exists but cannot be read keeps its setting.
+        std::error_code ec;
+        if (std::filesystem::exists(chemin_, ec) || ec) return false;
         if (!ecrire(chemin_, "BOURAGE_DEFAUT = 0.5")) return false;
         f.open(chemin_, std::ios::binary);
         if (!f) return false;
