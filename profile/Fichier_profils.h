@@ -18,8 +18,9 @@ class Fichier_profils {
 public:
     Fichier_profils() = default;
 
-    // Opens and checks the whole file (header, capacities, every point and drilling line).
-    // A refused file is left untouched and no file is open afterwards.
+    // Opens and checks the whole file (header, capacities, every point and drilling line) and
+    // indexes its blocks. A refused file is left untouched and no file is open afterwards; the
+    // message names the limit or the line.
     Resultat ouvrir(const std::filesystem::path& chemin);
     void fermer();
     bool fichier_ouvert() const { return ouvert_; }
@@ -30,14 +31,19 @@ public:
 
     // Reads profile etat.profil_courant into etat.profil (repairing the header first when it
     // disagrees with the number of blocks, in which case profile 1 is read). Completes an older
-    // drilling block from the default stemming height and rewrites the file at once.
+    // drilling block from the default stemming height and rewrites the file at once. Only the
+    // block is read from the disk; the index is rebuilt first when the file changed on disk.
+    // Without an open file: Erreur::aucun_fichier, nothing read (no message is due).
+    // A failed rewrite is reported in the result while the profile is still read (profil_lu).
     Resultat lire_profil(Etat_collection& etat, Config& config);
 
     // The open command's sequence: reset trou_du_profil, read every profile once, then profile 1.
     Resultat lire_tous(Etat_collection& etat, Config& config);
 
     // Rewrites the file with the block of etat.profil_courant replaced by the current profile
-    // (k = 0 or beyond the blocks: copy-only, header nb_profil). Atomic: on failure the file is unchanged.
+    // (k = 0 or beyond the blocks: copy-only, header nb_profil). Atomic: on failure the file is
+    // unchanged. A profile holding a value that could not be read back (not finite, hole outside
+    // 0..49) is not written.
     Resultat ecrire_profil(Etat_collection& etat);
     Resultat ecrire_profil(Etat_collection& etat, int k);
 
@@ -46,7 +52,8 @@ public:
     // Defined in Reecriture_groupee.cpp.
     Resultat ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string>>& blocs);
 
-    // Rewrites the file without block k; header decreased by one into etat.nb_profil.
+    // Rewrites the file without block k; header decreased by one into etat.nb_profil. A k that
+    // is not a block of the file changes nothing.
     Resultat retirer_profil(Etat_collection& etat, int k);
 
     // Copies the open file to destination (atomically), then opens the copy as the profile file.
