@@ -14,6 +14,7 @@ struct Banquette_point {
     float T = 0.0f;  // horizontal gap to the axis at the point's height
     float b = 0.0f;  // burden c * T
     float p = 0.0f;  // position along the hole: d / c + s * T
+    bool au_dessus_fond = false;  // strictly above the hole bottom: counts for min and max
 };
 
 // The one formula that the view, the tables, the bench table and the printouts share.

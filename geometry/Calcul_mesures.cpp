@@ -24,9 +24,10 @@ void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mes
 
     for (int i = 0; i < n; ++i) {
         const Point_profil& pt = raie.points[i];
-        const Banquette_point bp = calculer_banquette_point(ht0, hd0, pt.ht, pt.hd, f.distance, a);
+        Banquette_point bp = calculer_banquette_point(ht0, hd0, pt.ht, pt.hd, f.distance, a);
+        bp.au_dessus_fond = pt.ht > fond;
         if (detail) detail->push_back(bp);
-        if (pt.ht > fond) {
+        if (bp.au_dessus_fond) {
             if (bp.b > m.banquette_max) {
                 m.banquette_max = bp.b;
                 m.position_max = bp.p;

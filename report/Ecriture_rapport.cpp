@@ -1,0 +1,150 @@
+#include "Ecriture_rapport.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "Cp1252.h"
+
+namespace orvaline {
+
+std::string nombre_json(float v) {
+    if (!std::isfinite(v)) return "null";
+    char tampon[32];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v).ptr;
+    return std::string(tampon, fin);
+}
+
+namespace {
+
+std::string chaine_json(std::string_view utf8) {
+    std::string s = "\"";
+    for (char c : utf8) {
+        const auto o = static_cast<unsigned char>(c);
+        if (c == '"') s += "\\\"";
+        else if (c == '\\') s += "\\\\";
+        else if (o < 0x20) {
+            char u[8];
+            std::snprintf(u, sizeof u, "\\u%04x", o);
+            s += u;
+        } else s += c;
+    }
+    return s + "\"";
+}
+
+// Builds the members of one JSON object on one line or over indented lines.
+class Objet {
+public:
+    explicit Objet(std::string retrait) : retrait_(std::move(retrait)) {}
+    Objet& champ(const char* nom, const std::string& valeur) {
+        const bool premier = texte_.empty();
+        if (!premier) texte_ += ",";
+        if (!retrait_.empty()) texte_ += "\n" + retrait_ + "  ";
+        else if (!premier) texte_ += " ";
+        texte_ += std::string("\"") + nom + "\": " + valeur;
+        return *this;
+    }
+    Objet& nombre(const char* nom, float v) { return champ(nom, nombre_json(v)); }
+    Objet& nombre_si(bool present, const char* nom, float v) { return champ(nom, present ? nombre_json(v) : "null"); }
+    Objet& entier(const char* nom, int v) { return champ(nom, std::to_string(v)); }
+    Objet& entier_si(bool present, const char* nom, int v) { return champ(nom, present ? std::to_string(v) : "null"); }
+    Objet& booleen(const char* nom, bool v) { return champ(nom, v ? "true" : "false"); }
+    std::string fin() const { return "{" + texte_ + (retrait_.empty() ? "" : "\n" + retrait_) + "}"; }
+
+private:
+    std::string retrait_;
+    std::string texte_;
+};
+
+std::string point_json(const Point_rapport& p, bool avec_banquettes) {
+    Objet o("");
+    o.nombre("ht", p.ht).nombre("hd", p.hd).champ("remarque", chaine_json(cp1252_vers_utf8(p.remarque)));
+    if (avec_banquettes) {
+        o.nombre("profondeur_verticale", p.banquette.d)
+            .nombre("position", p.banquette.p)
+            .nombre("banquette", p.banquette.b)
+            .booleen("hors_tolerance", p.hors_tolerance);
+    }
+    return o.fin();
+}
+
+std::string profil_json(const Profil_rapport& p) {
+    const Valeurs_forage& f = p.forage;
+    const Mesures_profil& m = p.mesures;
+    const bool fo = p.avec_forage, b = p.avec_banquettes, x = p.avec_banquettes && p.avec_extremes;
+    std::string points = "[";
+    for (std::size_t i = 0; i < p.points.size(); ++i)
+        points += (i ? ",\n        " : "\n        ") + point_json(p.points[i], b);
+    points += p.points.empty() ? "]" : "\n      ]";
+
+    Objet o("    ");
+    o.entier("num_profil", p.num_profil)
+        .entier("nb_points", p.nb_points)
+        .booleen("plusieurs_raies", p.plusieurs_raies)
+        .booleen("avec_forage", fo)
+        .entier_si(fo, "num_trou", f.num_trou)
+        .nombre("distance", f.distance)
+        .nombre_si(fo, "angle", f.angle)
+        .nombre_si(fo, "diametre", f.diametre)
+        .nombre_si(fo, "profondeur", f.profondeur)
+        .nombre_si(fo, "banquette", f.banquette)
+        .entier_si(fo, "pourcentage", f.pourcentage)
+        .nombre_si(fo, "banquette_mesuree", f.banquette_mesuree)
+        .nombre_si(fo, "bourrage", f.bourrage)
+        .nombre("hauteur_front", p.hauteur_front)
+        .nombre_si(fo, "profondeur_verticale", m.profondeur_verticale)
+        .nombre_si(fo, "surprofondeur", m.surprofondeur)
+        .nombre_si(x, "banquette_min", m.banquette_min)
+        .nombre_si(x, "position_min", m.position_min)
+        .entier_si(x, "indice_min", m.indice_min)
+        .nombre_si(x, "banquette_max", m.banquette_max)
+        .nombre_si(x, "position_max", m.position_max)
+        .entier_si(x, "indice_max", m.indice_max)
+        .nombre_si(b, "banquette_moyenne", m.banquette_moyenne)
+        .nombre_si(b, "banquette_pied", m.banquette_pied)
+        .nombre_si(b, "surface_profil", m.surface_profil)
+        .champ("points", points);
+    return o.fin();
+}
+
+// RFC 4180: a field holding a comma, a quote or a line end is quoted, its quotes doubled.
+std::string champ_csv(const std::string& v) {
+    if (v.find_first_of(",\"\r\n") == std::string::npos) return v;
+    std::string s = "\"";
+    for (char c : v) s += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return s + "\"";
+}
+
+}  // namespace
+
+std::string rapport_json(const Rapport& r) {
+    std::string profils = "[";
+    for (std::size_t i = 0; i < r.profils.size(); ++i)
+        profils += (i ? ",\n    " : "\n    ") + profil_json(r.profils[i]);
+    profils += r.profils.empty() ? "]" : "\n  ]";
+    std::string s = "{\n  \"fichier\": " + chaine_json(r.fichier) + ",\n  \"nb_profil\": " +
+                    std::to_string(r.nb_profil) + ",\n  \"profils\": " + profils + "\n}\n";
+    return s;
+}
+
+std::string rapport_csv(const Rapport& r) {
+    std::string s =
+        "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n";
+    for (const Profil_rapport& p : r.profils) {
+        for (std::size_t i = 0; i < p.points.size(); ++i) {
+            const Point_rapport& pt = p.points[i];
+            s += std::to_string(p.num_profil) + "," + (p.avec_forage ? std::to_string(p.forage.num_trou) : "") + "," +
+                 std::to_string(i) + "," + nombre_json(pt.ht) + "," + nombre_json(pt.hd) + "," +
+                 champ_csv(cp1252_vers_utf8(pt.remarque)) + ",";
+            if (p.avec_banquettes)
+                s += nombre_json(pt.banquette.d) + "," + nombre_json(pt.banquette.p) + "," +
+                     nombre_json(pt.banquette.b) + "," + (pt.hors_tolerance ? "true" : "false");
+            else
+                s += ",,,";
+            s += "\r\n";
+        }
+    }
+    return s;
+}
+
+}  // namespace orvaline

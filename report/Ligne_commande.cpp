@@ -1,0 +1,153 @@
+#include "Ligne_commande.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "Ecriture_atomique.h"
+#include "Ecriture_rapport.h"
+#include "Rapport.h"
+
+namespace orvaline {
+
+namespace {
+
+constexpr int SUCCES = 0;
+constexpr int ECHEC = 2;
+
+const char* const AIDE =
+    "Usage : orvaline --report FICHIER.log [--format json|csv] [--output SORTIE]\n"
+    "\n"
+    "Calcule les chiffres de tous les profils d'un fichier de profils sans ouvrir de fenêtre.\n"
+    "\n"
+    "  --report FICHIER.log  fichier de profils à lire (il n'est jamais modifié)\n"
+    "  --format json|csv     json (par défaut) : un objet avec tous les profils et leurs points ;\n"
+    "                        csv : une ligne par point\n"
+    "  --output SORTIE       écrit le rapport dans SORTIE au lieu de la sortie standard\n"
+    "  -h, --help            affiche cette aide\n"
+    "\n"
+    "Une ligne BOURRAGE manquante est complétée en mémoire avec la hauteur de bourrage par défaut\n"
+    "de Config.cfg à côté du programme (0.5 sans ce fichier). Code de sortie : 0 en cas de succès,\n"
+    "2 en cas d'erreur.\n";
+
+struct Options {
+    bool aide = false;
+    std::string fichier;
+    std::string format = "json";
+    std::optional<std::string> sortie;
+};
+
+// Fills o, or returns the error text.
+std::string analyser(int argc, char** argv, Options& o) {
+    bool vu_rapport = false, vu_format = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto valeur = [&](std::string& cible) -> std::string {
+            if (i + 1 >= argc) return "l'option " + std::string(a) + " attend une valeur";
+            cible = argv[++i];
+            return {};
+        };
+        std::string e;
+        if (a == "-h" || a == "--help") {
+            o.aide = true;
+        } else if (a == "--report") {
+            if (vu_rapport) return "l'option --report est donnée deux fois";
+            vu_rapport = true;
+            e = valeur(o.fichier);
+        } else if (a == "--format") {
+            if (vu_format) return "l'option --format est donnée deux fois";
+            vu_format = true;
+            e = valeur(o.format);
+            if (e.empty() && o.format != "json" && o.format != "csv")
+                e = "format inconnu « " + o.format + " » (json ou csv)";
+        } else if (a == "--output") {
+            if (o.sortie) return "l'option --output est donnée deux fois";
+            std::string s;
+            e = valeur(s);
+            o.sortie = s;
+        } else {
+            e = "option inconnue « " + std::string(a) + " » (--help pour l'aide)";
+        }
+        if (!e.empty()) return e;
+    }
+    if (!o.aide && !vu_rapport) return "indiquez le fichier avec --report FICHIER.log (--help pour l'aide)";
+    if (o.sortie && o.sortie->empty()) return "l'option --output attend un chemin";
+    return {};
+}
+
+// Error texts go out as one line each.
+std::string une_ligne(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    return s;
+}
+
+bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
+}
+
+}  // namespace
+
+std::filesystem::path dossier_programme(const char* argv0) {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
+    return exe.parent_path();
+}
+
+bool est_ligne_commande_rapport(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--report" || a == "--help" || a == "-h") return true;
+    }
+    return false;
+}
+
+int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
+                            const std::filesystem::path& config) {
+    Options o;
+    if (const std::string e = analyser(argc, argv, o); !e.empty()) {
+        err << "orvaline : " << une_ligne(e) << "\n";
+        return ECHEC;
+    }
+    if (o.aide) {
+        out << AIDE;
+        return SUCCES;
+    }
+    // The report never writes over the file it reads.
+    if (o.sortie && meme_fichier(*o.sortie, o.fichier)) {
+        err << "orvaline : " << une_ligne(*o.sortie) << " : la sortie ne peut pas être le fichier de profils lu\n";
+        return ECHEC;
+    }
+
+    Rapport rapport;
+    if (const Resultat r = construire_rapport(o.fichier, config, rapport); !r) {
+        err << "orvaline : " << une_ligne(o.fichier + " : " + r.message) << "\n";
+        return ECHEC;
+    }
+    const std::string texte = o.format == "csv" ? rapport_csv(rapport) : rapport_json(rapport);
+
+    if (!o.sortie) {
+        out << texte;
+        out.flush();
+        if (!out) {
+            err << "orvaline : impossible d'écrire le rapport sur la sortie standard\n";
+            return ECHEC;
+        }
+        return SUCCES;
+    }
+    const std::filesystem::path sortie = *o.sortie;
+    const std::string temporaire = sortie.filename().string() + ".tmp";
+    if (const Resultat r = ecrire_atomique(sortie, texte, temporaire); !r) {
+        err << "orvaline : "
+            << une_ligne(sortie.string() + " : impossible d'écrire le rapport" +
+                         (r.message.empty() ? "" : " (" + r.message + ")"))
+            << "\n";
+        return ECHEC;
+    }
+    return SUCCES;
+}
+
+}  // namespace orvaline

@@ -1,0 +1,20 @@
+#pragma once
+// The headless command line: "orvaline --report FILE.log [--format json|csv] [--output OUT]".
+
+#include <filesystem>
+#include <ostream>
+
+namespace orvaline {
+
+// Folder of the running program, where "Config.cfg" is looked for first.
+std::filesystem::path dossier_programme(const char* argv0);
+
+// True when the arguments ask for the report or the help rather than the window.
+bool est_ligne_commande_rapport(int argc, char** argv);
+
+// Runs the report or prints the help. Errors go to err as one line each; the exit status is 0 on
+// success and 2 on any error. config is "Config.cfg" for the default stemming height (read only).
+int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
+                            const std::filesystem::path& config = {});
+
+}  // namespace orvaline

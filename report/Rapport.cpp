@@ -1,0 +1,116 @@
+#include "Rapport.h"
+
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include "Calcul_mesures.h"
+#include "Config.h"
+#include "Etat_collection.h"
+#include "Fichier_profils.h"
+#include "Passe_vue.h"
+#include "Tolerance.h"
+
+namespace orvaline {
+
+namespace {
+
+// A folder only this user can enter, removed with its contents on every way out.
+class Dossier_prive {
+public:
+    Dossier_prive() {
+        std::error_code ec;
+        std::random_device rd;
+        const auto base = std::filesystem::temp_directory_path(ec);
+        for (int essai = 0; essai < 16 && chemin_.empty(); ++essai) {
+            auto p = base / ("orvaline-rapport-" + std::to_string(rd()));
+            if (std::filesystem::create_directory(p, ec)) {
+                std::filesystem::permissions(p, std::filesystem::perms::owner_all, ec);
+                chemin_ = p;
+            }
+        }
+    }
+    ~Dossier_prive() {
+        std::error_code ec;
+        if (!chemin_.empty()) std::filesystem::remove_all(chemin_, ec);
+    }
+    Dossier_prive(const Dossier_prive&) = delete;
+    Dossier_prive& operator=(const Dossier_prive&) = delete;
+    const std::filesystem::path& chemin() const { return chemin_; }
+
+private:
+    std::filesystem::path chemin_;
+};
+
+Profil_rapport profil_rapport(Etat_collection& etat) {
+    // Two passes, as the view runs several: the first one still sees the face height of the
+    // file (all lines), the second one the settled HT_0.
+    Mesures_profil m;
+    Etat_vue vue;
+    const Parametres_passe passe{};
+    passe_vue(etat, m, vue, passe);
+    const Geometrie_vue g = passe_vue(etat, m, vue, passe);
+
+    const Profil& p = etat.profil;
+    Profil_rapport r;
+    r.num_profil = p.num_profil;
+    r.nb_points = p.raie1().nb_points;
+    r.plusieurs_raies = p.plusieurs_raies;
+    r.avec_forage = p.avec_forage;
+    r.forage = p.forage;
+    r.hauteur_front = p.raie1().points[0].ht;
+    r.mesures = m;
+    r.avec_banquettes = p.forage.distance > 0.0f;
+    for (int i = 0; i < r.nb_points; ++i) {
+        Point_rapport pt;
+        pt.ht = p.raie1().points[i].ht;
+        pt.hd = p.raie1().points[i].hd;
+        pt.remarque = p.raie1().points[i].remarque;
+        if (r.avec_banquettes && i < static_cast<int>(g.banquettes.size())) {
+            pt.banquette = g.banquettes[i];
+            pt.hors_tolerance = hors_tolerance(pt.banquette.b, p.forage.banquette, p.forage.pourcentage);
+            r.avec_extremes |= pt.banquette.au_dessus_fond;
+        }
+        r.points.push_back(std::move(pt));
+    }
+    return r;
+}
+
+}  // namespace
+
+Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
+                            Rapport& rapport) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fichier, ec))
+        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : fichier introuvable.");
+
+    Dossier_prive dossier;
+    if (dossier.chemin().empty())
+        return Resultat::echec(Erreur::ouverture_impossible, "Impossible de créer un dossier temporaire.");
+    const auto copie = dossier.chemin() / "profils.log";
+    if (!std::filesystem::copy_file(fichier, copie, ec))
+        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : " + ec.message() + ".");
+    Config cfg(dossier.chemin() / "Config.cfg");
+    if (!config.empty() && std::filesystem::is_regular_file(config, ec))
+        std::filesystem::copy_file(config, cfg.chemin(), ec);
+
+    Fichier_profils f;
+    Resultat r = f.ouvrir(copie);
+    if (!r) return r;
+    auto etat = std::make_unique<Etat_collection>();
+    r = f.lire_tous(*etat, cfg);
+    if (!r) return r;
+
+    rapport.fichier = fichier.string();
+    rapport.nb_profil = etat->nb_profil;
+    rapport.profils.clear();
+    for (int k = 1; k <= etat->nb_profil; ++k) {
+        etat->profil_courant = k;
+        r = f.lire_profil(*etat, cfg);
+        if (!r) return r;
+        rapport.profils.push_back(profil_rapport(*etat));
+    }
+    return {};
+}
+
+}  // namespace orvaline

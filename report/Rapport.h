@@ -1,0 +1,49 @@
+#pragma once
+// The figures of every profile of a survey file, computed without a window and without writing the file.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Banquette_point.h"
+#include "Mesures_profil.h"
+#include "Profil.h"
+#include "Resultat.h"
+
+namespace orvaline {
+
+struct Point_rapport {
+    float ht = 0.0f, hd = 0.0f;
+    std::string remarque;        // windows-1252 bytes as in the file
+    Banquette_point banquette;   // meaningful when the profile has a burden
+    bool hors_tolerance = false;
+};
+
+struct Profil_rapport {
+    int num_profil = 0;
+    int nb_points = 0;               // points of scan line 1
+    bool plusieurs_raies = false;
+    bool avec_forage = false;
+    Valeurs_forage forage;           // angle after the 0..50 limit
+    float hauteur_front = 0.0f;      // HT_0
+    Mesures_profil mesures;
+    bool avec_banquettes = false;    // distance > 0: the burden figures exist
+    bool avec_extremes = false;      // some point lies above the hole bottom
+    std::vector<Point_rapport> points;
+};
+
+struct Rapport {
+    std::string fichier;             // as given on the command line
+    int nb_profil = 0;
+    std::vector<Profil_rapport> profils;
+};
+
+// Reads every profile of fichier as the open command does and computes its figures as the
+// profile view shows them once settled (face height HT_0). The work is done on a private
+// temporary copy: fichier itself is never written, even when its header disagrees with its
+// blocks or a drilling block lacks its BOURRAGE line. config is "Config.cfg" to take the default
+// stemming height from (only read); empty or missing means the fresh default.
+Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
+                            Rapport& rapport);
+
+}  // namespace orvaline

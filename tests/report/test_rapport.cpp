@@ -1,0 +1,244 @@
+// The headless report: its figures, its JSON and CSV, its errors, and the file it reads left as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "Ecriture_rapport.h"
+#include "Ligne_commande.h"
+#include "Rapport.h"
+
+using namespace orvaline;
+
+namespace {
+
+const std::string DEUX_PROFILS = std::string(TEST_DATA_DIR) + "/rapport_deux_profils.log";
+
+std::string lire(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class Dossier {
+public:
+    Dossier() : chemin_(std::filesystem::temp_directory_path() / ("orvaline_rapport_" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(chemin_);
+    }
+    ~Dossier() { std::filesystem::remove_all(chemin_); }
+    std::filesystem::path ecrire(const std::string& nom, const std::string& contenu) const {
+        std::ofstream(chemin_ / nom, std::ios::binary) << contenu;
+        return chemin_ / nom;
+    }
+    const std::filesystem::path& chemin() const { return chemin_; }
+
+private:
+    std::filesystem::path chemin_;
+};
+
+struct Sortie {
+    int code;
+    std::string out, err;
+};
+
+Sortie lancer(std::vector<std::string> args) {
+    args.insert(args.begin(), "orvaline");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::ostringstream out, err;
+    const int code = executer_ligne_commande(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(Rapport, JsonOfTwoProfiles) {
+    // Profile 1: vertical hole 3 m behind the crest, 11 m deep under a 10 m face, so every point is
+    // above its bottom: b = 8 - HD (3, 2, 0.5), position = depth (0, 4, 9), mean 5.5 / 3,
+    // surface (3 + 2) * 4 / 2 + (2 + 0.5) * 5 / 2 = 16.25; tolerance 2.5 +- 20 % = [2, 3] inclusive.
+    // Profile 2 has no drilling values: no burden figures.
+    const Sortie s = lancer({"--report", DEUX_PROFILS});
+    ASSERT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(s.err, "");
+    const std::string attendu =
+        "{\n"
+        "  \"fichier\": \"" + DEUX_PROFILS + "\",\n"
+        "  \"nb_profil\": 2,\n"
+        "  \"profils\": [\n"
+        "    {\n"
+        "      \"num_profil\": 1,\n"
+        "      \"nb_points\": 3,\n"
+        "      \"plusieurs_raies\": false,\n"
+        "      \"avec_forage\": true,\n"
+        "      \"num_trou\": 1,\n"
+        "      \"distance\": 3,\n"
+        "      \"angle\": 0,\n"
+        "      \"diametre\": 102,\n"
+        "      \"profondeur\": 11,\n"
+        "      \"banquette\": 2.5,\n"
+        "      \"pourcentage\": 20,\n"
+        "      \"banquette_mesuree\": 3,\n"
+        "      \"bourrage\": 2.5,\n"
+        "      \"hauteur_front\": 10,\n"
+        "      \"profondeur_verticale\": 11,\n"
+        "      \"surprofondeur\": 1,\n"
+        "      \"banquette_min\": 0.5,\n"
+        "      \"position_min\": 9,\n"
+        "      \"indice_min\": 2,\n"
+        "      \"banquette_max\": 3,\n"
+        "      \"position_max\": 0,\n"
+        "      \"indice_max\": 0,\n"
+        "      \"banquette_moyenne\": 1.8333334,\n"
+        "      \"banquette_pied\": 0.5,\n"
+        "      \"surface_profil\": 16.25,\n"
+        "      \"points\": [\n"
+        "        {\"ht\": 10, \"hd\": 5, \"remarque\": \"crete\", \"profondeur_verticale\": 0, \"position\": 0, \"banquette\": 3, \"hors_tolerance\": false},\n"
+        "        {\"ht\": 6, \"hd\": 6, \"remarque\": \"\", \"profondeur_verticale\": 4, \"position\": 4, \"banquette\": 2, \"hors_tolerance\": false},\n"
+        "        {\"ht\": 1, \"hd\": 7.5, \"remarque\": \"pied\", \"profondeur_verticale\": 9, \"position\": 9, \"banquette\": 0.5, \"hors_tolerance\": true}\n"
+        "      ]\n"
+        "    },\n"
+        "    {\n"
+        "      \"num_profil\": 2,\n"
+        "      \"nb_points\": 2,\n"
+        "      \"plusieurs_raies\": false,\n"
+        "      \"avec_forage\": false,\n"
+        "      \"num_trou\": null,\n"
+        "      \"distance\": 0,\n"
+        "      \"angle\": null,\n"
+        "      \"diametre\": null,\n"
+        "      \"profondeur\": null,\n"
+        "      \"banquette\": null,\n"
+        "      \"pourcentage\": null,\n"
+        "      \"banquette_mesuree\": null,\n"
+        "      \"bourrage\": null,\n"
+        "      \"hauteur_front\": 8,\n"
+        "      \"profondeur_verticale\": null,\n"
+        "      \"surprofondeur\": null,\n"
+        "      \"banquette_min\": null,\n"
+        "      \"position_min\": null,\n"
+        "      \"indice_min\": null,\n"
+        "      \"banquette_max\": null,\n"
+        "      \"position_max\": null,\n"
+        "      \"indice_max\": null,\n"
+        "      \"banquette_moyenne\": null,\n"
+        "      \"banquette_pied\": null,\n"
+        "      \"surface_profil\": null,\n"
+        "      \"points\": [\n"
+        "        {\"ht\": 8, \"hd\": 4, \"remarque\": \"\"},\n"
+        "        {\"ht\": 0, \"hd\": 5, \"remarque\": \"\"}\n"
+        "      ]\n"
+        "    }\n"
+        "  ]\n"
+        "}\n";
+    EXPECT_EQ(s.out, attendu);
+}
+
+TEST(Rapport, FileLeftAsItWasWhenTheReaderWouldRepairIt) {
+    // Header says 3 for 2 blocks; profile 2 has the older drilling block without BOURRAGE and an
+    // angle above the limit.
+    const std::string contenu =
+        "NB_PROFIL=3\n"
+        "NUM_PROFIL=1\nNUM_RAIE=1\nHT=10.0\tHD=5.0\nHT=0.0\tHD=6.0\nVALEUR_FORAGE=0\nFIN_PROFIL\n"
+        "NUM_PROFIL=2\nNUM_RAIE=1\nHT=10.0\tHD=5.0\tnote\nHT=0.0\tHD=6.0\n"
+        "VALEUR_FORAGE=1\nNUM_TROU=4\nDISTANCE=3.0\nANGLE=55.0\nDIAMETRE=90.0\nPROFONDEUR=0.0\n"
+        "BANQUETTE=3.0\nPOURCENTAGE=10\nBANQUETTE_MESUREE=3.00\nFIN_PROFIL\n";
+    Dossier d;
+    const auto chemin = d.ecrire("front.log", contenu);
+    const auto avant = std::filesystem::last_write_time(chemin);
+
+    Rapport r;
+    ASSERT_TRUE(construire_rapport(chemin, d.chemin() / "absent.cfg", r).ok());
+    EXPECT_EQ(lire(chemin), contenu);
+    EXPECT_EQ(std::filesystem::last_write_time(chemin), avant);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.chemin()), {}), 1);  // no texte.tmp, no Config.cfg
+
+    ASSERT_EQ(r.nb_profil, 2);
+    const Profil_rapport& p = r.profils[1];
+    EXPECT_FLOAT_EQ(p.forage.bourrage, 0.5f);  // the fresh default stemming
+    EXPECT_FLOAT_EQ(p.forage.angle, 50.0f);
+    // Depth 0: the bottom is at the top of the face, no point lies above it.
+    EXPECT_TRUE(p.avec_banquettes);
+    EXPECT_FALSE(p.avec_extremes);
+    const std::string json = rapport_json(r);
+    EXPECT_NE(json.find("\"banquette_min\": null,\n      \"position_min\": null,\n      \"indice_min\": null,\n"
+                        "      \"banquette_max\": null"),
+              std::string::npos);
+
+    // The stemming height comes from the given settings file when there is one.
+    const auto cfg = d.ecrire("Config.cfg", "BOURAGE_DEFAUT = 1.25");
+    ASSERT_TRUE(construire_rapport(chemin, cfg, r).ok());
+    EXPECT_FLOAT_EQ(r.profils[1].forage.bourrage, 1.25f);
+    EXPECT_EQ(lire(cfg), "BOURAGE_DEFAUT = 1.25");
+}
+
+TEST(Rapport, CsvRowsPerPoint) {
+    Rapport r;
+    ASSERT_TRUE(construire_rapport(DEUX_PROFILS, {}, r).ok());
+    r.profils[0].points[1].remarque = "a,\"b\"";
+    EXPECT_EQ(rapport_csv(r),
+              "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n"
+              "1,1,0,10,5,crete,0,0,3,false\r\n"
+              "1,1,1,6,6,\"a,\"\"b\"\"\",4,4,2,false\r\n"
+              "1,1,2,1,7.5,pied,9,9,0.5,true\r\n"
+              "2,,0,8,4,,,,,\r\n"
+              "2,,1,0,5,,,,,\r\n");
+}
+
+TEST(Rapport, NumbersReadBackToTheSameFloat) {
+    for (float v : {0.1f, 1.8333334f, 65536.0f, -0.5f, 1e-7f, 123456.79f, 2.954423f}) {
+        EXPECT_EQ(std::stof(nombre_json(v)), v) << nombre_json(v);
+    }
+    EXPECT_EQ(nombre_json(std::numeric_limits<float>::infinity()), "null");
+}
+
+TEST(LigneCommande, ErrorsAreOneLineWithStatusTwo) {
+    Dossier d;
+    const auto pas_profils = d.ecrire("notes.log", "bonjour\n");
+    const std::vector<std::vector<std::string>> cas = {
+        {},
+        {"--report"},
+        {"--report", (d.chemin() / "absent.log").string()},
+        {"--report", pas_profils.string()},
+        {"--report", DEUX_PROFILS, "--format", "xml"},
+        {"--report", DEUX_PROFILS, "--format"},
+        {"--report", DEUX_PROFILS, "--verbose"},
+        {"--report", DEUX_PROFILS, "--report", DEUX_PROFILS},
+        {"--report", DEUX_PROFILS, "--output", DEUX_PROFILS},
+        {"--report", DEUX_PROFILS, "--output", (d.chemin() / "absent" / "r.json").string()},
+    };
+    for (const auto& args : cas) {
+        const Sortie s = lancer(args);
+        SCOPED_TRACE(s.err);
+        EXPECT_EQ(s.code, 2);
+        EXPECT_EQ(s.out, "");
+        ASSERT_FALSE(s.err.empty());
+        EXPECT_EQ(s.err.find('\n'), s.err.size() - 1);
+        EXPECT_EQ(s.err.rfind("orvaline : ", 0), 0u);
+    }
+    EXPECT_EQ(lire(pas_profils), "bonjour\n");
+}
+
+TEST(LigneCommande, HelpOutputAndRecognition) {
+    for (const char* h : {"--help", "-h"}) {
+        const Sortie s = lancer({h});
+        EXPECT_EQ(s.code, 0);
+        EXPECT_NE(s.out.find("--format json|csv"), std::string::npos);
+        EXPECT_NE(s.out.find("--output"), std::string::npos);
+    }
+    Dossier d;
+    const auto sortie = d.chemin() / "r.csv";
+    const Sortie s = lancer({"--report", DEUX_PROFILS, "--format", "csv", "--output", sortie.string()});
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(lire(sortie).rfind("num_profil,", 0), 0u);
+
+    std::string a0 = "orvaline", a1 = "--report", a2 = "x.log", a3 = "fichier.log";
+    char* rapport[] = {a0.data(), a1.data(), a2.data()};
+    char* fenetre[] = {a0.data(), a3.data()};
+    EXPECT_TRUE(est_ligne_commande_rapport(3, rapport));
+    EXPECT_FALSE(est_ligne_commande_rapport(2, fenetre));
+    EXPECT_FALSE(est_ligne_commande_rapport(1, fenetre));
+}
