@@ -1,0 +1,8 @@
+#include "Minuterie_qt.h"
+
+Minuterie_qt::Minuterie_qt(QObject* parent) : QObject(parent) {
+    minuterie_.setSingleShot(true);
+    connect(&minuterie_, &QTimer::timeout, this, [this] {
+        if (rappel_) rappel_();
+    });
+}
