@@ -122,8 +122,10 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
         return ECHEC;
     }
 
+    const std::filesystem::path cfg =
+        config.empty() ? dossier_programme(argc > 0 ? argv[0] : nullptr) / "Config.cfg" : config;
     Rapport rapport;
-    if (const Resultat r = construire_rapport(o.fichier, config, rapport); !r) {
+    if (const Resultat r = construire_rapport(o.fichier, cfg, rapport); !r) {
         err << "orvaline : " << une_ligne(o.fichier + " : " + r.message) << "\n";
         return ECHEC;
     }

@@ -13,7 +13,8 @@ std::filesystem::path dossier_programme(const char* argv0);
 bool est_ligne_commande_rapport(int argc, char** argv);
 
 // Runs the report or prints the help. Errors go to err as one line each; the exit status is 0 on
-// success and 2 on any error. config is "Config.cfg" for the default stemming height (read only).
+// success and 2 on any error. config is "Config.cfg" for the default stemming height (read only);
+// empty means the one beside the running program.
 int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
                             const std::filesystem::path& config = {});
 
