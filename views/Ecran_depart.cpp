@@ -2,26 +2,39 @@
 
 #include <QPainter>
 
-#include "Titres_ecrans.h"
+#include "ORVALINEDlg.h"
 
-namespace orvaline {
+namespace Ecran_depart {
 
-void dessiner_ecran_depart(QPainter& p, const Style_ecrans& style) {
-    p.save();
-    p.setBackgroundMode(Qt::TransparentMode);
-    if (style.barre_d && !style.barre_d->isNull()) {
-        const QSize taille = style.taille_barre_d.isValid() ? style.taille_barre_d : style.barre_d->size();
-        // Copied, not stretched: the kept size only says how much of it lands on the window.
-        p.drawImage(QPoint(0, 0), *style.barre_d, QRect(QPoint(0, 0), taille));
-    }
-    p.setFont(style.police_boutons);
-    p.setPen(Qt::black);
-    texte_haut_gauche(p, 540, 35, QStringLiteral("Mesure du"));
-    texte_haut_gauche(p, 540, 60, QStringLiteral("Pied de front"));
-    p.setPen(QColor(255, 0, 0));
-    texte_haut_gauche(p, 340, 35, QStringLiteral("Mesure de la"));
-    texte_haut_gauche(p, 310, 60, QStringLiteral("Hauteur de référence"));
-    p.restore();
+void entrer(ORVALINEDlg& dlg) {
+    Etat_ecran& e = dlg.ecran();
+    e.dessin_complet = true;
+    e.ecran_courant = ecran::depart;
+    for (int id : {3, 8, 10}) dlg.KillTimer(id);
+    e.compte_clignotement = 0;
+    dlg.OnTimer(ecran::depart);
+    dlg.SetTimer(ecran::depart, 400);
 }
 
-}  // namespace orvaline
+void repeindre(QPainter& p, ORVALINEDlg& dlg) {
+    const Ressources_dessin& r = dlg.ressources();
+    // Copied, not stretched: the kept size only says how much of it lands on the window.
+    copier_bitmap(p, r.barre_chrono_D, 0, 0);
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.setFont(r.police_boutons);
+    p.setPen(QColor(0, 0, 0));
+    ecrire(p, 540, 35, QStringLiteral("Mesure du"));
+    ecrire(p, 540, 60, QStringLiteral("Pied de front"));
+    p.setPen(QColor(255, 0, 0));
+    ecrire(p, 340, 35, QStringLiteral("Mesure de la"));
+    ecrire(p, 310, 60, QStringLiteral("Hauteur de référence"));
+    p.setPen(QColor(0, 0, 0));
+}
+
+void passe(QPainter& p, ORVALINEDlg& dlg) {
+    dlg.ecran().ecran_courant = ecran::depart;
+    dlg.ecran().barre_commandes = true;
+    p.setFont(dlg.ressources().police_valeurs);
+}
+
+}  // namespace Ecran_depart

@@ -1,12 +1,16 @@
 #pragma once
-// The start screen's fixed part: its bar with the command buttons and the two step labels.
+// The start screen: the command bar with the two step labels; the drawing area stays white.
 
-#include "Style_ecrans.h"
-
+class ORVALINEDlg;
 class QPainter;
 
-namespace orvaline {
+namespace Ecran_depart {
 
-void dessiner_ecran_depart(QPainter& p, const Style_ecrans& style);
+// entrer_ecran_depart: the screen becomes current, its pass runs once, then every 400 ms.
+void entrer(ORVALINEDlg& dlg);
+// The fixed part, drawn on a full repaint: the bar bitmap and the step labels.
+void repeindre(QPainter& p, ORVALINEDlg& dlg);
+// Pass 0: the command bar takes the top-band taps.
+void passe(QPainter& p, ORVALINEDlg& dlg);
 
-}  // namespace orvaline
+}  // namespace Ecran_depart

@@ -1,0 +1,22 @@
+#pragma once
+// Command ids of menu 154 and of the two top-band buttons.
+
+namespace commande {
+inline constexpr int ouvrir = 32771;
+inline constexpr int imprimer_profil = 32773;
+inline constexpr int quitter = 32774;
+inline constexpr int reglage_forage = 32775;
+inline constexpr int vue_profils = 32776;
+inline constexpr int ecran_reglages = 32777;
+inline constexpr int supprimer_profil = 32778;
+inline constexpr int tableau_valeurs = 32779;
+inline constexpr int mode_edition_points = 32780;
+inline constexpr int enregistrer = 32781;
+inline constexpr int informations_profil = 32797;
+inline constexpr int tableau_banquettes = 32800;
+inline constexpr int profil_precedent = 32802;
+inline constexpr int profil_suivant = 32803;
+inline constexpr int imprimer_tous = 32804;
+inline constexpr int bourrage_defaut = 32805;
+inline constexpr int a_propos = 16;
+}  // namespace commande

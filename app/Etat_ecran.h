@@ -1,0 +1,42 @@
+#pragma once
+// Which screen is shown, the mode flags, and the requests the secondary windows leave for the next tick.
+
+namespace ecran {
+inline constexpr int depart = 0;
+inline constexpr int vue_profil = 3;
+inline constexpr int reglages = 8;
+inline constexpr int vue_dessus = 10;
+}  // namespace ecran
+
+struct Etat_ecran {
+    int ecran_courant = ecran::depart;  // equals the id of the timer that draws it
+    bool dessin_complet = true;         // the next pass first repaints the whole client area
+    int maintien_vue = 0;               // further profile-view passes that keep timer 3 alive
+    bool panneau_valeurs = false;       // the top band shows the figures panel
+    bool barre_commandes = false;       // the start screen's command bar takes the top-band taps
+    int mode_edition_points = 0;        // toggled with a bitwise NOT: any non-zero value is on
+    int point_saisi = 0;                // 1-based index of the dragged point, 0 when none
+    bool trou_saisi_haut = false;
+    bool trou_saisi_bas = false;
+    bool mode_impression = false;       // print and capture layout
+    bool table_valeurs_affichee = false;
+    bool fenetre_info_affichee = false;
+    bool tableau_banquettes_affiche = false;
+    bool occupe = false;                // a file command runs: every pass returns at once
+    bool init_terminee = false;
+    int compte_clignotement = 0;        // alternation of the erase step
+    bool touche_traitee = false;
+    bool ctrl_enfonce = false;
+
+    // Requests left by the secondary windows, served by the next tick.
+    bool demande_rafraichir = false;
+    bool demande_appliquer_tous = false;
+    bool appliquer_distance = false;
+    bool appliquer_angle = false;
+    bool appliquer_profondeur = false;
+    bool appliquer_banquette = false;
+    bool appliquer_pourcentage = false;
+    bool appliquer_bourrage = false;
+    bool info_fermee = false;
+    bool tableau_ferme = false;
+};

@@ -1,0 +1,365 @@
+#include "ORVALINEDlg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "Appliquer_tous.h"
+#include "Bouton_invisible.h"
+#include "CAboutDlg.h"
+#include "Commandes.h"
+#include "Ecran_depart.h"
+#include "Menu_principal.h"
+#include "Minuteries.h"
+#include "Vue_profil.h"
+#include "Zone_client.h"
+
+ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
+    : QMainWindow(parent),
+      dialogues_(dialogues ? std::move(dialogues) : std::make_unique<Dialogues>()),
+      commandes_fichier_(*this) {
+    setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
+    zone_ = new Zone_client(this);
+    setCentralWidget(zone_);
+    menu_ = new Menu_principal(menuBar(), this);
+    minuteries_ = new Minuteries([this](int n) { OnTimer(n); }, this);
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(menu_, &Menu_principal::commande, this, &ORVALINEDlg::OnCommand);
+    connect(zone_, &Zone_client::redimensionnee, this, &ORVALINEDlg::OnSize);
+    connect(zone_, &Zone_client::appui_gauche, this, &ORVALINEDlg::OnLButtonDown);
+    connect(zone_, &Zone_client::relache_gauche, this, &ORVALINEDlg::OnLButtonUp);
+    connect(zone_, &Zone_client::deplacement, this, &ORVALINEDlg::OnMouseMove);
+    connect(zone_, &Zone_client::appui_droit, this, &ORVALINEDlg::OnRButtonDown);
+
+    const Bitmap icone = Ressources_dessin::charger_bitmap(QStringLiteral("orvaline.bmp"));
+    if (!icone.vide()) setWindowIcon(QIcon(QPixmap::fromImage(icone.image)));
+
+    // "Config.cfg" beside the executable, or in the user's folder when that one is read-only.
+    fichier_.config = orvaline::Config(orvaline::Config::choisir_chemin(
+        QCoreApplication::applicationDirPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()));
+}
+
+ORVALINEDlg::~ORVALINEDlg() = default;
+
+int ORVALINEDlg::hauteur_client() const { return zone_->height(); }
+int ORVALINEDlg::largeur_client() const { return zone_->width(); }
+
+// ---------------------------------------------------------------- start-up
+
+bool ORVALINEDlg::demarrer(const std::optional<QString>& fichier) {
+    ecran_.init_terminee = false;
+    for (int id : {0, 8, 10}) KillTimer(id);
+
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QSize taille_ecran = s ? s->size() : QSize(1184, 864);
+    vue_.largeur_ecran = taille_ecran.width();
+    vue_.hauteur_ecran = taille_ecran.height();
+    vue_.largeur_initiale = static_cast<int>(vue_.largeur_ecran / 1.48);
+    vue_.largeur_fenetre = vue_.largeur_initiale;
+
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    move(0, 0);
+    resize(vue_.largeur_initiale, vue_.hauteur_ecran - 50);
+    if (layout()) layout()->activate();
+
+    placer_boutons();
+    ressources_.creer_polices();
+    ressources_.creer_stylos();
+
+    ecran_.demande_appliquer_tous = false;
+    for (int id : {0, 3, 8, 10}) KillTimer(id);
+    ecran_.dessin_complet = true;
+    fichier_.collection.profil.ht_max = 0.0f;
+    fichier_.collection.profil.ht_min = 0.0f;
+    fichier_.collection.profil_courant = 1;
+    ecran_.ecran_courant = ecran::depart;
+    vue_.pointeur_x = vue_.pointeur_y = 0;
+    ecran_.info_fermee = ecran_.tableau_ferme = false;
+    ressources_.charger_bitmaps_demarrage(vue_.largeur_ecran);
+    ecran_.occupe = false;
+    fichier_.collection.profil.forage.distance = 0.0f;
+    fichier_.collection.profil.forage.banquette = 0.0f;
+    fichier_.collection.profil.forage.pourcentage = 15;
+
+    entrer_ecran_depart();
+    ecran_.mode_impression = false;
+    ecran_.trou_saisi_bas = ecran_.trou_saisi_haut = false;
+    ecran_.barre_commandes = false;
+
+    commandes_fichier_.ouvrir(true, fichier);
+    if (quitte_) return false;
+
+    ecran_.tableau_banquettes_affiche = true;
+    menu_->cocher(commande::tableau_banquettes, true);
+    ecran_.init_terminee = true;
+    return true;
+}
+
+void ORVALINEDlg::placer_boutons() {
+    // Fixed at start-up over the left and right thirds of the top 100 pixels; not moved on resize.
+    const int L = vue_.largeur_fenetre;
+    if (!bouton_suivant_) {
+        bouton_suivant_ = new Bouton_invisible(commande::profil_suivant, zone_);
+        bouton_precedent_ = new Bouton_invisible(commande::profil_precedent, zone_);
+        connect(bouton_suivant_, &Bouton_invisible::commande_emise, this, &ORVALINEDlg::OnCommand);
+        connect(bouton_precedent_, &Bouton_invisible::commande_emise, this, &ORVALINEDlg::OnCommand);
+    }
+    bouton_suivant_->setGeometry(QRect(QPoint(2 * L / 3, 0), QPoint(L - 1, 99)));
+    bouton_precedent_->setGeometry(QRect(QPoint(0, 0), QPoint(L / 3 - 1, 99)));
+    bouton_suivant_->show();
+    bouton_precedent_->show();
+}
+
+// ---------------------------------------------------------------- timers and drawing
+
+void ORVALINEDlg::SetTimer(int id, int periode_ms) { minuteries_->SetTimer(id, periode_ms); }
+void ORVALINEDlg::KillTimer(int id) { minuteries_->KillTimer(id); }
+bool ORVALINEDlg::timer_actif(int id) const { return minuteries_->actif(id); }
+int ORVALINEDlg::periode_timer(int id) const { return minuteries_->periode(id); }
+
+void ORVALINEDlg::OnTimer(int n) {
+    QPainter p(&zone_->canvas());
+    if (ecran_.occupe) return;
+
+    if (ecran_.demande_rafraichir && !ecran_.table_valeurs_affichee) {
+        ecran_.demande_rafraichir = false;
+        SetTimer(3, 50);
+        if (ecran_.init_terminee) activateWindow();
+        if (ecran_.tableau_banquettes_affiche) {
+            OnTableauBanquettes();
+            OnTableauBanquettes();
+        }
+        ecran_.maintien_vue = 1;
+    }
+    if (ecran_.demande_appliquer_tous) {
+        ecran_.demande_appliquer_tous = false;
+        servir_appliquer_tous();
+    }
+    if (ecran_.info_fermee) {
+        ecran_.info_fermee = false;
+        ecran_.fenetre_info_affichee = false;
+        menu_->cocher(commande::informations_profil, false);
+    }
+    if (ecran_.tableau_ferme) {
+        ecran_.tableau_ferme = false;
+        ecran_.tableau_banquettes_affiche = false;
+        menu_->cocher(commande::tableau_banquettes, false);
+    }
+
+    if (n == 0 || n == 3 || n == 8 || n == 10) {
+        const int W = zone_->width(), H = zone_->height();
+        if (ecran_.dessin_complet) {
+            vue_.rect_client = QRect(0, 0, W, H);
+            vue_.region_effacement = QRect(QPoint(0, 0), QPoint(W - 1, 139));
+            vue_.region_bande_milieu = QRect(QPoint(0, 140), QPoint(602, 289));
+            vue_.region_bas = QRect(QPoint(0, 140), QPoint(W - 1, H - 1));
+            vue_.region_sous_bandeau = QRect(QPoint(0, 127), QPoint(W - 1, H - 1));
+            p.fillRect(vue_.region_effacement, Qt::white);
+            if (!ecran_.table_valeurs_affichee) {
+                p.fillRect(vue_.region_bande_milieu, Qt::white);
+                p.fillRect(vue_.region_bas, Qt::white);
+            }
+            if (n == ecran::depart) Ecran_depart::repeindre(p, *this);
+            ecran_.dessin_complet = false;
+        }
+        if (n != ecran::depart && !ecran_.table_valeurs_affichee) {
+            const int ancien = ecran_.compte_clignotement++;
+            if (ancien == 0 || ecran_.ecran_courant == ecran::vue_profil) {
+                const bool tout = ecran_.trou_saisi_haut || ecran_.trou_saisi_bas;
+                vue_.region_effacement = tout ? QRect(0, 0, W, H) : QRect(QPoint(0, 127), QPoint(W - 1, H - 1));
+                p.fillRect(vue_.region_effacement, Qt::white);
+                if (ecran_.ecran_courant == ecran::vue_profil) ecran_.dessin_complet = false;
+            }
+            if (ecran_.compte_clignotement > 1) ecran_.compte_clignotement = 0;
+        }
+        dessiner_ecran(n, p);
+    }
+
+    ecran_.demande_rafraichir = false;
+    p.end();
+    bouton_suivant_->raise();
+    bouton_precedent_->raise();
+    bouton_suivant_->show();
+    bouton_precedent_->show();
+    zone_->update();
+}
+
+void ORVALINEDlg::dessiner_ecran(int n, QPainter& p) {
+    switch (n) {
+    case ecran::depart:
+        Ecran_depart::passe(p, *this);
+        break;
+    case ecran::vue_profil: {
+        if (ecran_.fenetre_info_affichee) setFocus();
+        switch (Vue_profil::passe(p, *this)) {
+        case Suite_vue::arreter: KillTimer(3); break;
+        case Suite_vue::relancer_appui: SetTimer(3, 200); break;
+        case Suite_vue::continuer: break;
+        }
+        if (ecran_.maintien_vue > 0) --ecran_.maintien_vue;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ORVALINEDlg::servir_appliquer_tous() {
+    orvaline::Selection_appliquer s;
+    s.distance = ecran_.appliquer_distance;
+    s.angle = ecran_.appliquer_angle;
+    s.profondeur = ecran_.appliquer_profondeur;
+    s.banquette = ecran_.appliquer_banquette;
+    s.pourcentage = ecran_.appliquer_pourcentage;
+    s.bourrage = ecran_.appliquer_bourrage;
+    const orvaline::Parametres_passe pp{zone_->width(), zone_->height(), ecran_.mode_edition_points != 0,
+                                        ecran_.table_valeurs_affichee, ecran_.mode_impression};
+    const orvaline::Resultat r = orvaline::appliquer_a_tous(fichier_.fichier, fichier_.collection, fichier_.config,
+                                                            fichier_.mesures, vue_.vue, pp, s);
+    if (!r)
+        dialogues_->avertissement(this, QString::fromStdString(r.message),
+                                  QStringLiteral("Enregistrement impossible"));
+    ecran_.dessin_complet = true;
+    SetTimer(3, 100);
+}
+
+void ORVALINEDlg::effacer_zone_dessin() {
+    QPainter p(&zone_->canvas());
+    p.fillRect(QRect(QPoint(0, 127), QPoint(zone_->width() - 1, zone_->height() - 1)), Qt::white);
+    zone_->update();
+}
+
+void ORVALINEDlg::effacer_client() {
+    zone_->canvas().fill(Qt::white);
+    zone_->update();
+}
+
+// ---------------------------------------------------------------- screens
+
+void ORVALINEDlg::entrer_ecran_depart() { Ecran_depart::entrer(*this); }
+
+// ---------------------------------------------------------------- commands
+
+void ORVALINEDlg::OnCommand(int id) {
+    switch (id) {
+    case commande::ouvrir: commandes_fichier_.ouvrir(false); break;
+    case commande::enregistrer: commandes_fichier_.enregistrer(); break;
+    case commande::vue_profils: commandes_fichier_.vue_profils(); break;
+    case commande::supprimer_profil: commandes_fichier_.supprimer_profil(); break;
+    case commande::profil_precedent: commandes_fichier_.precedent(); break;
+    case commande::profil_suivant: commandes_fichier_.suivant(); break;
+    case commande::quitter: quitter(); break;
+    case commande::informations_profil: OnInformationsProfil(); break;
+    case commande::tableau_banquettes: OnTableauBanquettes(); break;
+    case commande::a_propos: {
+        CAboutDlg a(this);
+        a.exec();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ORVALINEDlg::quitter() {
+    quitte_ = true;
+    dialogues_->quitter(1);
+}
+
+void ORVALINEDlg::OnInformationsProfil() {}
+void ORVALINEDlg::OnTableauBanquettes() {}
+
+// ---------------------------------------------------------------- window events
+
+void ORVALINEDlg::OnSize() {
+    ecran_.dessin_complet = true;
+    vue_.rect_client = QRect(0, 0, zone_->width(), zone_->height());
+    vue_.largeur_fenetre = zone_->width();
+    // Redraw the screen shown; only the profile view is redrawn by timer 3.
+    if (ecran_.ecran_courant == ecran::vue_profil) SetTimer(3, 50);
+    else if (ecran_.init_terminee) SetTimer(ecran_.ecran_courant, 400);
+}
+
+void ORVALINEDlg::OnActivation(bool active) {
+    if (!ecran_.table_valeurs_affichee) ecran_.dessin_complet = true;
+    if (active) {
+        if (ecran_.ecran_courant == ecran::vue_profil && !ecran_.table_valeurs_affichee) SetTimer(3, 400);
+    } else if (ecran_.init_terminee && !ecran_.table_valeurs_affichee) {
+        // Losing the focus goes with the deactivation here.
+        ecran_.dessin_complet = true;
+        if (ecran_.ecran_courant == ecran::vue_profil) SetTimer(3, 500);
+    }
+}
+
+void ORVALINEDlg::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) OnActivation(isActiveWindow());
+    QMainWindow::changeEvent(e);
+}
+
+void ORVALINEDlg::closeEvent(QCloseEvent* e) {
+    // Ends the application without a question and without saving.
+    e->accept();
+    emit fermee();
+}
+
+void ORVALINEDlg::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Shift) {
+        ecran_.barre_commandes = false;
+        ecran_.dessin_complet = true;
+        ecran_.panneau_valeurs = !ecran_.panneau_valeurs;
+        if (ecran_.ecran_courant == ecran::vue_profil) OnTimer(3);
+    }
+    // Enter, Escape and Tab do nothing else here.
+    e->accept();
+}
+
+void ORVALINEDlg::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Control) ecran_.ctrl_enfonce = false;
+    ecran_.touche_traitee = false;
+    e->accept();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void ORVALINEDlg::OnLButtonDown(QPoint position) {
+    vue_.pointeur_x = position.x();
+    vue_.pointeur_y = position.y();
+    if (ecran_.table_valeurs_affichee || ecran_.barre_commandes) return;
+    if (ecran_.ecran_courant != ecran::vue_profil) return;
+    if (position.y() > 127 && position.x() >= 100 && !ecran_.mode_edition_points) vue_.vue.curseur_y = position.y();
+    effacer_zone_dessin();
+    ecran_.dessin_complet = true;
+    OnTimer(3);
+}
+
+void ORVALINEDlg::OnLButtonUp(QPoint position) {
+    vue_.pointeur_x = position.x();
+    vue_.pointeur_y = position.y();
+    ecran_.point_saisi = 0;
+    if ((ecran_.trou_saisi_haut || ecran_.trou_saisi_bas) && !(QApplication::mouseButtons() & Qt::RightButton)) {
+        ecran_.panneau_valeurs = false;
+        vue_.pointeur_x = vue_.pointeur_y = 0;
+        ecran_.trou_saisi_haut = ecran_.trou_saisi_bas = false;
+        effacer_zone_dessin();
+        ecran_.dessin_complet = true;
+        KillTimer(3);
+        OnTimer(3);
+    }
+}
+
+void ORVALINEDlg::OnMouseMove(QPoint position) {
+    vue_.pointeur_x = position.x();
+    vue_.pointeur_y = position.y();
+}
+
+void ORVALINEDlg::OnRButtonDown(QPoint position) {
+    vue_.pointeur_x = position.x();
+    vue_.pointeur_y = position.y();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The client area: shows the persistent canvas that every drawing pass paints on, and hands
+// the mouse over to the main window.
+
+#include <QImage>
+#include <QWidget>
+
+class Zone_client : public QWidget {
+    Q_OBJECT
+public:
+    explicit Zone_client(QWidget* parent = nullptr);
+
+    // The canvas, brought to the widget's size first; parts not drawn since stay as they were.
+    QImage& canvas();
+    const QImage& canvas_actuel() const { return canvas_; }
+
+signals:
+    void redimensionnee();
+    void appui_gauche(QPoint position);
+    void relache_gauche(QPoint position);
+    void deplacement(QPoint position);
+    void appui_droit(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void ajuster_canvas();
+    QImage canvas_;
+};

@@ -1,0 +1,27 @@
+#include "CAboutDlg.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "Ressources_dessin.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("À propos de ..."));
+    auto* icone = new QLabel(this);
+    const Bitmap b = Ressources_dessin::charger_bitmap(QStringLiteral("orvaline.bmp"));
+    if (!b.vide()) icone->setPixmap(QPixmap::fromImage(b.image).scaled(32, 32, Qt::KeepAspectRatio,
+                                                                       Qt::SmoothTransformation));
+    auto* texte = new QLabel(tr("ORVALINE Version 1.13"), this);
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(icone);
+    ligne->addWidget(texte, 1);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addLayout(ligne);
+    colonne->addWidget(boutons);
+}
