@@ -61,7 +61,7 @@ bool ORVALINEDlg::demarrer(const std::optional<QString>& fichier) {
     const QSize taille_ecran = s ? s->size() : QSize(1184, 864);
     vue_.largeur_ecran = taille_ecran.width();
     vue_.hauteur_ecran = taille_ecran.height();
-    vue_.largeur_initiale = static_cast<int>(vue_.largeur_ecran / 1.48);
+    vue_.largeur_initiale = largeur_initiale_pour(vue_.largeur_ecran);
     vue_.largeur_fenetre = vue_.largeur_initiale;
 
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

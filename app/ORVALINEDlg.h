@@ -29,6 +29,8 @@ public:
     // the operator quit (cancelled the first file dialog).
     bool demarrer(const std::optional<QString>& fichier = std::nullopt);
     bool quitte() const { return quitte_; }
+    // The window's width on a screen this wide: screen width / 1.48, truncated.
+    static int largeur_initiale_pour(int largeur_ecran) { return static_cast<int>(largeur_ecran / 1.48); }
 
     // ---- State, reached by the screens, commands and dialogs ----
     Etat_fichier& fichier() { return fichier_; }

@@ -1,0 +1,359 @@
+// The main window driven as an operator would: open, browse, modify, delete; and what the
+// profile view leaves on the canvas at positions taken from the geometry of the pass.
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "Bandeau_profil.h"
+#include "Bouton_invisible.h"
+#include "Commandes.h"
+#include "Fichier_profils.h"
+#include "Minuteries.h"
+#include "ORVALINEDlg.h"
+
+namespace {
+
+// Answers the questions from a queue (OK when empty) and records every message.
+class Dialogues_test : public Dialogues {
+public:
+    std::deque<bool> reponses;
+    QStringList questions, avertissements;
+    std::optional<QString> a_ouvrir, a_enregistrer;
+    int code_quitter = -1;
+
+    bool question(QWidget*, const QString& texte, const QString& titre) override {
+        questions << titre + " | " + texte;
+        if (reponses.empty()) return true;
+        const bool r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void avertissement(QWidget*, const QString& texte, const QString& titre) override {
+        avertissements << titre + " | " + texte;
+    }
+    std::optional<QString> fichier_a_ouvrir(QWidget*) override { return a_ouvrir; }
+    std::optional<QString> fichier_a_enregistrer(QWidget*) override { return a_enregistrer; }
+    void quitter(int code) override { code_quitter = code; }
+};
+
+// Points "HT HD" of scan line 1, crest first; drilling block or none.
+QString bloc(int numero, const QString& points, const QString& forage) {
+    QString b = QString("NUM_PROFIL=%1\r\nNUM_RAIE=1\r\n").arg(numero);
+    for (const QString& p : points.split(';')) {
+        const QStringList v = p.split(' ');
+        b += QString("HT=%1\tHD=%2\t\r\n").arg(v[0], v[1]);
+    }
+    return b + forage + "FIN_PROFIL\r\n";
+}
+
+const QString face = "10.0 22.0;5.0 21.0;0.0 20.0";
+// Vertical hole 3 m behind the crest, 11 m long, 2.5 m of stemming.
+const QString forage_vertical =
+    "VALEUR_FORAGE=1\r\nNUM_TROU=1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\nPROFONDEUR=11.0\r\n"
+    "BANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\nBOURRAGE=2.50\r\n";
+const QString sans_forage = "VALEUR_FORAGE=0\r\n";
+
+const QColor roche(231, 196, 129), bourrage(0, 44, 220), rouge(255, 0, 0);
+
+class Fenetre : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    Dialogues_test* dialogues = nullptr;
+    std::unique_ptr<ORVALINEDlg> dlg;
+
+    QString ecrire_fichier(const QString& nom, const QStringList& blocs) {
+        const QString chemin = dossier.filePath(nom);
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        QString texte = QString("NB_PROFIL=%1\r\n").arg(blocs.size()) + blocs.join(QString());
+        f.write(texte.toLatin1());
+        return chemin;
+    }
+
+    static QString lire(const QString& chemin) {
+        QFile f(chemin);
+        f.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(f.readAll());
+    }
+
+    // Starts the window on a file, at a client size the fixed layout was made for.
+    bool demarrer(const std::optional<QString>& chemin) {
+        auto d = std::make_unique<Dialogues_test>();
+        dialogues = d.get();
+        dialogues->a_ouvrir = chemin;
+        dlg = std::make_unique<ORVALINEDlg>(std::move(d));
+        const bool ok = dlg->demarrer();
+        dlg->resize(800, 800);
+        dlg->show();
+        QCoreApplication::processEvents();
+        return ok;
+    }
+
+    void passe() {
+        dlg->ecran().dessin_complet = true;
+        dlg->OnTimer(3);
+    }
+
+    QColor pixel(int x, int y) { return QColor(dlg->zone().canvas_actuel().pixel(x, y)); }
+    const orvaline::Positions_trou& trou() { return dlg->vue().vue.trou; }
+
+    QStringList textes_bandeau() {
+        QStringList t;
+        for (const Texte_place& p : dlg->vue().textes_bandeau) t << p.texte;
+        return t;
+    }
+};
+
+TEST_F(Fenetre, ProfileViewDrawsRockFaceHoleAndStemming) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("a.log", {bloc(1, face, forage_vertical)})));
+    passe();
+    passe();
+    const orvaline::Positions_trou& t = trou();
+    const auto& pts = dlg->vue().vue.points_ecran;
+    ASSERT_EQ(t.x_tete_trou, t.x_pied_trou);
+    ASSERT_LT(t.y_tete_trou, t.y_bourrage);
+    ASSERT_LT(t.y_bourrage, t.y_pied_trou);
+
+    // The hole's sides, red at the collar's x +- 15 down to the bottom (the crest label lies on
+    // the collar row).
+    const int sous_etiquette = t.y_tete_trou + 22;
+    for (int y = sous_etiquette; y < t.y_pied_trou; y += 7) {
+        EXPECT_EQ(pixel(t.x_tete_trou - 15, y), rouge) << y;
+        EXPECT_EQ(pixel(t.x_tete_trou + 15, y), rouge) << y;
+    }
+    // Stemming from the collar down to its bottom, white hole below it.
+    for (int y = sous_etiquette; y < t.y_bourrage; y += 5) EXPECT_EQ(pixel(t.x_tete_trou + 7, y), bourrage) << y;
+    EXPECT_EQ(pixel(t.x_tete_trou + 7, t.y_bourrage + 5), QColor(Qt::white));
+    // Rock behind the hole and between hole and face.
+    EXPECT_EQ(pixel(t.x_tete_trou - 45, t.y_tete_trou + 30), roche);
+    EXPECT_EQ(pixel((t.x_tete_trou + pts[0].x) / 2, (pts[0].y + pts[1].y) / 2), roche);
+    // The face line between points 1 and 2 is black, air in front of it stays white.
+    EXPECT_EQ(pixel((pts[1].x + pts[2].x) / 2, (pts[1].y + pts[2].y) / 2), QColor(Qt::black));
+    EXPECT_EQ(pixel(pts[1].x + 40, pts[1].y), QColor(Qt::white));
+}
+
+TEST_F(Fenetre, ProfileWithoutDrillingValuesHasNoHoleNorBurdenMarks) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("a.log", {bloc(1, face, sans_forage)})));
+    passe();
+    EXPECT_FALSE(dlg->vue().geometrie.trou_dessine);
+    const QImage& img = dlg->zone().canvas_actuel();
+    const auto& pts = dlg->vue().vue.points_ecran;
+    bool bleu = false;
+    for (int y = 127; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) bleu = bleu || QColor(img.pixel(x, y)) == bourrage;
+    EXPECT_FALSE(bleu);
+    // Nothing red behind the face on a middle row (the face-height mark stands at x = 20).
+    const int y = (pts[0].y + pts[1].y) / 2;
+    for (int x = 30; x < pts[0].x - 10; ++x) EXPECT_NE(pixel(x, y), rouge) << x;
+}
+
+TEST_F(Fenetre, FiguresPanelShowsTheProfileFigures) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("front_a.log", {bloc(1, face, forage_vertical)})));
+    passe();
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(dlg.get(), &shift);
+    ASSERT_TRUE(dlg->ecran().panneau_valeurs);
+    const QStringList attendus = {
+        "Numéro de mesure = 1",
+        "Numéro du trou affecté = 1",
+        "front_a",
+        "Hauteur du front de taille = 10.00m",
+        "Surface de Profil = 40.00m²",
+        "Nombre de points mesurés = 2",
+        "Banquette minimum = 3.00m à 0.00m",
+        "Banquette maximum = 5.00m à 10.00m",
+        "Banquette moyenne = 4.00m",
+        "Banquette au sommet = 3.00m(+0.20)",
+        "Banquette au pied = 5.00m",
+        "Banquette Théorique = 3.00m+-10%",
+        "Profondeur du trou = 11.00m",
+        "Profondeur verticale du trou = 11.00m",
+        "Surprofondeur = 1.0m",
+        "Angle de forage = 0.00°",
+        "Hauteur de Bourage = 2.50m",
+        "Distance maxi mesurée = 22.00m",
+    };
+    const QStringList textes = textes_bandeau();
+    EXPECT_EQ(textes.size(), attendus.size());
+    for (const QString& a : attendus) EXPECT_TRUE(textes.contains(a)) << a.toStdString();
+
+    // Shift again: the bar's labels come back.
+    QCoreApplication::sendEvent(dlg.get(), &shift);
+    EXPECT_TRUE(textes_bandeau().contains("Profil n°1/1"));
+}
+
+TEST(Bandeau, CrestBurdenFormsFollowTheMeasuredBurden) {
+    struct Cas {
+        float mesuree;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{2.8f, "3.00m(+0.20)"}, Cas{3.5f, "3.00m(-0.50)"}, Cas{3.0f, "3.00m(0.0)"}})
+        EXPECT_EQ(Bandeau_profil::texte_banquette_sommet("", 3.0f, c.mesuree), QString::fromUtf8(c.attendu));
+}
+
+TEST_F(Fenetre, ModifiedPromptWritesOnOkAndDiscardsOnCancel) {
+    for (const bool ok : {true, false}) {
+        const QString chemin = ecrire_fichier("m.log", {bloc(1, face, sans_forage), bloc(2, face, sans_forage)});
+        ASSERT_TRUE(demarrer(chemin));
+        passe();
+        Etat_fichier& f = dlg->fichier();
+        f.collection.profil.raie1().points[1].ht = 7.5f;
+        f.collection.profil_modifie = true;
+        dialogues->reponses = {ok};
+        dlg->OnCommand(commande::profil_suivant);
+
+        ASSERT_EQ(dialogues->questions.size(), 1);
+        EXPECT_EQ(dialogues->questions[0], "Le profil a été modifié | Voulez-vous enregistrer les modifications?");
+        EXPECT_EQ(f.collection.profil_courant, 2);
+        EXPECT_EQ(lire(chemin).contains("HT=7.5\t"), ok);
+        dlg.reset();
+    }
+}
+
+TEST_F(Fenetre, PreviousOnFirstProfileShowsTheLast) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("p.log", {bloc(1, face, sans_forage), bloc(2, face, sans_forage),
+                                                  bloc(3, face, forage_vertical)})));
+    passe();
+    dlg->OnCommand(commande::profil_precedent);
+    EXPECT_EQ(dlg->fichier().collection.profil_courant, 3);
+    EXPECT_TRUE(dlg->fichier().collection.profil.avec_forage);
+    EXPECT_TRUE(textes_bandeau().contains("Profil n°3/3"));
+    dlg->OnCommand(commande::profil_suivant);
+    EXPECT_EQ(dlg->fichier().collection.profil_courant, 1);
+}
+
+TEST_F(Fenetre, DeletingTheOnlyProfileReturnsToTheStartScreen) {
+    const QString chemin = ecrire_fichier("s.log", {bloc(1, face, forage_vertical)});
+    ASSERT_TRUE(demarrer(chemin));
+    passe();
+    dialogues->reponses = {false};
+    dlg->OnCommand(commande::supprimer_profil);
+    EXPECT_EQ(dlg->ecran().ecran_courant, ecran::vue_profil);
+    EXPECT_TRUE(lire(chemin).startsWith("NB_PROFIL=1"));
+
+    dlg->OnCommand(commande::supprimer_profil);
+    EXPECT_EQ(dialogues->questions.last(), "Effacer le profil actuel? | Effacer le profil actuel?");
+    EXPECT_EQ(dlg->ecran().ecran_courant, ecran::depart);
+    EXPECT_TRUE(dlg->timer_actif(0));
+    EXPECT_FALSE(dlg->timer_actif(3));
+    EXPECT_TRUE(lire(chemin).startsWith("NB_PROFIL=0"));
+}
+
+TEST_F(Fenetre, CancellingTheFirstFileDialogQuitsWithStatusOne) {
+    EXPECT_FALSE(demarrer(std::nullopt));
+    EXPECT_EQ(dialogues->code_quitter, 1);
+}
+
+TEST_F(Fenetre, RefusedFilesAreReportedAndLeftUntouched) {
+    const QString pas_un_profil = dossier.filePath("x.log");
+    {
+        QFile f(pas_un_profil);
+        f.open(QIODevice::WriteOnly);
+        f.write("bonjour\r\n");
+    }
+    for (const QString& chemin : {pas_un_profil, dossier.filePath("absent.log")}) {
+        ASSERT_TRUE(demarrer(chemin));
+        ASSERT_EQ(dialogues->avertissements.size(), 1);
+        EXPECT_TRUE(dialogues->avertissements[0].startsWith("Impossible d'ouvrir ce fichier | "));
+        EXPECT_FALSE(dlg->fichier().fichier_ouvert);
+        EXPECT_EQ(dlg->ecran().ecran_courant, ecran::depart);
+        dlg.reset();
+    }
+    EXPECT_EQ(lire(pas_un_profil), "bonjour\r\n");
+}
+
+TEST_F(Fenetre, SavedCopyBecomesTheOpenFile) {
+    const QString original = ecrire_fichier("o.log", {bloc(1, face, sans_forage), bloc(2, face, sans_forage)});
+    ASSERT_TRUE(demarrer(original));
+    passe();
+    const QString avant = lire(original);
+
+    // Saving under the open file's own name writes beside it with a second extension.
+    dialogues->a_enregistrer = original;
+    dlg->OnCommand(commande::enregistrer);
+    EXPECT_EQ(dlg->fichier().chemin_fichier, original + ".log");
+    EXPECT_EQ(dlg->fichier().nom_fichier, "o.log");
+
+    const QString copie = dossier.filePath("copie.log");
+    dialogues->a_enregistrer = copie;
+    dlg->OnCommand(commande::enregistrer);
+    EXPECT_EQ(dlg->fichier().chemin_fichier, copie);
+    EXPECT_EQ(dlg->fichier().nom_fichier, "copie");
+
+    // A later change goes to the copy, never back to the file opened first.
+    Etat_fichier& f = dlg->fichier();
+    f.collection.profil.raie1().points[1].ht = 6.5f;
+    f.collection.profil_modifie = true;
+    dlg->OnCommand(commande::profil_suivant);
+    EXPECT_TRUE(lire(copie).contains("HT=6.5\t"));
+    EXPECT_EQ(lire(original), avant);
+}
+
+TEST_F(Fenetre, SaveOffersToKeepTheModifiedProfile) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("k.log", {bloc(1, face, sans_forage)})));
+    passe();
+    Etat_fichier& f = dlg->fichier();
+    f.collection.profil.raie1().points[1].ht = 8.5f;
+    f.collection.profil_modifie = true;
+    const QString copie = dossier.filePath("k2.log");
+    dialogues->a_enregistrer = copie;
+    dlg->OnCommand(commande::enregistrer);
+    EXPECT_EQ(dialogues->questions.size(), 1);
+    EXPECT_TRUE(lire(copie).contains("HT=8.5\t"));
+}
+
+TEST_F(Fenetre, TapSetsTheCursorRowAndAPressOnTheHoleHoldsTheView) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("t.log", {bloc(1, face, forage_vertical)})));
+    passe();
+    const auto& pts = dlg->vue().vue.points_ecran;
+    const int y = (pts[0].y + pts[1].y) / 2;
+    dlg->OnLButtonDown(QPoint(pts[0].x + 60, y));
+    EXPECT_EQ(dlg->vue().vue.curseur_y, y);
+    dlg->OnLButtonUp(QPoint(pts[0].x + 60, y));
+    EXPECT_FALSE(dlg->ecran().trou_saisi_haut || dlg->ecran().trou_saisi_bas);
+
+    const orvaline::Positions_trou t = trou();
+    dlg->OnLButtonDown(QPoint(t.x_tete_trou, t.y_tete_trou + 10));
+    EXPECT_TRUE(dlg->ecran().trou_saisi_haut);
+    EXPECT_FALSE(dlg->ecran().trou_saisi_bas);
+    EXPECT_EQ(dlg->periode_timer(3), 200);
+    dlg->OnLButtonUp(QPoint(t.x_tete_trou, t.y_tete_trou + 10));
+    EXPECT_FALSE(dlg->ecran().trou_saisi_haut);
+    EXPECT_FALSE(dlg->timer_actif(3));
+}
+
+TEST_F(Fenetre, StartUpPlacesTheWindowAndTheTwoTopBandButtons) {
+    EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(1184), 800);
+    EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(1024), 691);
+    ASSERT_TRUE(demarrer(ecrire_fichier("w.log", {bloc(1, face, sans_forage)})));
+    const int L = dlg->vue().largeur_initiale;
+    EXPECT_EQ(dlg->bouton_precedent().geometry(), QRect(QPoint(0, 0), QPoint(L / 3 - 1, 99)));
+    EXPECT_EQ(dlg->bouton_suivant().geometry(), QRect(QPoint(2 * L / 3, 0), QPoint(L - 1, 99)));
+    EXPECT_TRUE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(dlg->ecran().tableau_banquettes_affiche);
+    EXPECT_TRUE(dlg->ecran().init_terminee);
+    // Enter and Escape leave the window open and unchanged.
+    for (const int touche : {Qt::Key_Return, Qt::Key_Escape}) {
+        QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg.get(), &e);
+    }
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST(Minuteries, StartingARunningTimerReplacesItsPeriod) {
+    int ticks = 0;
+    Minuteries m([&](int) { ++ticks; });
+    m.SetTimer(3, 100);
+    m.SetTimer(3, 500);
+    EXPECT_EQ(m.periode(3), 500);
+    m.KillTimer(3);
+    EXPECT_FALSE(m.actif(3));
+    m.SetTimer(7, 100);  // not a screen
+    EXPECT_EQ(m.periode(7), -1);
+}
+
+}  // namespace
