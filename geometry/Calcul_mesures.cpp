@@ -20,7 +20,10 @@ void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mes
     m.surface_profil = 0.0f;
     float somme = 0.0f;
     float b_prec = 0.0f;
-    if (detail) detail->clear();
+    if (detail) {
+        detail->clear();
+        detail->reserve(static_cast<std::size_t>(n > 0 ? n : 0));
+    }
 
     for (int i = 0; i < n; ++i) {
         const Point_profil& pt = raie.points[i];

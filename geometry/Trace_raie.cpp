@@ -1,5 +1,7 @@
 #include "Trace_raie.h"
 
+#include <algorithm>
+
 #include "Tronquer.h"
 
 namespace orvaline {
@@ -21,6 +23,10 @@ Trace_raie tracer_raie1(const Raie& raie, const Transformation_vue& t, int W, bo
     const int hc = t.hauteur_client;
     const Point_profil& p0 = raie.points[0];
     Trace_raie r;
+    const auto n = static_cast<std::size_t>(std::max(raie.nb_points, 0));
+    r.elements.reserve(3 * n + 5);
+    r.contour_roche.reserve(n + 6);
+    r.indices_dessines.reserve(n);
     r.tete = {borner(t.x(p0.hd), 0, W), borner(t.y(p0.ht), HAUT_ZONE_DESSIN, hc - 10)};
     const Point_ecran t0 = r.tete;
 

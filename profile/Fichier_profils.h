@@ -49,7 +49,7 @@ public:
 
     // Rewrites the file once with each listed block k replaced by its text and the header
     // nb_profil: the same bytes as one ecrire_profil per block, in a single atomic rewrite.
-    // Defined in Reecriture_groupee.cpp.
+    // The texts are texte_bloc of profiles that defaut_ecriture accepts. Defined in Reecriture_groupee.cpp.
     Resultat ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string>>& blocs);
 
     // Rewrites the file without block k; header decreased by one into etat.nb_profil. A k that

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Appliquer_tous.h"
+#include "Bloc_profil.h"
 #include "Calcul_mesures.h"
 #include "Dossier_essai.h"
 
@@ -102,6 +103,13 @@ TEST(AppliquerTous, SameFileAsOneRewritePerProfile) {
         EXPECT_EQ(groupe.etat.profil_courant, 1);
         EXPECT_TRUE(memes(groupe.etat.table_trous, reference.etat.table_trous));
         EXPECT_EQ(groupe.etat.profil.forage.profondeur, reference.etat.profil.forage.profondeur);
+        // The index kept by the single rewrite finds every block as a fresh index does.
+        for (int k = 4; k >= 1; --k) {
+            groupe.etat.profil_courant = reference.etat.profil_courant = k;
+            ASSERT_TRUE(groupe.fichier.lire_profil(groupe.etat, groupe.config).ok());
+            ASSERT_TRUE(reference.fichier.lire_profil(reference.etat, reference.config).ok());
+            EXPECT_EQ(texte_bloc(groupe.etat, k), texte_bloc(reference.etat, k)) << k;
+        }
     }
 }
 

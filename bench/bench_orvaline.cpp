@@ -1,0 +1,135 @@
+// Opening, browsing, the metrics of one profile and apply-to-all on a file of 99 x 150 points,
+// each against the baseline it is judged by.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "Appliquer_tous.h"
+#include "Bloc_profil.h"
+#include "Ecriture_atomique.h"
+#include "Fichier_genere.h"
+#include "Lecture_lignes.h"
+#include "Passe_vue.h"
+
+using namespace orvaline;
+
+namespace {
+
+const bench::Fichier_genere& fichier_genere() {
+    static const bench::Fichier_genere f;
+    return f;
+}
+
+const Parametres_passe PASSE{800, 600, false, false, false};
+
+// Baseline of opening: the file read once from the disk and every block parsed once, in order.
+void BM_Analyse_sequentielle(benchmark::State& state) {
+    const auto& g = fichier_genere();
+    auto profil = std::make_unique<Profil>();
+    for (auto _ : state) {
+        std::ifstream f(g.chemin(), std::ios::binary);
+        const std::string contenu{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        Lecture_lignes lignes(contenu);
+        std::string_view ligne;
+        lignes.suivante(ligne);
+        std::size_t debut = lignes.position();
+        int premiere = 2, nb = 0;
+        while (lignes.suivante(ligne)) {
+            if (ligne != "FIN_PROFIL") continue;
+            Forage_lu forage;
+            int lus = 0;
+            const std::string_view bloc(contenu.data() + debut, lignes.position() - debut);
+            if (!lire_bloc(bloc, premiere, *profil, forage, lus)) state.SkipWithError("bloc illisible");
+            debut = lignes.position();
+            premiere = lignes.numero() + 1;
+            ++nb;
+        }
+        benchmark::DoNotOptimize(nb);
+    }
+}
+BENCHMARK(BM_Analyse_sequentielle)->Unit(benchmark::kMillisecond);
+
+// The open command: the file checked and indexed, every profile read once, then profile 1.
+void BM_Ouverture(benchmark::State& state) {
+    const auto& g = fichier_genere();
+    auto etat = std::make_unique<Etat_collection>();
+    Config config(g.dossier() / "Config.cfg");
+    for (auto _ : state) {
+        Fichier_profils f;
+        if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
+        benchmark::DoNotOptimize(etat->profil.raie1().nb_points);
+    }
+}
+BENCHMARK(BM_Ouverture)->Unit(benchmark::kMillisecond);
+
+// The next-profile command: the profile read from the file, then the view's pass.
+void BM_Profil_suivant(benchmark::State& state) {
+    const auto& g = fichier_genere();
+    auto etat = std::make_unique<Etat_collection>();
+    Config config(g.dossier() / "Config.cfg");
+    Fichier_profils f;
+    if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
+    Mesures_profil m;
+    Etat_vue vue;
+    for (auto _ : state) {
+        etat->profil_courant = etat->profil_courant % etat->nb_profil + 1;
+        if (!f.lire_profil(*etat, config)) state.SkipWithError("lecture");
+        passe_vue(*etat, m, vue, PASSE);
+        benchmark::DoNotOptimize(m.banquette_moyenne);
+    }
+}
+BENCHMARK(BM_Profil_suivant)->Unit(benchmark::kMicrosecond);
+
+// The metrics of one profile of 150 points: one view pass (scale, layout, both face searches,
+// hole positions, burdens).
+void BM_Mesures_profil(benchmark::State& state) {
+    const auto& g = fichier_genere();
+    auto etat = std::make_unique<Etat_collection>();
+    Config config(g.dossier() / "Config.cfg");
+    Fichier_profils f;
+    if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
+    Mesures_profil m;
+    Etat_vue vue;
+    vue.curseur_y = 400;
+    for (auto _ : state) {
+        passe_vue(*etat, m, vue, PASSE);
+        benchmark::DoNotOptimize(m.banquette_moyenne);
+    }
+}
+BENCHMARK(BM_Mesures_profil)->Unit(benchmark::kMicrosecond);
+
+// Baseline of apply-to-all: one durable atomic rewrite of a file of the same size.
+void BM_Reecriture_atomique(benchmark::State& state) {
+    const auto& g = fichier_genere();
+    const auto cible = g.dossier() / "copie.log";
+    for (auto _ : state) {
+        if (!ecrire_atomique(cible, g.contenu(), "copie.tmp")) state.SkipWithError("ecriture");
+    }
+}
+BENCHMARK(BM_Reecriture_atomique)->Unit(benchmark::kMillisecond);
+
+// "Appliquer à tous les profils" with every value selected: 99 reads and passes, one rewrite.
+void BM_Appliquer_tous(benchmark::State& state) {
+    const auto& g = fichier_genere();
+    g.restaurer();
+    auto etat = std::make_unique<Etat_collection>();
+    Config config(g.dossier() / "Config.cfg");
+    Fichier_profils f;
+    if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
+    Mesures_profil m;
+    Etat_vue vue;
+    passe_vue(*etat, m, vue, PASSE);
+    passe_vue(*etat, m, vue, PASSE);
+    const Selection_appliquer tout{true, true, true, true, true, true};
+    for (auto _ : state) {
+        if (!appliquer_a_tous(f, *etat, config, m, vue, PASSE, tout)) state.SkipWithError("appliquer");
+    }
+    g.restaurer();
+}
+BENCHMARK(BM_Appliquer_tous)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
