@@ -282,9 +282,11 @@ void ORVALINEDlg::OnSize() {
     ecran_.dessin_complet = true;
     vue_.rect_client = QRect(0, 0, zone_->width(), zone_->height());
     vue_.largeur_fenetre = zone_->width();
-    // Redraw the screen shown; only the profile view is redrawn by timer 3.
-    if (ecran_.ecran_courant == ecran::vue_profil) SetTimer(3, 50);
-    else if (ecran_.init_terminee) SetTimer(ecran_.ecran_courant, 400);
+    // Timer 3 redraws the profile view only: on another screen it would replace that screen
+    // with the view. The start screen and the display settings repaint on their next tick; the
+    // top view draws once, so it is asked for again.
+    if (ecran_.ecran_courant == ecran::vue_profil || timer_actif(3)) SetTimer(3, 50);
+    else if (ecran_.ecran_courant == ecran::vue_dessus) SetTimer(ecran::vue_dessus, 400);
 }
 
 void ORVALINEDlg::OnActivation(bool active) {

@@ -83,6 +83,8 @@ Suite_vue passe(QPainter& p, ORVALINEDlg& dlg) {
             p.setBrush(couleur_roche);
             p.drawPolygon(v.region_roche, Qt::WindingFill);
             p.setBrush(Qt::white);
+            // The rock reaches up to the legend's rows: write it again so it stays readable.
+            if (f.collection.profil.plusieurs_raies) Bandeau_profil::dessiner_legende(p);
             p.setPen(r.stylo_noir);
         }
         appui = Marques_trou::dessiner(p, dlg);

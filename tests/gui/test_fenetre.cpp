@@ -186,6 +186,24 @@ TEST_F(Fenetre, FiguresPanelShowsTheProfileFigures) {
     EXPECT_TRUE(textes_bandeau().contains("Profil n°1/1"));
 }
 
+TEST_F(Fenetre, PrintLayoutShowsTheFiguresAndLeavesOutTheCursor) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("i.log", {bloc(1, face, forage_vertical)})));
+    passe();
+    const auto& pts = dlg->vue().vue.points_ecran;
+    const int y = (pts[0].y + pts[1].y) / 2;
+    dlg->OnLButtonDown(QPoint(pts[0].x + 60, y));
+    dlg->OnLButtonUp(QPoint(pts[0].x + 60, y));
+    for (const bool impression : {false, true}) {
+        dlg->ecran().mode_impression = impression;
+        passe();
+        // The cursor's distance to the hole runs along its row, between the hole and the face.
+        bool rouge_sur_rangee = false;
+        for (int x = trou().x_tete_trou + 16; x < pts[0].x - 22; ++x) rouge_sur_rangee |= pixel(x, y) == rouge;
+        EXPECT_EQ(rouge_sur_rangee, !impression);
+        EXPECT_EQ(textes_bandeau().contains("Banquette moyenne = 4.00m"), impression);
+    }
+}
+
 TEST(Bandeau, CrestBurdenFormsFollowTheMeasuredBurden) {
     struct Cas {
         float mesuree;
