@@ -14,6 +14,8 @@
 #include "CAboutDlg.h"
 #include "Commandes.h"
 #include "Ecran_depart.h"
+#include "Ecrans_secondaires.h"
+#include "Entree_fenetre.h"
 #include "Menu_principal.h"
 #include "Minuteries.h"
 #include "Vue_profil.h"
@@ -22,7 +24,9 @@
 ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
     : QMainWindow(parent),
       dialogues_(dialogues ? std::move(dialogues) : std::make_unique<Dialogues>()),
-      commandes_fichier_(*this) {
+      commandes_fichier_(*this),
+      ecrans_(std::make_unique<Ecrans_secondaires>(*this)),
+      entree_(std::make_unique<Entree_fenetre>(*this)) {
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
@@ -206,6 +210,8 @@ void ORVALINEDlg::dessiner_ecran(int n, QPainter& p) {
         if (ecran_.maintien_vue > 0) --ecran_.maintien_vue;
         break;
     }
+    case ecran::reglages: ecrans_->passe_reglages(p); break;
+    case ecran::vue_dessus: ecrans_->passe_vue_dessus(p); break;
     default:
         break;
     }
@@ -253,8 +259,16 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::enregistrer: commandes_fichier_.enregistrer(); break;
     case commande::vue_profils: commandes_fichier_.vue_profils(); break;
     case commande::supprimer_profil: commandes_fichier_.supprimer_profil(); break;
-    case commande::profil_precedent: commandes_fichier_.precedent(); break;
-    case commande::profil_suivant: commandes_fichier_.suivant(); break;
+    case commande::profil_precedent:
+        if (ecran_.ecran_courant == ecran::reglages || ecran_.ecran_courant == ecran::vue_dessus) ecrans_->precedent();
+        else commandes_fichier_.precedent();
+        break;
+    case commande::profil_suivant:
+        if (ecran_.ecran_courant == ecran::reglages || ecran_.ecran_courant == ecran::vue_dessus) ecrans_->suivant();
+        else commandes_fichier_.suivant();
+        break;
+    case commande::ecran_reglages: ecrans_->entrer_reglages(); break;
+    case commande::mode_edition_points: entree_->basculer_mode_edition(); break;
     case commande::quitter: quitter(); break;
     case commande::informations_profil: OnInformationsProfil(); break;
     case commande::tableau_banquettes: OnTableauBanquettes(); break;
@@ -311,57 +325,16 @@ void ORVALINEDlg::closeEvent(QCloseEvent* e) {
     emit fermee();
 }
 
-void ORVALINEDlg::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Shift) {
-        ecran_.barre_commandes = false;
-        ecran_.dessin_complet = true;
-        ecran_.panneau_valeurs = !ecran_.panneau_valeurs;
-        if (ecran_.ecran_courant == ecran::vue_profil) OnTimer(3);
-    }
-    // Enter, Escape and Tab do nothing else here.
-    e->accept();
-}
+void ORVALINEDlg::keyPressEvent(QKeyEvent* e) { entree_->touche_enfoncee(e); }
 
-void ORVALINEDlg::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Control) ecran_.ctrl_enfonce = false;
-    ecran_.touche_traitee = false;
-    e->accept();
-}
+void ORVALINEDlg::keyReleaseEvent(QKeyEvent* e) { entree_->touche_relachee(e); }
 
 // ---------------------------------------------------------------- mouse
 
-void ORVALINEDlg::OnLButtonDown(QPoint position) {
-    vue_.pointeur_x = position.x();
-    vue_.pointeur_y = position.y();
-    if (ecran_.table_valeurs_affichee || ecran_.barre_commandes) return;
-    if (ecran_.ecran_courant != ecran::vue_profil) return;
-    if (position.y() > 127 && position.x() >= 100 && !ecran_.mode_edition_points) vue_.vue.curseur_y = position.y();
-    effacer_zone_dessin();
-    ecran_.dessin_complet = true;
-    OnTimer(3);
-}
+void ORVALINEDlg::OnLButtonDown(QPoint position) { entree_->appui_gauche(position); }
 
-void ORVALINEDlg::OnLButtonUp(QPoint position) {
-    vue_.pointeur_x = position.x();
-    vue_.pointeur_y = position.y();
-    ecran_.point_saisi = 0;
-    if ((ecran_.trou_saisi_haut || ecran_.trou_saisi_bas) && !(QApplication::mouseButtons() & Qt::RightButton)) {
-        ecran_.panneau_valeurs = false;
-        vue_.pointeur_x = vue_.pointeur_y = 0;
-        ecran_.trou_saisi_haut = ecran_.trou_saisi_bas = false;
-        effacer_zone_dessin();
-        ecran_.dessin_complet = true;
-        KillTimer(3);
-        OnTimer(3);
-    }
-}
+void ORVALINEDlg::OnLButtonUp(QPoint position) { entree_->relache_gauche(position); }
 
-void ORVALINEDlg::OnMouseMove(QPoint position) {
-    vue_.pointeur_x = position.x();
-    vue_.pointeur_y = position.y();
-}
+void ORVALINEDlg::OnMouseMove(QPoint position) { entree_->deplacement(position); }
 
-void ORVALINEDlg::OnRButtonDown(QPoint position) {
-    vue_.pointeur_x = position.x();
-    vue_.pointeur_y = position.y();
-}
+void ORVALINEDlg::OnRButtonDown(QPoint position) { entree_->appui_droit(position); }

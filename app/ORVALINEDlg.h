@@ -15,6 +15,8 @@
 #include "Zone_client.h"
 
 class Bouton_invisible;
+class Ecrans_secondaires;
+class Entree_fenetre;
 class Menu_principal;
 class Minuteries;
 class QPainter;
@@ -43,6 +45,8 @@ public:
     Bouton_invisible& bouton_precedent() { return *bouton_precedent_; }
     Bouton_invisible& bouton_suivant() { return *bouton_suivant_; }
     Commandes_fichier& commandes_fichier() { return commandes_fichier_; }
+    Ecrans_secondaires& ecrans() { return *ecrans_; }
+    Entree_fenetre& entree() { return *entree_; }
     int hauteur_client() const;
     int largeur_client() const;
 
@@ -96,6 +100,8 @@ private:
     Ressources_dessin ressources_;
     std::unique_ptr<Dialogues> dialogues_;
     Commandes_fichier commandes_fichier_;
+    std::unique_ptr<Ecrans_secondaires> ecrans_;  // display settings and top view
+    std::unique_ptr<Entree_fenetre> entree_;      // keys and taps
 
     Zone_client* zone_ = nullptr;
     Menu_principal* menu_ = nullptr;

@@ -1,0 +1,402 @@
+#include "Entree_fenetre.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "Commandes.h"
+#include "Decodage_taps.h"
+#include "Ecrans_secondaires.h"
+#include "Edition_points.h"
+#include "Minuterie_qt.h"
+#include "ORVALINEDlg.h"
+
+using namespace orvaline;
+
+namespace {
+
+// The key codes the window decodes; other keys have none.
+int code_de(const QKeyEvent* e) {
+    const int k = e->key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return code_touche::f1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Control: return code_touche::ctrl;
+    case Qt::Key_Shift: return code_touche::shift;
+    case Qt::Key_Left: return code_touche::gauche;
+    case Qt::Key_Right: return code_touche::droite;
+    case Qt::Key_S: return code_touche::s;
+    case Qt::Key_Q: return code_touche::q;
+    case Qt::Key_P: return code_touche::p;
+    default: return 0;
+    }
+}
+
+bool bouton_gauche_tenu() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
+
+}  // namespace
+
+Entree_fenetre::Entree_fenetre(ORVALINEDlg& dlg)
+    : dlg_(dlg), minuterie_(std::make_unique<Minuterie_qt>()), repetition_(*minuterie_) {
+    minuterie_->sur_echeance([this] {
+        repetition_.echeance();
+        if (!repetition_.actif()) finir_maintien();
+    });
+}
+
+Entree_fenetre::~Entree_fenetre() = default;
+
+// ---------------------------------------------------------------- keys
+
+void Entree_fenetre::touche_enfoncee(QKeyEvent* e) {
+    const int code = code_de(e);
+    // Ctrl as this key press reports it: a release seen by another window cannot leave it stuck.
+    if (code != 0 && code != code_touche::ctrl)
+        dlg_.ecran().ctrl_enfonce = e->modifiers().testFlag(Qt::ControlModifier);
+    if (code != 0) executer_touche(code, true);
+    // Two typed characters share their codes with the arrows and act as them.
+    const QString texte = e->text();
+    if (texte == QStringLiteral("'")) executer_touche(code_touche::droite, false);
+    if (texte == QStringLiteral("%")) executer_touche(code_touche::gauche, false);
+    e->accept();
+}
+
+void Entree_fenetre::touche_relachee(QKeyEvent* e) {
+    // An auto-repeating key sends releases while it is still held: the press goes on.
+    if (!e->isAutoRepeat()) {
+        Etat_ecran& ec = dlg_.ecran();
+        Etat_touches t{ec.touche_traitee, ec.ctrl_enfonce};
+        relacher_touche(t, code_de(e));
+        ec.touche_traitee = t.touche_traitee;
+        ec.ctrl_enfonce = t.ctrl_enfonce;
+    }
+    e->accept();
+}
+
+void Entree_fenetre::executer_touche(int code, bool reel) {
+    Etat_ecran& ec = dlg_.ecran();
+    Etat_touches t{ec.touche_traitee, ec.ctrl_enfonce};
+    const auto commandes = decoder_touche(t, code, reel, false);
+    ec.touche_traitee = t.touche_traitee;
+    ec.ctrl_enfonce = t.ctrl_enfonce;
+    for (Commande_touche c : commandes) executer(c);
+}
+
+void Entree_fenetre::executer(Commande_touche c) {
+    Etat_ecran& ec = dlg_.ecran();
+    switch (c) {
+    case Commande_touche::valeurs_forage: dlg_.OnCommand(commande::reglage_forage); break;
+    case Commande_touche::vue_profils: dlg_.OnCommand(commande::vue_profils); break;
+    case Commande_touche::ecran_reglages: dlg_.ecrans().entrer_reglages(); break;
+    case Commande_touche::table_valeurs: dlg_.OnCommand(commande::tableau_valeurs); break;
+    case Commande_touche::mode_edition: basculer_mode_edition(); break;
+    case Commande_touche::info_profil: dlg_.OnCommand(commande::informations_profil); break;
+    case Commande_touche::tableau_banquettes: dlg_.OnCommand(commande::tableau_banquettes); break;
+    case Commande_touche::capture: capture(); break;
+    case Commande_touche::enregistrer: dlg_.OnCommand(commande::enregistrer); break;
+    case Commande_touche::quitter: dlg_.quitter(); break;
+    case Commande_touche::imprimer: dlg_.OnCommand(commande::imprimer_profil); break;
+    case Commande_touche::profil_suivant: profil_voisin(+1); break;
+    case Commande_touche::profil_precedent: profil_voisin(-1); break;
+    case Commande_touche::panneau:
+        ec.barre_commandes = false;
+        ec.dessin_complet = true;
+        ec.panneau_valeurs = !ec.panneau_valeurs;
+        if (ec.ecran_courant == ecran::vue_profil) dlg_.OnTimer(ecran::vue_profil);
+        break;
+    }
+}
+
+void Entree_fenetre::profil_voisin(int pas) {
+    Etat_ecran& ec = dlg_.ecran();
+    Etat_fichier& f = dlg_.fichier();
+    Etat_collection& c = f.collection;
+    ec.dessin_complet = true;
+    dlg_.effacer_zone_dessin();
+    if (ec.ecran_courant == ecran::vue_profil && f.fichier_ouvert) {
+        if (c.profil_modifie) dlg_.commandes_fichier().question_modifie();
+        if (pas > 0) {
+            if (c.profil_courant < c.nb_profil) {
+                ++c.profil_courant;
+                dlg_.commandes_fichier().lire_profil();
+                dlg_.OnTimer(ecran::vue_profil);
+            } else {
+                c.profil_courant = 1;
+                dlg_.commandes_fichier().lire_profil();
+            }
+        } else {
+            c.profil_courant = c.profil_courant > 1 ? c.profil_courant - 1 : c.nb_profil;
+            dlg_.commandes_fichier().lire_profil();
+        }
+    }
+    // The profile view is drawn on every screen; the other screens' timers stop with the switch.
+    for (int id : {0, 8, 10}) dlg_.KillTimer(id);
+    dlg_.OnTimer(ecran::vue_profil);
+}
+
+void Entree_fenetre::basculer_mode_edition() {
+    Etat_ecran& ec = dlg_.ecran();
+    ec.mode_edition_points = ~ec.mode_edition_points;
+    if (ec.table_valeurs_affichee && ec.mode_edition_points) dlg_.OnCommand(commande::tableau_valeurs);
+    dlg_.OnTimer(ecran::vue_profil);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void Entree_fenetre::positionner(QPoint position) {
+    dlg_.vue().pointeur_x = position.x();
+    dlg_.vue().pointeur_y = position.y();
+}
+
+bool Entree_fenetre::appui_gauche(QPoint position) {
+    positionner(position);
+    const Etat_ecran& ec = dlg_.ecran();
+    const int x = position.x(), y = position.y();
+    // With the table of values shown, a tap only gives the focus back to the table's list,
+    // which that table's own window takes care of.
+    if (ec.table_valeurs_affichee) return false;
+    if (ec.barre_commandes) {
+        tap_barre_commandes(x, y);
+        return false;
+    }
+    switch (ec.ecran_courant) {
+    case ecran::reglages: tap_reglages(x, y); return false;
+    case ecran::vue_dessus: tap_vue_dessus(x, y); return false;
+    case ecran::vue_profil: return tap_vue_profil(x, y);
+    default: return false;
+    }
+}
+
+void Entree_fenetre::tap_barre_commandes(int x, int y) {
+    Etat_ecran& ec = dlg_.ecran();
+    switch (decoder_barre_commandes(x, y)) {
+    case Action_barre::fermer_barre: ec.barre_commandes = false; break;
+    case Action_barre::quitter:
+        ec.barre_commandes = false;
+        dlg_.quitter();
+        break;
+    case Action_barre::capture:
+        ec.barre_commandes = false;
+        capture();
+        break;
+    case Action_barre::ouvrir:
+        ec.barre_commandes = false;
+        dlg_.OnCommand(commande::ouvrir);
+        break;
+    case Action_barre::forage:
+        ec.barre_commandes = false;
+        dlg_.OnCommand(commande::reglage_forage);
+        break;
+    case Action_barre::affichage:
+        if (ec.ecran_courant == ecran::vue_profil) dlg_.ecrans().entrer_reglages();
+        else dlg_.OnCommand(commande::vue_profils);
+        ec.barre_commandes = false;
+        break;
+    case Action_barre::imprimer:
+        ec.barre_commandes = false;
+        dlg_.OnCommand(commande::imprimer_profil);
+        break;
+    case Action_barre::supprimer:
+        ec.barre_commandes = false;
+        if (ec.ecran_courant == ecran::vue_profil) {
+            dlg_.commandes_fichier().supprimer_profil(false);
+            ec.dessin_complet = true;
+            dlg_.OnTimer(ecran::vue_profil);
+        }
+        break;
+    case Action_barre::rien: break;
+    }
+}
+
+void Entree_fenetre::tap_reglages(int x, int y) {
+    Ecrans_secondaires& s = dlg_.ecrans();
+    const int nb_profil = dlg_.fichier().collection.nb_profil;
+    switch (decoder_reglages(x, y)) {
+    case Action_reglages::vue_dessus:
+        dlg_.ecran().dessin_complet = true;
+        s.entrer_vue_dessus();
+        break;
+    case Action_reglages::retour_profil: s.retour_vue_profil(); break;
+    case Action_reglages::defilement: {
+        const int H = dlg_.vue().rect_client.height();
+        maintenir([&s, y, H, nb_profil] {
+            if (defiler_reglages(s.etat(), y, H, nb_profil)) s.redessiner_reglages();
+        });
+        break;
+    }
+    case Action_reglages::plus_espacement_profil:
+    case Action_reglages::moins_espacement_profil: {
+        const bool plus = decoder_reglages(x, y) == Action_reglages::plus_espacement_profil;
+        const int rang = rangee_bouton_espacement(y);
+        if (rang < 0) break;
+        maintenir([&s, rang, plus, nb_profil] {
+            pas_espacement_profil(s.etat(), rang, plus, nb_profil);
+            s.redessiner_reglages();
+        });
+        break;
+    }
+    case Action_reglages::espacement_trou:
+        maintenir([&s, x, y] {
+            pas_espacement_trou(s.etat(), x, y);
+            s.redessiner_reglages();
+        });
+        break;
+    case Action_reglages::rien: break;
+    }
+}
+
+void Entree_fenetre::tap_vue_dessus(int x, int y) {
+    Ecrans_secondaires& s = dlg_.ecrans();
+    switch (decoder_vue_dessus(x, y, dlg_.vue().rect_client.height())) {
+    case Action_vue_dessus::capture:
+        capture();
+        s.redessiner_vue_dessus();
+        break;
+    case Action_vue_dessus::quitter:
+        if (!dlg_.fichier().fichier_ouvert) dlg_.entrer_ecran_depart();
+        else s.retour_vue_profil();
+        break;
+    case Action_vue_dessus::reglage:
+        s.entrer_reglages();
+        dlg_.OnTimer(ecran::reglages);
+        break;
+    case Action_vue_dessus::selection:
+        dlg_.vue().vue.curseur_x = x;
+        s.redessiner_vue_dessus();
+        break;
+    case Action_vue_dessus::redessiner: s.redessiner_vue_dessus(); break;
+    }
+}
+
+bool Entree_fenetre::tap_vue_profil(int x, int y) {
+    Etat_ecran& ec = dlg_.ecran();
+    Etat_fichier& f = dlg_.fichier();
+    Etat_collection& c = f.collection;
+    const Zone_profil zone = decoder_profil(x, y);
+
+    if (zone == Zone_profil::surprofondeur) {
+        reglage_surprofondeur(y);
+    } else if (ec.mode_edition_points && y > HAUT_BANDEAU) {
+        const int i = point_sous_pointeur(dlg_.vue().vue.points_ecran, c.profil.raie1().nb_points, x, y, 15);
+        if (i >= 0) {
+            ec.point_saisi = i + 1;
+            return true;
+        }
+    } else if (zone == Zone_profil::titre) {
+        if (ec.panneau_valeurs) ec.panneau_valeurs = false;
+        else capture();
+    } else if (zone == Zone_profil::mesure_precedente || zone == Zone_profil::mesure_suivante) {
+        if (ec.panneau_valeurs) {
+            ec.panneau_valeurs = false;
+        } else if (f.fichier_ouvert) {
+            if (c.profil_modifie) dlg_.commandes_fichier().question_modifie();
+            int& k = c.profil_courant;
+            if (zone == Zone_profil::mesure_precedente) k = k <= 1 ? c.nb_profil : k - 1;
+            else k = k >= c.nb_profil ? 1 : k + 1;
+            dlg_.commandes_fichier().lire_profil();
+        }
+    } else if (zone == Zone_profil::dessin) {
+        dlg_.vue().vue.curseur_y = y;
+    }
+
+    dlg_.effacer_zone_dessin();
+    ec.dessin_complet = true;
+    dlg_.OnTimer(ecran::vue_profil);
+    return false;
+}
+
+void Entree_fenetre::reglage_surprofondeur(int y) {
+    Etat_fichier& f = dlg_.fichier();
+    f.mesures.surprofondeur = surprofondeur_tronquee(f.mesures.surprofondeur);
+    auto y_courant = std::make_shared<int>(y);
+    maintenir(
+        [this, y_courant] {
+            Etat_fichier& f = dlg_.fichier();
+            Etat_collection& c = f.collection;
+            const int repere = dlg_.vue().vue.repere_surprofondeur_y;
+            const Bouton_surprofondeur b = bouton_surprofondeur(*y_courant, repere);
+            if (b == Bouton_surprofondeur::aucun) return;
+            const float profondeur = pas_surprofondeur(f.mesures.surprofondeur, b == Bouton_surprofondeur::plus,
+                                                       c.profil.ht_max, c.profil.forage.angle);
+            c.profil.forage.profondeur = profondeur;
+            c.entree_courante().profondeur = profondeur;
+            dlg_.ecran().dessin_complet = true;
+            dlg_.OnTimer(ecran::vue_profil);
+            // The label moves with the hole: aim at the same button at its new place.
+            const int nouveau = dlg_.vue().vue.repere_surprofondeur_y;
+            *y_courant = b == Bouton_surprofondeur::plus ? nouveau - 10 : nouveau + 30;
+            c.profil_modifie = true;
+        },
+        [this] {
+            if (dlg_.ecran().tableau_banquettes_affiche) {
+                dlg_.OnTableauBanquettes();
+                dlg_.OnTableauBanquettes();
+            }
+        });
+}
+
+void Entree_fenetre::maintenir(std::function<void()> pas, std::function<void()> fin) {
+    finir_maintien();
+    fin_maintien_ = std::move(fin);
+    repetition_.commencer(std::move(pas), bouton_gauche_tenu);
+    if (!repetition_.actif()) finir_maintien();
+}
+
+void Entree_fenetre::finir_maintien() {
+    repetition_.arreter();
+    if (auto fin = std::exchange(fin_maintien_, nullptr)) fin();
+}
+
+void Entree_fenetre::relache_gauche(QPoint position) {
+    finir_maintien();
+    positionner(position);
+    Etat_ecran& ec = dlg_.ecran();
+    ec.point_saisi = 0;
+    if (ec.trou_saisi_haut || ec.trou_saisi_bas) {
+        if (!(QGuiApplication::mouseButtons() & Qt::RightButton)) {
+            ec.panneau_valeurs = false;
+            dlg_.vue().pointeur_x = dlg_.vue().pointeur_y = 0;
+            ec.trou_saisi_haut = ec.trou_saisi_bas = false;
+            dlg_.effacer_zone_dessin();
+            ec.dessin_complet = true;
+            dlg_.KillTimer(ecran::vue_profil);
+            dlg_.OnTimer(ecran::vue_profil);
+        }
+        if (ec.tableau_banquettes_affiche) {
+            dlg_.OnTableauBanquettes();
+            dlg_.OnTableauBanquettes();
+        }
+    }
+}
+
+void Entree_fenetre::deplacement(QPoint position) {
+    positionner(position);
+    Etat_ecran& ec = dlg_.ecran();
+    if (!ec.mode_edition_points || ec.point_saisi <= 0) return;
+    if (!deplacer_point(dlg_.fichier().collection, ec.point_saisi, position.x(),
+                        dlg_.vue().geometrie.transformation))
+        return;
+    ec.dessin_complet = true;
+    dlg_.OnTimer(ecran::vue_profil);
+    ec.dessin_complet = true;
+    dlg_.SetTimer(ecran::vue_profil, 50);
+}
+
+void Entree_fenetre::appui_droit(QPoint position) {
+    positionner(position);
+    Etat_ecran& ec = dlg_.ecran();
+    if (ec.ecran_courant != ecran::vue_profil || position.y() <= HAUT_BANDEAU) return;
+    Etat_collection& c = dlg_.fichier().collection;
+    const QString question = QStringLiteral("Effacer ce point?");
+    // Each point under the pointer is offered in turn; the pass refreshes the drawn positions.
+    for (int i = 0;; ++i) {
+        i = point_sous_pointeur(dlg_.vue().vue.points_ecran, c.profil.raie1().nb_points, position.x(),
+                                position.y(), 10, i);
+        if (i < 0) break;
+        effacer_point(c, i, [&] { return dlg_.dialogues().question(&dlg_, question, question); });
+        ec.dessin_complet = true;
+        dlg_.OnTimer(ecran::vue_profil);
+    }
+}
+
+void Entree_fenetre::capture() {
+    // The screen capture command is not part of this window yet; the tap is decoded all the same.
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Every input of the main window: keys, left-button taps decoded by screen, point dragging and
+// deletion, the subdrilling buttons, and the press-and-hold repeats.
+
+#include <functional>
+#include <memory>
+
+#include <QPoint>
+
+#include "Decodage_touches.h"
+#include "Repetition_maintien.h"
+
+class Minuterie_qt;
+class ORVALINEDlg;
+class QKeyEvent;
+
+class Entree_fenetre {
+public:
+    explicit Entree_fenetre(ORVALINEDlg& dlg);
+    ~Entree_fenetre();
+
+    void touche_enfoncee(QKeyEvent* e);
+    void touche_relachee(QKeyEvent* e);
+
+    // Returns true when a profile point was grabbed.
+    bool appui_gauche(QPoint position);
+    void relache_gauche(QPoint position);
+    void deplacement(QPoint position);
+    void appui_droit(QPoint position);
+
+    // F6 and the menu command "Mode Edition Points".
+    void basculer_mode_edition();
+
+    // A key code as decoded: exposed so that the tests drive the same path as the keyboard.
+    void executer_touche(int code, bool reel);
+
+    orvaline::Repetition_maintien& repetition() { return repetition_; }
+
+private:
+    void executer(orvaline::Commande_touche c);
+    void profil_voisin(int pas);
+
+    void tap_barre_commandes(int x, int y);
+    void tap_reglages(int x, int y);
+    void tap_vue_dessus(int x, int y);
+    bool tap_vue_profil(int x, int y);
+    void reglage_surprofondeur(int y);
+
+    // Starts a hold: the step now, again after 500 ms, then every 100 ms until release;
+    // fin runs once the hold ends.
+    void maintenir(std::function<void()> pas, std::function<void()> fin = {});
+    void finir_maintien();
+
+    void capture();  // screen capture of the screen shown: reached once capture exists
+    void positionner(QPoint position);
+
+    ORVALINEDlg& dlg_;
+    orvaline::Etat_touches touches_;
+    std::unique_ptr<Minuterie_qt> minuterie_;
+    orvaline::Repetition_maintien repetition_;
+    std::function<void()> fin_maintien_;
+};
