@@ -8,6 +8,7 @@
 
 #include "Appliquer_tous.h"
 #include "Bloc_profil.h"
+#include "Calcul_mesures.h"
 #include "Ecriture_atomique.h"
 #include "Fichier_genere.h"
 #include "Lecture_lignes.h"
@@ -129,6 +130,39 @@ void BM_Appliquer_tous(benchmark::State& state) {
     g.restaurer();
 }
 BENCHMARK(BM_Appliquer_tous)->Unit(benchmark::kMillisecond);
+
+// For comparison: the same batch written as one durable rewrite per profile.
+void BM_Appliquer_tous_profil_par_profil(benchmark::State& state) {
+    const auto& g = fichier_genere();
+    g.restaurer();
+    auto etat = std::make_unique<Etat_collection>();
+    Config config(g.dossier() / "Config.cfg");
+    Fichier_profils f;
+    if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
+    Mesures_profil m;
+    Etat_vue vue;
+    passe_vue(*etat, m, vue, PASSE);
+    passe_vue(*etat, m, vue, PASSE);
+    const Valeurs_appliquees v = Valeurs_appliquees::depuis(*etat, m);
+    for (auto _ : state) {
+        for (etat->profil_courant = 1; etat->profil_courant <= etat->nb_profil; ++etat->profil_courant) {
+            if (!f.lire_profil(*etat, config)) state.SkipWithError("lecture");
+            passe_vue(*etat, m, vue, PASSE);
+            Entree_trou& e = etat->entree_courante();
+            e.distance = v.distance;
+            e.angle = v.angle;
+            e.profondeur = profondeur_pour_surprofondeur(v.surprofondeur, etat->profil.ht_max, v.angle);
+            e.bourrage = etat->profil.forage.bourrage = v.bourrage;
+            etat->profil.forage.pourcentage = static_cast<int>(v.pourcentage);
+            etat->profil.forage.banquette = v.banquette;
+            if (!f.ecrire_profil(*etat)) state.SkipWithError("ecriture");
+        }
+        etat->profil_courant = 1;
+        f.lire_profil(*etat, config);
+    }
+    g.restaurer();
+}
+BENCHMARK(BM_Appliquer_tous_profil_par_profil)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
