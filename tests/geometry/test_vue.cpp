@@ -225,6 +225,21 @@ TEST(Passe, FiguresNotRecomputedKeepTheirValues) {
     }
 }
 
+TEST(Passe, SetBackOfTheFaceAtOneSevenMetres) {
+    // Face from (10, 5) down to (0, 7): at 1.7 m it stands at HD 6.66, 1.66 m in front of the crest.
+    for (bool legende : {false, true}) {
+        Etat_collection e;
+        e.profil = essai::profil({{10, 5}, {0, 7}});
+        e.profil.plusieurs_raies = legende;
+        Mesures_profil m;
+        Etat_vue v;
+        const Geometrie_vue g = passe_vue(e, m, v, Parametres_passe{W, HC, false, false, false});
+        EXPECT_EQ(g.x0_recherche, legende ? 130 : 0);
+        EXPECT_NEAR(m.recul_repere, -1.66f, 1.0f / g.transformation.echelle);
+        EXPECT_NEAR(m.hauteur_repere, 8.3f, 1e-4f);
+    }
+}
+
 TEST(Passe, CursorDistanceToTheHole) {
     // Vertical hole 3 m behind a vertical face at HD 5: every cursor row is 3 m from the hole.
     Etat_collection e;

@@ -174,6 +174,20 @@ TEST(Rapport, FileLeftAsItWasWhenTheReaderWouldRepairIt) {
     EXPECT_EQ(lire(cfg), "BOURAGE_DEFAUT = 1.25");
 }
 
+TEST(Rapport, SamplesAreReportedAndLeftUnchanged) {
+    const std::filesystem::path echantillons = std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / "samples";
+    for (const char* nom : {"front.log", "ancien_forage.log", "trois_raies.log"}) {
+        SCOPED_TRACE(nom);
+        const auto chemin = echantillons / nom;
+        if (!std::filesystem::exists(chemin)) GTEST_SKIP() << "sample missing";
+        const std::string avant = lire(chemin);
+        const Sortie s = lancer({"--report", chemin.string()});
+        EXPECT_EQ(s.code, 0) << s.err;
+        EXPECT_NE(s.out.find("\"profils\": ["), std::string::npos);
+        EXPECT_EQ(lire(chemin), avant);
+    }
+}
+
 TEST(Rapport, CsvRowsPerPoint) {
     Rapport r;
     ASSERT_TRUE(construire_rapport(DEUX_PROFILS, {}, r).ok());
