@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <optional>
+#include <utility>
 
 #include "Appliquer_tous.h"
 #include "Bouton_invisible.h"
@@ -129,7 +131,21 @@ bool ORVALINEDlg::timer_actif(int id) const { return minuteries_->actif(id); }
 int ORVALINEDlg::periode_timer(int id) const { return minuteries_->periode(id); }
 
 void ORVALINEDlg::OnTimer(int n) {
-    QPainter p(&zone_->canvas());
+    // A pass run from inside another one (a command called by a dialog the tick serves) draws
+    // through the painter already open on the canvas: a device takes one painter at a time.
+    std::optional<QPainter> propre;
+    QPainter* actif = peintre_actif_;
+    if (!actif) {
+        propre.emplace(&zone_->canvas());
+        actif = &*propre;
+    }
+    QPainter& p = *actif;
+    QPainter* precedent = std::exchange(peintre_actif_, actif);
+    struct Retablir {
+        QPainter*& cible;
+        QPainter* valeur;
+        ~Retablir() { cible = valeur; }
+    } retablir{peintre_actif_, precedent};
     if (ecran_.occupe) return;
 
     if (ecran_.demande_rafraichir && !ecran_.table_valeurs_affichee) {
@@ -187,7 +203,7 @@ void ORVALINEDlg::OnTimer(int n) {
     }
 
     ecran_.demande_rafraichir = false;
-    p.end();
+    if (propre) propre->end();
     bouton_suivant_->raise();
     bouton_precedent_->raise();
     bouton_suivant_->show();
@@ -237,13 +253,19 @@ void ORVALINEDlg::servir_appliquer_tous() {
 }
 
 void ORVALINEDlg::effacer_zone_dessin() {
-    QPainter p(&zone_->canvas());
-    p.fillRect(QRect(QPoint(0, 127), QPoint(zone_->width() - 1, zone_->height() - 1)), Qt::white);
+    const QRect zone_dessin(QPoint(0, 127), QPoint(zone_->width() - 1, zone_->height() - 1));
+    if (peintre_actif_) {
+        peintre_actif_->fillRect(zone_dessin, Qt::white);
+    } else {
+        QPainter p(&zone_->canvas());
+        p.fillRect(zone_dessin, Qt::white);
+    }
     zone_->update();
 }
 
 void ORVALINEDlg::effacer_client() {
-    zone_->canvas().fill(Qt::white);
+    if (peintre_actif_) peintre_actif_->fillRect(QRect(0, 0, zone_->width(), zone_->height()), Qt::white);
+    else zone_->canvas().fill(Qt::white);
     zone_->update();
 }
 

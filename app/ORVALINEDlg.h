@@ -109,4 +109,5 @@ private:
     Bouton_invisible* bouton_precedent_ = nullptr;
     Bouton_invisible* bouton_suivant_ = nullptr;
     bool quitte_ = false;
+    QPainter* peintre_actif_ = nullptr;  // the painter of the tick running, if any
 };
