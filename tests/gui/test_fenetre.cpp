@@ -232,6 +232,23 @@ TEST_F(Fenetre, ModifiedPromptWritesOnOkAndDiscardsOnCancel) {
     }
 }
 
+TEST_F(Fenetre, AFailedWriteIsToldAndLeavesTheFileAsItWas) {
+    const QString chemin = ecrire_fichier("e.log", {bloc(1, face, sans_forage), bloc(2, face, sans_forage)});
+    ASSERT_TRUE(demarrer(chemin));
+    passe();
+    const QString avant = lire(chemin);
+    Etat_fichier& f = dlg->fichier();
+    f.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
+        return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, "Disque plein");
+    });
+    f.collection.profil.raie1().points[1].ht = 7.5f;
+    f.collection.profil_modifie = true;
+    dlg->OnCommand(commande::profil_suivant);
+    ASSERT_EQ(dialogues->avertissements.size(), 1);
+    EXPECT_EQ(dialogues->avertissements[0], "Enregistrement impossible | Disque plein");
+    EXPECT_EQ(lire(chemin), avant);
+}
+
 TEST_F(Fenetre, PreviousOnFirstProfileShowsTheLast) {
     ASSERT_TRUE(demarrer(ecrire_fichier("p.log", {bloc(1, face, sans_forage), bloc(2, face, sans_forage),
                                                   bloc(3, face, forage_vertical)})));
