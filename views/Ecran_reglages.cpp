@@ -73,7 +73,12 @@ void dessiner_ecran_reglages(QPainter& p, const Plan_reglages& plan, const Style
             if (a.rang != r.rang) continue;
             arc(p, QRectF(515, a.y1 + 20, 590 - 515, (a.y2 + 10) - (a.y1 + 20)), QPointF(555, a.y2 + 10),
                 QPointF(555, a.y1 + 20));
+            // Opaque: the value is drawn again by every pass over a spot erased only every other
+            // pass, and smoothed glyph edges would otherwise darken as they pile up.
+            p.setBackgroundMode(Qt::OpaqueMode);
+            p.setBackground(Qt::white);
             texte_haut_gauche(p, 600, a.milieu, metres(a.valeur));
+            p.setBackgroundMode(Qt::TransparentMode);
             image(p, 650, a.milieu - 20, style.plus);
             image(p, 730, a.milieu - 20, style.moins);
         }
