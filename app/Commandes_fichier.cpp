@@ -152,7 +152,8 @@ void Commandes_fichier::vue_profils() {
     e.mode_edition_points = 0;
     for (int id : {0, 3, 8, 10}) dlg_.KillTimer(id);
     f.collection.profil_courant = 1;
-    lire_profil();
+    // Without a file the view shows the profile in memory, as it stands.
+    if (f.fichier.fichier_ouvert()) lire_profil();
     f.fichier_ouvert = f.fichier.fichier_ouvert();
     dlg_.SetTimer(3, 400);
 }
