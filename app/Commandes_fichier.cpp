@@ -14,11 +14,13 @@ QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
     return r.message.empty() ? defaut : QString::fromStdString(r.message);
 }
 
-// Clears a flag when the command ends, whatever the outcome.
+// Sets a flag for the time of a command and gives it back its value when the command ends,
+// whatever the outcome (a table of values shown before a save stays shown after it).
 struct Drapeau_temporaire {
     bool& drapeau;
-    explicit Drapeau_temporaire(bool& d) : drapeau(d) { drapeau = true; }
-    ~Drapeau_temporaire() { drapeau = false; }
+    bool avant;
+    explicit Drapeau_temporaire(bool& d) : drapeau(d), avant(d) { drapeau = true; }
+    ~Drapeau_temporaire() { drapeau = avant; }
 };
 
 }  // namespace
