@@ -1,0 +1,260 @@
+// The main window's input and its secondary screens, driven through the window as an operator.
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "Commandes.h"
+#include "Ecrans_secondaires.h"
+#include "Entree_fenetre.h"
+#include "ORVALINEDlg.h"
+
+namespace {
+
+class Dialogues_essai : public Dialogues {
+public:
+    std::deque<bool> reponses;
+    QStringList questions;
+    std::optional<QString> a_ouvrir;
+    int code_quitter = -1;
+
+    bool question(QWidget*, const QString& texte, const QString&) override {
+        questions << texte;
+        if (reponses.empty()) return true;
+        const bool r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void avertissement(QWidget*, const QString&, const QString&) override {}
+    std::optional<QString> fichier_a_ouvrir(QWidget*) override { return a_ouvrir; }
+    std::optional<QString> fichier_a_enregistrer(QWidget*) override { return std::nullopt; }
+    void quitter(int code) override { code_quitter = code; }
+};
+
+// Scan line 1 given as "HT HD;HT HD..."; hole 0 for a profile without drilling values.
+QString bloc(int numero, const QString& points, int trou) {
+    QString b = QString("NUM_PROFIL=%1\r\nNUM_RAIE=1\r\n").arg(numero);
+    for (const QString& p : points.split(';')) {
+        const QStringList v = p.split(' ');
+        b += QString("HT=%1\tHD=%2\t\r\n").arg(v[0], v[1]);
+    }
+    if (trou == 0) return b + "VALEUR_FORAGE=0\r\nFIN_PROFIL\r\n";
+    return b + QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=89.0\r\n"
+                       "PROFONDEUR=11.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
+                       "BOURRAGE=2.50\r\nFIN_PROFIL\r\n")
+                   .arg(trou) ;
+}
+
+const QString face = "10.0 22.0;5.0 21.0;0.0 20.0";
+
+class Entree : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    Dialogues_essai* dialogues = nullptr;
+    std::unique_ptr<ORVALINEDlg> dlg;
+
+    // Profiles 1 and 3 carry holes 1 and 2, profile 2 none; profile 4 has a single point.
+    bool demarrer() {
+        const QStringList blocs = {bloc(1, face, 1), bloc(2, "9.0 23.0;0.0 21.0", 0), bloc(3, face, 2),
+                                   bloc(4, "8.0 20.0", 0)};
+        const QString chemin = dossier.filePath("e.log");
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write((QString("NB_PROFIL=%1\r\n").arg(blocs.size()) + blocs.join(QString())).toLatin1());
+        f.close();
+        auto d = std::make_unique<Dialogues_essai>();
+        dialogues = d.get();
+        dialogues->a_ouvrir = chemin;
+        dlg = std::make_unique<ORVALINEDlg>(std::move(d));
+        const bool ok = dlg->demarrer();
+        dlg->resize(800, 800);
+        dlg->show();
+        QCoreApplication::processEvents();
+        passe();
+        return ok;
+    }
+    void passe() {
+        dlg->ecran().dessin_complet = true;
+        dlg->OnTimer(3);
+    }
+    int profil() { return dlg->fichier().collection.profil_courant; }
+    const orvaline::Raie& raie() { return dlg->fichier().collection.profil.raie1(); }
+    void touche(int cle, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texte = QString()) {
+        QKeyEvent appui(QEvent::KeyPress, cle, m, texte);
+        QCoreApplication::sendEvent(dlg.get(), &appui);
+        QKeyEvent relache(QEvent::KeyRelease, cle, m, texte);
+        QCoreApplication::sendEvent(dlg.get(), &relache);
+    }
+};
+
+}  // namespace
+
+TEST_F(Entree, ScreenCycleThroughSettingsAndTopView) {
+    ASSERT_TRUE(demarrer());
+    touche(Qt::Key_F4);
+    EXPECT_EQ(dlg->ecran().ecran_courant, 8);
+    EXPECT_EQ(dlg->periode_timer(8), 400);
+    EXPECT_FALSE(dlg->timer_actif(3));
+    const orvaline::Etat_ecrans& e = dlg->ecrans().etat();
+    EXPECT_FLOAT_EQ(e.espacement_trou[1], 8.0f);  // profiles 2 and 3 after hole 1
+    EXPECT_EQ(profil(), 4);                        // every profile was read
+
+    dlg->OnCommand(commande::profil_suivant);
+    EXPECT_EQ(dlg->ecran().ecran_courant, 10);
+    EXPECT_EQ(profil(), 5);
+    EXPECT_FALSE(dlg->timer_actif(8));
+    dlg->OnTimer(10);
+    EXPECT_EQ(profil(), 5);
+    EXPECT_FALSE(dlg->timer_actif(10));
+
+    // Previous goes back to the settings, next from the top view to profile 1.
+    dlg->OnCommand(commande::profil_precedent);
+    EXPECT_EQ(dlg->ecran().ecran_courant, 8);
+    dlg->OnCommand(commande::profil_suivant);
+    dlg->OnCommand(commande::profil_suivant);
+    EXPECT_EQ(dlg->ecran().ecran_courant, 3);
+    EXPECT_EQ(profil(), 1);
+    EXPECT_FALSE(dlg->timer_actif(10));
+}
+
+TEST_F(Entree, TopViewTapSelectsTheHoleUnderIt) {
+    ASSERT_TRUE(demarrer());
+    dlg->ecrans().entrer_reglages();
+    dlg->ecrans().entrer_vue_dessus();
+    const int H = dlg->hauteur_client();
+    const QRect bas(0, H - 45, 700, 40);
+    auto encre_en_bas = [&] {
+        const QImage& img = dlg->zone().canvas_actuel();
+        for (int y = bas.top(); y <= bas.bottom(); ++y)
+            for (int x = bas.left(); x <= bas.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 100) return true;
+        return false;
+    };
+    const float echelle = dlg->ecrans().etat().echelle_dessus;
+    const int x_trou1 = 50;                                    // profile 1
+    const int x_trou2 = static_cast<int>(8.0f * echelle + 50);  // profile 3
+    struct Cas {
+        int x;
+        bool figures;
+    };
+    for (const Cas c : {Cas{x_trou1, true}, Cas{(x_trou1 + x_trou2) / 2, false}, Cas{x_trou2 + 3, true}}) {
+        dlg->OnLButtonDown(QPoint(c.x, H - 150));
+        dlg->OnLButtonUp(QPoint(c.x, H - 150));
+        EXPECT_EQ(dlg->vue().vue.curseur_x, c.x);
+        EXPECT_EQ(encre_en_bas(), c.figures) << c.x;
+    }
+    // The right of the top band leaves for the profile view, on profile 1.
+    dlg->OnLButtonDown(QPoint(700, 110));
+    EXPECT_EQ(dlg->ecran().ecran_courant, 3);
+    EXPECT_EQ(profil(), 1);
+}
+
+TEST_F(Entree, ProfileViewTopBand) {
+    ASSERT_TRUE(demarrer());
+    struct Cas {
+        const char* nom;
+        QPoint tap;
+        bool panneau;
+        int profil_attendu;
+        bool panneau_attendu;
+    };
+    const Cas cas[] = {
+        {"title bound only redraws", {262, 110}, false, 2, false},
+        {"right bound only redraws", {531, 110}, false, 2, false},
+        {"previous", {200, 110}, false, 1, false},
+        {"next", {600, 110}, false, 3, false},
+        {"subdrilling control", {50, 110}, false, 2, false},
+        {"panel shown: only hides it", {200, 110}, true, 2, false},
+    };
+    for (const Cas& c : cas) {
+        dlg->fichier().collection.profil_courant = 2;
+        dlg->commandes_fichier().lire_profil();
+        dlg->ecran().panneau_valeurs = c.panneau;
+        dlg->OnLButtonDown(c.tap);
+        dlg->OnLButtonUp(c.tap);
+        EXPECT_EQ(profil(), c.profil_attendu) << c.nom;
+        EXPECT_EQ(dlg->ecran().panneau_valeurs, c.panneau_attendu) << c.nom;
+    }
+}
+
+TEST_F(Entree, Keys) {
+    ASSERT_TRUE(demarrer());
+    touche(Qt::Key_Apostrophe, Qt::NoModifier, "'");
+    EXPECT_EQ(profil(), 2);
+    touche(Qt::Key_Percent, Qt::ShiftModifier, "%");
+    EXPECT_EQ(profil(), 1);
+    touche(Qt::Key_Left);
+    EXPECT_EQ(profil(), 4);  // left on profile 1 shows the last
+    touche(Qt::Key_Right);
+    EXPECT_EQ(profil(), 1);
+
+    touche(Qt::Key_F6);
+    EXPECT_NE(dlg->ecran().mode_edition_points, 0);
+    touche(Qt::Key_F6);
+    EXPECT_EQ(dlg->ecran().mode_edition_points, 0);
+
+    touche(Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(dlg->ecran().panneau_valeurs);
+
+    EXPECT_EQ(dialogues->code_quitter, -1);
+    touche(Qt::Key_Q, Qt::NoModifier, "q");
+    EXPECT_EQ(dialogues->code_quitter, -1);
+    touche(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(dialogues->code_quitter, 1);
+}
+
+TEST_F(Entree, DragAndDeletePoints) {
+    ASSERT_TRUE(demarrer());
+    touche(Qt::Key_F6);
+    passe();
+    const auto& pts = dlg->vue().vue.points_ecran;
+    const QPoint p1(pts[1].x, pts[1].y);
+    dlg->OnLButtonDown(p1);
+    EXPECT_EQ(dlg->ecran().point_saisi, 2);
+    dlg->OnMouseMove(p1 + QPoint(-20, 0));
+    const float attendu = dlg->vue().geometrie.transformation.hd(p1.x() - 20);
+    EXPECT_FLOAT_EQ(raie().points[1].hd, attendu);
+    EXPECT_FLOAT_EQ(raie().points[1].ht, 5.0f);
+    EXPECT_TRUE(dlg->fichier().collection.profil_modifie);
+    dlg->OnLButtonUp(p1 + QPoint(-20, 0));
+    EXPECT_EQ(dlg->ecran().point_saisi, 0);
+    dlg->OnMouseMove(p1);
+    EXPECT_FLOAT_EQ(raie().points[1].hd, attendu);  // released: the point stays
+
+    // Right button on a point: asked, then deleted; the line keeps decreasing heights.
+    passe();
+    dialogues->questions.clear();
+    dlg->OnRButtonDown(QPoint(pts[1].x, pts[1].y));
+    EXPECT_EQ(dialogues->questions, QStringList{"Effacer ce point?"});
+    ASSERT_EQ(raie().nb_points, 2);
+    EXPECT_FLOAT_EQ(raie().points[0].ht, 10.0f);
+    EXPECT_FLOAT_EQ(raie().points[1].ht, 0.0f);
+
+    // A one-point line: asked, nothing changes.
+    touche(Qt::Key_F6);
+    dialogues->reponses = {false};
+    touche(Qt::Key_Left);  // profile 1 was modified: Cancel the prompt, profile 4 is shown
+    ASSERT_EQ(profil(), 4);
+    passe();
+    dialogues->questions.clear();
+    dlg->OnRButtonDown(QPoint(pts[0].x, pts[0].y));
+    EXPECT_EQ(dialogues->questions, QStringList{"Effacer ce point?"});
+    EXPECT_EQ(raie().nb_points, 1);
+    EXPECT_FALSE(dlg->fichier().collection.profil_modifie);
+}
+
+TEST_F(Entree, SubdrillingButtonsSetTheHoleLength) {
+    ASSERT_TRUE(demarrer());
+    passe();
+    const int repere = dlg->vue().vue.repere_surprofondeur_y;
+    const float avant = dlg->fichier().collection.profil.forage.profondeur;
+    dlg->OnLButtonDown(QPoint(50, repere - 20));
+    dlg->OnLButtonUp(QPoint(50, repere - 20));
+    const auto& c = dlg->fichier().collection;
+    EXPECT_GT(c.profil.forage.profondeur, avant);
+    EXPECT_FLOAT_EQ(c.table_trous[1].profondeur, c.profil.forage.profondeur);
+    EXPECT_TRUE(c.profil_modifie);
+    EXPECT_FALSE(dlg->entree().repetition().actif());  // released: the repeat is over
+}
