@@ -307,6 +307,13 @@ TEST_F(Fenetre, SavedCopyBecomesTheOpenFile) {
     passe();
     const QString avant = lire(original);
 
+    // A destination that cannot be written is told, and the open file stays the same.
+    dialogues->a_enregistrer = dossier.filePath("absent/copie.log");
+    dlg->OnCommand(commande::enregistrer);
+    ASSERT_EQ(dialogues->avertissements.size(), 1);
+    EXPECT_TRUE(dialogues->avertissements[0].startsWith("Enregistrement impossible | "));
+    EXPECT_EQ(dlg->fichier().chemin_fichier, original);
+
     // Saving under the open file's own name writes beside it with a second extension.
     dialogues->a_enregistrer = original;
     dlg->OnCommand(commande::enregistrer);
