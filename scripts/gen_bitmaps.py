@@ -295,17 +295,17 @@ def barre_chrono_d():
     texte(cv, 12, 8, "ORVALINE", AMBRE, 2)
     texte(cv, 12 + largeur_texte("ORVALINE", 2) + 10, 11, "LASER", (225, 232, 240), 1)
     texte(cv, 310, 12, "ETAPE 1", (255, 150, 150), 1)
-    texte(cv, 546, 12, "ETAPE 2", (210, 220, 230), 1)
+    texte(cv, 540, 12, "ETAPE 2", (210, 220, 230), 1)
     # Product panel and the two step panels that carry the labels at y = 35 and 60.
     round_rect(cv, 8, 28, 292, 87, 6, (190, 200, 212), (236, 240, 245))
     icone_profil(cv, 16, 34, 110, 47)
     texte(cv, 138, 42, "PROFIL", ENCRE, 2)
     texte(cv, 138, 62, "DE FRONT", ENCRE, 1)
     texte(cv, 138, 74, "MESURE LASER", (90, 100, 112), 1)
-    round_rect(cv, 300, 28, 534, 87, 6, (226, 230, 236), (250, 251, 253))
-    round_rect(cv, 538, 28, 792, 87, 6, (226, 230, 236), (250, 251, 253))
-    line(cv, 303, 30.5, 531, 30.5, 2, ROUGE)
-    line(cv, 541, 30.5, 789, 30.5, 2, ENCRE)
+    round_rect(cv, 300, 28, 530, 87, 6, (226, 230, 236), (250, 251, 253))
+    round_rect(cv, 533, 28, 792, 87, 6, (226, 230, 236), (250, 251, 253))
+    line(cv, 303, 30.5, 527, 30.5, 2, ROUGE)
+    line(cv, 536, 30.5, 789, 30.5, 2, ENCRE)
     # Command keys, in the lower strip (y >= 90), reachable below the invisible side buttons.
     for nom, xa, xb, icone in TOUCHES:
         bouton(cv, xa + 1, 90, xb - 1, 125, 6)
