@@ -386,6 +386,46 @@ TEST_F(Fenetre, StartUpPlacesTheWindowAndTheTwoTopBandButtons) {
     EXPECT_TRUE(dlg->isVisible());
 }
 
+TEST_F(Fenetre, TickServesRequestsOnlyWhenNoFileCommandRuns) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("r.log", {bloc(1, face, forage_vertical)})));
+    passe();
+    Etat_ecran& e = dlg->ecran();
+    dlg->KillTimer(3);
+
+    // While a file command runs, a tick leaves every request for the next one.
+    e.occupe = true;
+    e.demande_rafraichir = e.info_fermee = true;
+    dlg->OnTimer(3);
+    EXPECT_TRUE(e.demande_rafraichir && e.info_fermee);
+    e.occupe = false;
+
+    // With the table of values shown, a refresh request is dropped without effect.
+    e.table_valeurs_affichee = true;
+    dlg->OnTimer(3);
+    EXPECT_FALSE(e.demande_rafraichir);
+    EXPECT_FALSE(e.info_fermee);
+    EXPECT_EQ(e.maintien_vue, 0);
+    EXPECT_FALSE(dlg->timer_actif(3));
+    e.table_valeurs_affichee = false;
+
+    // A refresh request keeps the view alive for one more pass.
+    e.demande_rafraichir = true;
+    dlg->OnTimer(3);
+    EXPECT_TRUE(dlg->timer_actif(3));
+}
+
+TEST_F(Fenetre, PressOnTheHoleMakesTheEraseCoverTheTopBand) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("h.log", {bloc(1, face, forage_vertical)})));
+    passe();
+    for (const bool appui : {false, true}) {
+        dlg->ecran().trou_saisi_haut = appui;
+        dlg->ecran().dessin_complet = false;
+        dlg->zone().canvas().setPixel(5, 110, qRgb(0, 0, 0));  // in the band, under the bar bitmap
+        dlg->OnTimer(3);
+        EXPECT_EQ(pixel(5, 110), appui ? QColor(Qt::white) : QColor(Qt::black)) << appui;
+    }
+}
+
 TEST(Minuteries, StartingARunningTimerReplacesItsPeriod) {
     int ticks = 0;
     Minuteries m([&](int) { ++ticks; });
