@@ -98,7 +98,8 @@ void Ecrans_secondaires::redessiner_vue_dessus() {
 
 void Ecrans_secondaires::retour_vue_profil() {
     dlg_.fichier().collection.profil_courant = 1;
-    dlg_.commandes_fichier().lire_profil();
+    // Without an open file there is nothing to read, and nothing to tell the operator.
+    if (dlg_.fichier().fichier_ouvert) dlg_.commandes_fichier().lire_profil();
     // The other screens' timers stop when the profile view takes over.
     for (int id : {0, 8, 10}) dlg_.KillTimer(id);
     dlg_.ecran().dessin_complet = true;
