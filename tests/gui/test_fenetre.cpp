@@ -204,6 +204,20 @@ TEST_F(Fenetre, PrintLayoutShowsTheFiguresAndLeavesOutTheCursor) {
     }
 }
 
+TEST_F(Fenetre, FiguresPanelFollowsTheProfileAtOnce) {
+    QString forage_4m = forage_vertical;
+    forage_4m.replace("DISTANCE=3.0", "DISTANCE=4.0");
+    ASSERT_TRUE(demarrer(ecrire_fichier("b.log", {bloc(1, face, forage_vertical), bloc(2, face, forage_4m)})));
+    passe();
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(dlg.get(), &shift);
+    EXPECT_TRUE(textes_bandeau().contains("Banquette minimum = 3.00m à 0.00m"));
+    // One pass after moving on: the burdens are those of the profile drawn, not the one left.
+    dlg->OnCommand(commande::profil_suivant);
+    EXPECT_TRUE(textes_bandeau().contains("Numéro de mesure = 2"));
+    EXPECT_TRUE(textes_bandeau().contains("Banquette minimum = 4.00m à 0.00m"));
+}
+
 TEST(Bandeau, CrestBurdenFormsFollowTheMeasuredBurden) {
     struct Cas {
         float mesuree;
