@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Decodage_taps.h"
+#include "Ecrans_calculs.h"
 #include "Decodage_touches.h"
 #include "Repetition_maintien.h"
 
@@ -211,4 +212,25 @@ TEST(Repetition_maintien, EndsWhenTheButtonIsNoLongerHeld) {
     h.avancer_jusqua(2000);
     EXPECT_EQ(pas, 4);
     EXPECT_FALSE(r.actif());
+}
+
+TEST(Repetition_maintien, HoldingPlusRaisesASpacingUntilItReachesFour) {
+    Horloge_test h;
+    Repetition_maintien r(h);
+    h.repetition = &r;
+    Etat_ecrans e;
+    e.espacement_profil.fill(4.0f);
+    e.espacement_profil[1] = 3.65f;
+    r.commencer([&] { pas_espacement_profil(e, 0, true, 3); });
+
+    struct Cas {
+        long t;
+        float attendu;
+    };
+    for (const Cas c : {Cas{0, 3.75f}, Cas{499, 3.75f}, Cas{500, 3.85f}, Cas{600, 3.95f}, Cas{700, 4.05f},
+                        Cas{3000, 4.05f}})
+    {
+        h.avancer_jusqua(c.t);
+        EXPECT_NEAR(e.espacement_profil[1], c.attendu, 1e-4) << c.t;
+    }
 }
