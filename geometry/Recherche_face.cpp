@@ -40,43 +40,64 @@ void peindre_segment(std::vector<Pixel>& rangee, Point_ecran a, Point_ecran b, i
         if (arrondir(a.y + (x - a.x) * k) == y) peindre(rangee, x, x, Pixel::noir);
 }
 
-int demi_largeur(int k, int dy) {
-    if (dy > k) return -1;
-    const double f = static_cast<double>(dy) / k;
-    return arrondir(k * std::sqrt(std::max(0.0, 1.0 - f * f)));
-}
+// A point marker as a one-pixel pen paints its three ellipses (half-sizes 4, 1, 2, in that order)
+// over a white brush: per ellipse, its half-width on the row dy from the centre for |dy| = 0, 1, ...
+struct Ellipse_marqueur {
+    int rayon;
+    int demi_largeur[5];
+};
+constexpr Ellipse_marqueur ELLIPSES_MARQUEUR[] = {{4, {4, 4, 3, 2, 1}}, {1, {1, 0}}, {2, {2, 2, 1}}};
 
-void peindre_ellipse(std::vector<Pixel>& rangee, Point_ecran c, int k, int y) {
+void peindre_marqueur(std::vector<Pixel>& rangee, Point_ecran c, int y) {
     const int dy = std::abs(y - c.y);
-    const int w = demi_largeur(k, dy);
-    if (w < 0) return;
-    if (dy == k) {
-        peindre(rangee, c.x - w, c.x + w, Pixel::rouge);
-        return;
+    for (const Ellipse_marqueur& e : ELLIPSES_MARQUEUR) {
+        if (dy > e.rayon) continue;
+        const int w = e.demi_largeur[dy];
+        if (dy == e.rayon) {
+            peindre(rangee, c.x - w, c.x + w, Pixel::rouge);
+        } else {
+            peindre(rangee, c.x - w + 1, c.x + w - 1, Pixel::blanc);
+            peindre(rangee, c.x - w, c.x - w, Pixel::rouge);
+            peindre(rangee, c.x + w, c.x + w, Pixel::rouge);
+        }
     }
-    const int wi = std::min(w, demi_largeur(k, dy + 1) + 1);
-    peindre(rangee, c.x - wi + 1, c.x + wi - 1, Pixel::blanc);
-    peindre(rangee, c.x - w, c.x - wi, Pixel::rouge);
-    peindre(rangee, c.x + wi, c.x + w, Pixel::rouge);
 }
 
 }  // namespace
 
-std::vector<Pixel> peindre_rangee(const std::vector<Element_trace>& elements, int y, int W) {
+std::vector<Point_ecran> pixels_segment(Point_ecran a, Point_ecran b) {
+    std::vector<Point_ecran> pixels;
+    const int dx = b.x - a.x, dy = b.y - a.y;
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    pixels.reserve(static_cast<std::size_t>(n) + 1);
+    if (n == 0) {
+        pixels.push_back(a);
+        return pixels;
+    }
+    for (int i = 0; i <= n; ++i) {
+        if (std::abs(dx) >= std::abs(dy)) {
+            const int x = a.x + (dx > 0 ? i : -i);
+            pixels.push_back({x, arrondir(a.y + static_cast<double>(x - a.x) * dy / dx)});
+        } else {
+            const int y = a.y + (dy > 0 ? i : -i);
+            pixels.push_back({arrondir(a.x + static_cast<double>(y - a.y) * dx / dy), y});
+        }
+    }
+    return pixels;
+}
+
+std::vector<Pixel> peindre_rangee(const std::vector<Element_trace>& elements, int y, int W, bool avec_marqueurs) {
     std::vector<Pixel> rangee(static_cast<std::size_t>(std::max(W, 0)), Pixel::blanc);
     if (rangee.empty()) return rangee;
     for (const Element_trace& e : elements) {
-        if (e.type == Element_trace::Type::segment) {
-            peindre_segment(rangee, e.a, e.b, y);
-        } else {
-            for (int k : {4, 1, 2}) peindre_ellipse(rangee, e.a, k, y);
-        }
+        if (e.type == Element_trace::Type::segment) peindre_segment(rangee, e.a, e.b, y);
+        else if (avec_marqueurs) peindre_marqueur(rangee, e.a, y);
     }
     return rangee;
 }
 
 int chercher_face(const std::vector<Element_trace>& elements, int y, int x0, int W, bool arret_marqueur) {
-    const std::vector<Pixel> rangee = peindre_rangee(elements, y, W);
+    const std::vector<Pixel> rangee = peindre_rangee(elements, y, W, arret_marqueur);
     for (int x = std::max(x0 + 1, 0); x < W; ++x) {
         if (rangee[x] == Pixel::noir || (arret_marqueur && rangee[x] == Pixel::rouge)) return x;
     }

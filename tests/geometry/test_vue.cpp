@@ -112,9 +112,9 @@ TEST(RechercheFace, FirstDrawnColumnOnTheRow) {
         {"shallow line, second row", {seg(100, 300, 500, 301)}, 301, 0, false, 300},
         {"steep line rounds", {seg(100, 200, 103, 400)}, 300, 0, false, 102},
         {"marker stops the cursor", {seg(250, 200, 250, 400), marq(200, 300)}, 300, 0, true, 196},
-        {"marker top row", {seg(250, 200, 250, 400), marq(200, 300)}, 304, 0, true, 200},
+        {"marker top row", {seg(250, 200, 250, 400), marq(200, 300)}, 304, 0, true, 199},
         {"face search skips markers", {seg(250, 200, 250, 400), marq(200, 300)}, 300, 0, false, 250},
-        {"marker hides the line under it", {seg(200, 200, 200, 300), marq(200, 300)}, 300, 0, false, W},
+        {"line under a marker still counts", {seg(200, 200, 200, 300), marq(200, 300)}, 300, 0, false, 200},
         {"left of the legend is not searched", {seg(120, 200, 120, 400)}, 300, 130, false, W},
         {"nothing on the row", {seg(100, 200, 300, 250)}, 300, 0, true, W},
     };
