@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <optional>
 #include <utility>
 
@@ -48,8 +47,7 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
 
     // "Config.cfg" beside the executable, or in the user's folder when that one is read-only.
     fichier_.config = orvaline::Config(orvaline::Config::choisir_chemin(
-        QCoreApplication::applicationDirPath().toStdString(),
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()));
+        QCoreApplication::applicationDirPath().toStdString(), orvaline::Config::dossier_utilisateur()));
 }
 
 ORVALINEDlg::~ORVALINEDlg() = default;

@@ -1,6 +1,5 @@
 // Entry point: the report command line, or the window (optionally on a profile file).
 #include <QApplication>
-#include <QStandardPaths>
 #include <iostream>
 
 #include "Ligne_commande.h"

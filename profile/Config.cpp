@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -32,6 +33,14 @@ std::filesystem::path Config::choisir_chemin(const std::filesystem::path& dossie
                                              const std::filesystem::path& dossier_utilisateur) {
     if (dossier_inscriptible(dossier_executable)) return dossier_executable / nom_fichier;
     return dossier_utilisateur / nom_fichier;
+}
+
+std::filesystem::path Config::dossier_utilisateur() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "orvaline";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".config" / "orvaline";
+    return {};
 }
 
 bool Config::lire_config() {

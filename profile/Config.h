@@ -15,6 +15,8 @@ public:
     // through a temporary copy beside it), else in the per-user configuration folder.
     static std::filesystem::path choisir_chemin(const std::filesystem::path& dossier_executable,
                                                 const std::filesystem::path& dossier_utilisateur);
+    // The per-user folder: $XDG_CONFIG_HOME/orvaline, else $HOME/.config/orvaline.
+    static std::filesystem::path dossier_utilisateur();
 
     // Creates the file with "BOURAGE_DEFAUT = 0.5" when missing (and its folder), then reads
     // bourrage_defaut from "BOURAGE_DEFAUT = %f" (blanks optional). A line that does not match,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "Config.h"
 #include "Ecriture_atomique.h"
 #include "Ecriture_rapport.h"
 #include "Rapport.h"
@@ -28,8 +29,8 @@ const char* const AIDE =
     "  -h, --help            affiche cette aide\n"
     "\n"
     "Une ligne BOURRAGE manquante est complétée en mémoire avec la hauteur de bourrage par défaut\n"
-    "de Config.cfg à côté du programme (0.5 sans ce fichier). Code de sortie : 0 en cas de succès,\n"
-    "2 en cas d'erreur.\n";
+    "de Config.cfg, à côté du programme ou dans ~/.config/orvaline (0.5 sans ce fichier).\n"
+    "Code de sortie : 0 en cas de succès, 2 en cas d'erreur.\n";
 
 struct Options {
     bool aide = false;
@@ -123,7 +124,9 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
     }
 
     const std::filesystem::path cfg =
-        config.empty() ? dossier_programme(argc > 0 ? argv[0] : nullptr) / "Config.cfg" : config;
+        config.empty() ? Config::choisir_chemin(dossier_programme(argc > 0 ? argv[0] : nullptr),
+                                                Config::dossier_utilisateur())
+                       : config;
     Rapport rapport;
     if (const Resultat r = construire_rapport(o.fichier, cfg, rapport); !r) {
         err << "orvaline : " << une_ligne(o.fichier + " : " + r.message) << "\n";

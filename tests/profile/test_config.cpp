@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "Config.h"
 #include "Dossier_temporaire.h"
 
@@ -59,4 +63,30 @@ TEST_F(Fichier_config, UnwritablePlaceReportsFailure) {
     EXPECT_FALSE(c.lire_config());
     EXPECT_FLOAT_EQ(c.bourrage_defaut, 0.7f);
     EXPECT_FALSE(c.ecrire_config());
+}
+
+TEST(Config_utilisateur, FolderFromXdgConfigHomeElseHome) {
+    const auto garder = [](const char* nom) {
+        const char* v = std::getenv(nom);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto xdg = garder("XDG_CONFIG_HOME"), home = garder("HOME");
+    const struct {
+        const char* xdg;  // nullptr: unset
+        const char* attendu;
+    } cas[] = {
+        {"/etc/xdg-test", "/etc/xdg-test/orvaline"},
+        {nullptr, "/home/operateur/.config/orvaline"},
+        {"", "/home/operateur/.config/orvaline"},
+        {"relatif", "/home/operateur/.config/orvaline"},  // a relative value is ignored
+    };
+    ::setenv("HOME", "/home/operateur", 1);
+    for (const auto& x : cas) {
+        if (x.xdg) ::setenv("XDG_CONFIG_HOME", x.xdg, 1);
+        else ::unsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(Config::dossier_utilisateur(), std::filesystem::path(x.attendu)) << (x.xdg ? x.xdg : "(unset)");
+    }
+    if (xdg) ::setenv("XDG_CONFIG_HOME", xdg->c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+    if (home) ::setenv("HOME", home->c_str(), 1);
 }
