@@ -36,23 +36,18 @@ void Commandes_fichier::fixer_fichier(const QString& chemin) {
 bool Commandes_fichier::lire_profil() {
     Etat_fichier& f = dlg_.fichier();
     dlg_.ecran().mode_edition_points = 0;
-    const orvaline::Resultat r = f.fichier.lire_profil(f.collection, f.config);
-    if (!r) {
-        dlg_.dialogues().avertissement(&dlg_, texte_resultat(r, impossible_ouvrir), impossible_ouvrir);
-        return false;
-    }
-    return true;
+    return signaler_lecture(f.fichier.lire_profil(f.collection, f.config));
 }
 
 bool Commandes_fichier::lire_tous() {
     Etat_fichier& f = dlg_.fichier();
     dlg_.ecran().mode_edition_points = 0;
-    const orvaline::Resultat r = f.fichier.lire_tous(f.collection, f.config);
-    if (!r) {
-        dlg_.dialogues().avertissement(&dlg_, texte_resultat(r, impossible_ouvrir), impossible_ouvrir);
-        return false;
-    }
-    return true;
+    return signaler_lecture(f.fichier.lire_tous(f.collection, f.config));
+}
+
+bool Commandes_fichier::signaler_lecture(const orvaline::Resultat& r) {
+    if (!r) dlg_.dialogues().avertissement(&dlg_, texte_resultat(r, impossible_ouvrir), impossible_ouvrir);
+    return r.ok();
 }
 
 void Commandes_fichier::question_modifie() {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "Resultat.h"
+
 class ORVALINEDlg;
 
 class Commandes_fichier {
@@ -28,6 +30,7 @@ public:
 
 private:
     bool lire_tous();
+    bool signaler_lecture(const orvaline::Resultat& r);  // tells a failed read; true when it went well
     void fixer_fichier(const QString& chemin);
     void changer_profil(int pas);
 
