@@ -11,7 +11,7 @@ namespace orvaline {
 
 namespace {
 
-const std::string fin_ligne = "\r\n";
+constexpr std::string_view fin_ligne = "\r\n";
 
 std::string ligne_illisible(int numero, const std::string& attendu) {
     return "Impossible d'ouvrir ce fichier : la ligne " + std::to_string(numero) + " est illisible (" + attendu +
@@ -86,9 +86,43 @@ Resultat lire_forage(Lecture_lignes& lignes, Forage_lu& forage) {
     return {};
 }
 
+// Control characters become spaces, at most 149 bytes; returns the end of what was written.
+char* ecrire_remarque(char* p, std::string_view remarque) {
+    const std::size_t n = std::min<std::size_t>(remarque.size(), MAX_REMARQUE);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto o = static_cast<unsigned char>(remarque[i]);
+        p[i] = (o < 0x20 || o == 0x7F) ? ' ' : remarque[i];
+    }
+    return p + n;
+}
+
+char* ecrire_texte(char* p, std::string_view texte) { return std::copy(texte.begin(), texte.end(), p); }
+
+// One line built on the stack and appended at once: a block is some 150 of these lines,
+// written for every profile of a batch.
 void ecrire_point(std::string& s, const Point_profil& pt, int decimales, bool avec_remarque) {
-    s += "HT=" + fixe(pt.ht, decimales) + "\tHD=" + fixe(pt.hd, decimales);
-    if (avec_remarque) s += "\t" + remarque_ecrivable(pt.remarque);
+    char ligne[2 * TAILLE_FIXE_MAX + MAX_REMARQUE + 16];
+    char* p = ecrire_texte(ligne, "HT=");
+    p = ecrire_fixe(p, pt.ht, decimales);
+    p = ecrire_texte(p, "\tHD=");
+    p = ecrire_fixe(p, pt.hd, decimales);
+    if (avec_remarque) {
+        *p++ = '\t';
+        p = ecrire_remarque(p, pt.remarque);
+    }
+    p = ecrire_texte(p, fin_ligne);
+    s.append(ligne, p);
+}
+
+void ecrire_cle(std::string& s, std::string_view cle, double v, int decimales) {
+    s += cle;
+    ajouter_fixe(s, v, decimales);
+    s += fin_ligne;
+}
+
+void ecrire_cle(std::string& s, std::string_view cle, int v) {
+    s += cle;
+    s += std::to_string(v);
     s += fin_ligne;
 }
 
@@ -153,12 +187,8 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
 }
 
 std::string remarque_ecrivable(std::string_view remarque) {
-    std::string s(remarque.substr(0, std::min<std::size_t>(remarque.size(), MAX_REMARQUE)));
-    for (char& c : s) {
-        const auto o = static_cast<unsigned char>(c);
-        if (o < 0x20 || o == 0x7F) c = ' ';
-    }
-    return s;
+    char tampon[MAX_REMARQUE];
+    return std::string(tampon, ecrire_remarque(tampon, remarque));
 }
 
 std::string defaut_ecriture(const Etat_collection& etat) {
@@ -181,17 +211,23 @@ std::string defaut_ecriture(const Etat_collection& etat) {
 std::string texte_bloc(const Etat_collection& etat, int k) {
     const Profil& p = etat.profil;
     const auto compte = [&](int r) { return std::clamp(p.raies[r].nb_points, 0, MAX_POINTS); };
-    std::string s = "NUM_PROFIL=" + std::to_string(k) + fin_ligne + "NUM_RAIE=1" + fin_ligne;
-
     const int n1 = compte(0), n2 = compte(1), n3 = compte(2);
+    std::string s;
+    s.reserve(320 + 32 * static_cast<std::size_t>(n1 + 1) + 48 * static_cast<std::size_t>(n2 + n3 + 1));
+    ecrire_cle(s, "NUM_PROFIL=", k);
+    s += "NUM_RAIE=1";
+    s += fin_ligne;
+
     for (int i = 0; i < n1; ++i) ecrire_point(s, p.raies[0].points[i], 1, true);
     if (p.plusieurs_raies || n2 > 0 || n3 > 0) {
         if (n1 > 0) ecrire_point(s, p.raies[0].points[n1 - 1], 1, true);
-        s += "NUM_RAIE=2" + fin_ligne;
+        s += "NUM_RAIE=2";
+        s += fin_ligne;
         for (int i = 0; i < n2; ++i) ecrire_point(s, p.raies[1].points[i], 6, false);
         if (n3 > 0) {
             if (n2 > 0) ecrire_point(s, p.raies[1].points[n2 - 1], 6, false);
-            s += "NUM_RAIE=3" + fin_ligne;
+            s += "NUM_RAIE=3";
+            s += fin_ligne;
             for (int i = 0; i < n3; ++i) ecrire_point(s, p.raies[2].points[i], 6, false);
         }
     }
@@ -199,20 +235,23 @@ std::string texte_bloc(const Etat_collection& etat, int k) {
     if (p.avec_forage) {
         const Valeurs_forage& f = p.forage;
         const Entree_trou& e = etat.entree_courante();
-        s += "VALEUR_FORAGE=1" + fin_ligne;
-        s += "NUM_TROU=" + std::to_string(f.num_trou) + fin_ligne;
-        s += "DISTANCE=" + fixe(e.distance, 1) + fin_ligne;
-        s += "ANGLE=" + fixe(e.angle, 1) + fin_ligne;
-        s += "DIAMETRE=" + fixe(e.diametre, 1) + fin_ligne;
-        s += "PROFONDEUR=" + fixe(e.profondeur, 1) + fin_ligne;
-        s += "BANQUETTE=" + fixe(f.banquette, 1) + fin_ligne;
-        s += "POURCENTAGE=" + std::to_string(f.pourcentage) + fin_ligne;
-        s += "BANQUETTE_MESUREE=" + fixe(e.banquette_mesuree, 2) + fin_ligne;
-        s += "BOURRAGE=" + fixe(e.bourrage, 2) + fin_ligne;
+        s += "VALEUR_FORAGE=1";
+        s += fin_ligne;
+        ecrire_cle(s, "NUM_TROU=", f.num_trou);
+        ecrire_cle(s, "DISTANCE=", e.distance, 1);
+        ecrire_cle(s, "ANGLE=", e.angle, 1);
+        ecrire_cle(s, "DIAMETRE=", e.diametre, 1);
+        ecrire_cle(s, "PROFONDEUR=", e.profondeur, 1);
+        ecrire_cle(s, "BANQUETTE=", f.banquette, 1);
+        ecrire_cle(s, "POURCENTAGE=", f.pourcentage);
+        ecrire_cle(s, "BANQUETTE_MESUREE=", e.banquette_mesuree, 2);
+        ecrire_cle(s, "BOURRAGE=", e.bourrage, 2);
     } else {
-        s += "VALEUR_FORAGE=0" + fin_ligne;
+        s += "VALEUR_FORAGE=0";
+        s += fin_ligne;
     }
-    s += "FIN_PROFIL" + fin_ligne;
+    s += "FIN_PROFIL";
+    s += fin_ligne;
     return s;
 }
 

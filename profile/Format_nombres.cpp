@@ -3,16 +3,75 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
 namespace orvaline {
 
+namespace {
+
+constexpr int DECIMALES_RAPIDES = 9;
+constexpr double LIMITE_RAPIDE = 1e9;
+
+constexpr std::uint64_t puissance_10(int n) { return n == 0 ? 1 : 10 * puissance_10(n - 1); }
+
+// |v| * 10^D rounded, then written with D decimals. For a float, that product is exact in a
+// double (24 significant bits times 5^D fit in 53), so the rounding here is the exact one printf
+// makes: to nearest, an exact half to the even neighbour. D is a constant so that the divisions
+// compile to multiplications: a block writes some 300 numbers.
+template <int D>
+char* ecrire_fixe_rapide(char* p, double v) {
+    constexpr std::uint64_t puissance = puissance_10(D);
+    const double y = std::fabs(v) * static_cast<double>(puissance);
+    std::uint64_t n = static_cast<std::uint64_t>(y);
+    const double reste = y - static_cast<double>(n);
+    if (reste > 0.5 || (reste == 0.5 && (n & 1) != 0)) ++n;
+
+    if (std::signbit(v)) *p++ = '-';
+    p = std::to_chars(p, p + 24, n / puissance).ptr;
+    if constexpr (D > 0) {
+        *p++ = '.';
+        std::uint64_t fraction = n % puissance;
+        for (int i = D - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += D;
+    }
+    return p;
+}
+
+using Ecrivain_fixe = char* (*)(char*, double);
+constexpr Ecrivain_fixe ECRIVAINS_RAPIDES[DECIMALES_RAPIDES + 1] = {
+    ecrire_fixe_rapide<0>, ecrire_fixe_rapide<1>, ecrire_fixe_rapide<2>, ecrire_fixe_rapide<3>,
+    ecrire_fixe_rapide<4>, ecrire_fixe_rapide<5>, ecrire_fixe_rapide<6>, ecrire_fixe_rapide<7>,
+    ecrire_fixe_rapide<8>, ecrire_fixe_rapide<9>};
+
+}  // namespace
+
+char* ecrire_fixe(char* p, double v, int decimales) {
+    // The short way takes the values of a float of moderate size, which is what the files hold.
+    if (decimales >= 0 && decimales <= DECIMALES_RAPIDES && std::fabs(v) < LIMITE_RAPIDE &&
+        static_cast<double>(static_cast<float>(v)) == v)
+        return ECRIVAINS_RAPIDES[decimales](p, v);
+    auto [fin, ec] = std::to_chars(p, p + TAILLE_FIXE_MAX, v, std::chars_format::fixed, decimales);
+    if (ec != std::errc()) {
+        *p = '0';
+        return p + 1;
+    }
+    return fin;
+}
+
+void ajouter_fixe(std::string& s, double v, int decimales) {
+    char tampon[TAILLE_FIXE_MAX];
+    s.append(tampon, ecrire_fixe(tampon, v, decimales));
+}
+
 std::string fixe(double v, int decimales) {
-    char tampon[400];  // fits the largest finite double in fixed notation
-    auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, decimales);
-    if (ec != std::errc()) return "0";
-    return std::string(tampon, fin);
+    std::string s;
+    ajouter_fixe(s, v, decimales);
+    return s;
 }
 
 static bool est_blanc(char c) { return c == ' ' || c == '\t'; }

@@ -2,6 +2,7 @@
 // Numbers of the text files: a dot as decimal separator whatever the locale, read the way the
 // recorded files were written (scanf-like), written the way printf writes them.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,11 @@ namespace orvaline {
 
 // printf("%.<decimales>f") of v, locale-free ("%1.1f" -> fixe(v, 1), "%f" -> fixe(v, 6)).
 std::string fixe(double v, int decimales);
+// The same text appended to s, or written at p (which has room for TAILLE_FIXE_MAX characters);
+// returns the end of what was written.
+inline constexpr std::size_t TAILLE_FIXE_MAX = 400;  // the largest finite double in fixed notation
+void ajouter_fixe(std::string& s, double v, int decimales);
+char* ecrire_fixe(char* p, double v, int decimales);
 
 // Skips spaces and tabs at the front of s.
 void sauter_blancs(std::string_view& s);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 
 #include "Format_nombres.h"
@@ -71,4 +72,22 @@ TEST(Format_nombres, FixedDecimalsLikePrintf) {
         {2.675, 2, "2.67"},  {3.0, 6, "3.000000"}, {1234.5678, 2, "1234.57"},
     };
     for (const auto& c : cas) EXPECT_EQ(fixe(c.v, c.dec), c.attendu) << c.v;
+}
+
+// Exact halves go to the even neighbour, negatives that round to zero keep their sign, and values
+// of every size are written as printf writes them.
+TEST(Format_nombres, FixedDecimalsMatchPrintfOnHalvesSignsAndSizes) {
+    const double valeurs[] = {0.25f, 0.75f, -0.25f, 0.125f, 0.375f, -0.04f, -0.0, 0.05f, 2.675f, 9.95f,
+                              99.95f, 0.1f, 1e-7f, 123456.789f, 999999.94f, 1e9f - 64.0f, 1e9f, -3.4e38f,
+                              16777216.5, 0.1, 2.5, 1e300, 1e-300};
+    for (double v : valeurs) {
+        for (int dec : {0, 1, 2, 6, 9, 12}) {
+            char attendu[512];
+            std::snprintf(attendu, sizeof attendu, "%.*f", dec, v);
+            EXPECT_EQ(fixe(v, dec), attendu) << v << " " << dec;
+            std::string s = "x";
+            ajouter_fixe(s, v, dec);
+            EXPECT_EQ(s, std::string("x") + attendu);
+        }
+    }
 }
