@@ -20,19 +20,16 @@ std::string ligne_illisible(int numero, const std::string& attendu) {
 
 // "HT=%f\tHD=%f" and, on scan line 1, the remark: everything after the blanks that follow the
 // HD value, trailing blanks dropped, at most 149 bytes.
-bool lire_point(std::string_view s, bool avec_remarque, Point_profil& pt) {
-    float h = 0.0f, d = 0.0f;
-    if (!consommer(s, "HT=") || !lire_float(s, h)) return false;
+bool lire_point(std::string_view s, bool avec_remarque, float& ht, float& hd, std::string_view& remarque) {
+    if (!consommer(s, "HT=") || !lire_float(s, ht)) return false;
     sauter_blancs(s);
-    if (!consommer(s, "HD=") || !lire_float(s, d)) return false;
-    pt.ht = h;
-    pt.hd = d;
-    pt.remarque.clear();
+    if (!consommer(s, "HD=") || !lire_float(s, hd)) return false;
+    remarque = {};
     if (avec_remarque) {
         sauter_blancs(s);
         if (s.size() > static_cast<std::size_t>(MAX_REMARQUE)) s = s.substr(0, MAX_REMARQUE);
         while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-        pt.remarque.assign(s);
+        remarque = s;
     }
     return true;
 }
@@ -129,14 +126,28 @@ void ecrire_cle(std::string& s, std::string_view cle, int v) {
 }  // namespace
 
 Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_lu& forage, int& nb_lus_raie1) {
+    // The block is read whole before p changes, so that a block refused leaves p as it was
+    // without the caller keeping a copy of it.
+    struct Point_lu {
+        float ht, hd;
+        std::string_view remarque;  // into bloc
+    };
+    struct Lecture {
+        std::array<std::array<Point_lu, MAX_POINTS>, 3> points;  // only the slots written are read
+        std::array<int, 3> nb{0, 0, 0};
+        std::array<int, 3> occupes{0, 0, 0};     // slots written, discarded points included
+        std::array<int, 3> ligne_de_trop{0, 0, 0};  // where a line's 151st point stands
+        bool plusieurs_raies = false;
+        // Start values of a reset: hd_ht_min and hd_ht_max are kept until a point replaces them.
+        float ht_min = 2000.0f, hd_ht_min, ht_max = -100.0f, hd_ht_max, hd_min = 2000.0f, hd_max = 0.0f;
+    };
+    Lecture lu;
+    lu.hd_ht_min = p.hd_ht_min;
+    lu.hd_ht_max = p.hd_ht_max;
+
     Lecture_lignes lignes(bloc, premiere_ligne);
-    p.reinitialiser();
     forage = Forage_lu{};
     forage.valeurs = p.forage;  // fields keep their values until their line is read
-    nb_lus_raie1 = 0;
-
-    std::array<int, 3> nb{0, 0, 0};
-    std::array<int, 3> ligne_de_trop{0, 0, 0};  // where a line's 151st point stands
     int raie = 0;
 
     // The block's two opening lines (NUM_PROFIL, NUM_RAIE=1) are never interpreted.
@@ -152,38 +163,62 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
             // The point read just before a new line's header is not part of the previous line.
             const int nouvelle = courante == "NUM_RAIE=2" ? 1 : 2;
             raie = nouvelle;
-            nb[nouvelle] = 0;
-            p.plusieurs_raies = true;
-            if (nb[nouvelle - 1] > 0) --nb[nouvelle - 1];
+            lu.nb[nouvelle] = 0;
+            lu.plusieurs_raies = true;
+            if (lu.nb[nouvelle - 1] > 0) --lu.nb[nouvelle - 1];
         } else if (courante != "NUM_RAIE=1") {
-            Point_profil pt;
-            if (!lire_point(courante, raie == 0, pt))
+            Point_lu pt{};
+            if (!lire_point(courante, raie == 0, pt.ht, pt.hd, pt.remarque))
                 return Resultat::echec(Erreur::ligne_illisible,
                                        ligne_illisible(lignes.numero(), "point « HT=<nombre> HD=<nombre> »"));
-            const int i = nb[raie];
-            if (i < MAX_POINTS) p.raies[raie].points[i] = std::move(pt);
-            else if (i == MAX_POINTS) ligne_de_trop[raie] = lignes.numero();
-            const Point_profil& lu = i < MAX_POINTS ? p.raies[raie].points[i] : pt;
-            p.noter_extremes(lu.ht, lu.hd);
-            ++nb[raie];
-            if (raie == 0) nb_lus_raie1 = std::max(nb_lus_raie1, nb[0]);
+            const int i = lu.nb[raie];
+            if (i < MAX_POINTS) {
+                lu.points[raie][i] = pt;
+                lu.occupes[raie] = std::max(lu.occupes[raie], i + 1);
+            } else if (i == MAX_POINTS) {
+                lu.ligne_de_trop[raie] = lignes.numero();
+            }
+            noter_extremes(lu, pt.ht, pt.hd);
+            ++lu.nb[raie];
         }
         fin = !lignes.suivante(courante);
     }
 
     for (int r = 0; r < 3; ++r) {
-        if (nb[r] > MAX_POINTS)
+        if (lu.nb[r] > MAX_POINTS)
             return Resultat::echec(Erreur::capacite_depassee,
                                    "Impossible d'ouvrir ce fichier : la raie " + std::to_string(r + 1) + " a plus de " +
                                        std::to_string(MAX_POINTS) + " points (ligne " +
-                                       std::to_string(ligne_de_trop[r]) + "), la limite est de " +
+                                       std::to_string(lu.ligne_de_trop[r]) + "), la limite est de " +
                                        std::to_string(MAX_POINTS) + " points par raie.");
-        p.raies[r].nb_points = nb[r];
     }
-    nb_lus_raie1 = std::min(nb_lus_raie1, MAX_POINTS);
+    const bool avec_forage = !fin && courante == "VALEUR_FORAGE=1";
+    if (avec_forage) {
+        if (Resultat r = lire_forage(lignes, forage); !r) return r;
+    }
 
-    if (fin || courante != "VALEUR_FORAGE=1") return {};
-    return lire_forage(lignes, forage);
+    // Everything parsed: p takes the block. A slot written keeps the last point read into it
+    // (a discarded point included); the others are reset and keep their remark.
+    p.reinitialiser();
+    for (int r = 0; r < 3; ++r) {
+        Raie& cible = p.raies[r];
+        for (int i = 0; i < lu.occupes[r]; ++i) {
+            const Point_lu& pt = lu.points[r][i];
+            cible.points[i].ht = pt.ht;
+            cible.points[i].hd = pt.hd;
+            cible.points[i].remarque.assign(pt.remarque);
+        }
+        cible.nb_points = lu.nb[r];
+    }
+    p.plusieurs_raies = lu.plusieurs_raies;
+    p.ht_min = lu.ht_min;
+    p.hd_ht_min = lu.hd_ht_min;
+    p.ht_max = lu.ht_max;
+    p.hd_ht_max = lu.hd_ht_max;
+    p.hd_min = lu.hd_min;
+    p.hd_max = lu.hd_max;
+    nb_lus_raie1 = lu.occupes[0];
+    return {};
 }
 
 std::string remarque_ecrivable(std::string_view remarque) {

@@ -20,7 +20,7 @@ struct Forage_lu {
 // header, through its own "FIN_PROFIL"; premiere_ligne is the file's number of its first line)
 // into p, which is reset first. nb_lus_raie1 gets how many points of scan line 1 were read
 // before the discards. A line that does not parse, a hole number outside 0..49 or more than
-// 150 points in a scan line make it fail with a message that names the line; p is then partly filled.
+// 150 points in a scan line make it fail with a message that names the line; p is then left as it was.
 Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_lu& forage, int& nb_lus_raie1);
 
 // The block of the current profile numbered k, CR LF line ends. Scan lines 2 and 3 are kept:

@@ -293,12 +293,10 @@ Resultat Fichier_profils::lire_profil(Etat_collection& etat, Config& config) {
         if (!f) return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier");
     }
 
-    // Read into a copy so that a failure leaves the current profile as it was.
-    auto lu = std::make_unique<Profil>(etat.profil);
+    // A block refused leaves the current profile as it was.
     Forage_lu forage;
     int nb_lus = 0;
-    if (Resultat r = lire_bloc(texte, bloc.ligne, *lu, forage, nb_lus); !r) return r;
-    etat.profil = std::move(*lu);
+    if (Resultat r = lire_bloc(texte, bloc.ligne, etat.profil, forage, nb_lus); !r) return r;
 
     Profil& p = etat.profil;
     p.num_profil = k;

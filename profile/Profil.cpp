@@ -19,19 +19,6 @@ void Profil::reinitialiser() {
     hd_max = 0.0f;
 }
 
-void Profil::noter_extremes(float h, float d) {
-    if (h < ht_min) {
-        ht_min = h;
-        hd_ht_min = d;
-    }
-    if (h > ht_max) {
-        ht_max = h;
-        hd_ht_max = d;
-    }
-    if (d < hd_min) hd_min = d;
-    if (d > hd_max) hd_max = d;
-}
-
 void Etat_collection::ranger_valeurs_trou() {
     Entree_trou& e = entree_courante();
     const Valeurs_forage& f = profil.forage;

@@ -34,6 +34,22 @@ struct Valeurs_forage {
     float bourrage = 0.0f;       // stemming height, m
 };
 
+// Extremes gathered in file order with strict comparisons (the first point wins), on anything
+// holding the six extreme fields of a profile.
+template <class Extremes>
+void noter_extremes(Extremes& e, float h, float d) {
+    if (h < e.ht_min) {
+        e.ht_min = h;
+        e.hd_ht_min = d;
+    }
+    if (h > e.ht_max) {
+        e.ht_max = h;
+        e.hd_ht_max = d;
+    }
+    if (d < e.hd_min) e.hd_min = d;
+    if (d > e.hd_max) e.hd_max = d;
+}
+
 struct Profil {
     int num_profil = 1;
     std::array<Raie, 3> raies{};
@@ -50,8 +66,7 @@ struct Profil {
     // Reset before reading: coordinates and counts to 0, extremes to their start values;
     // hd_ht_min and hd_ht_max keep their values until a point replaces them.
     void reinitialiser();
-    // Extremes gathered in file order with strict comparisons (the first point wins).
-    void noter_extremes(float h, float d);
+    void noter_extremes(float h, float d) { orvaline::noter_extremes(*this, h, d); }
 };
 
 // Per-hole store of the six drilling values that live per hole number.

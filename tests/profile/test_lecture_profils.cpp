@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Bloc_profil.h"
 #include "Fichier_test.h"
 
 using namespace orvaline;
@@ -221,4 +222,40 @@ TEST_F(Lecture, CapacitiesReachedExactlyAreAccepted) {
     EXPECT_TRUE(f.ouvrir(ecrire("b.log", profils(99))).ok());
     EXPECT_TRUE(f.ouvrir(ecrire("c.log", "NB_PROFIL=1\r\n" + bloc(1, {}, forage(49, "3.0")))).ok());
     EXPECT_TRUE(f.ouvrir(ecrire("d.log", "NB_PROFIL=0x1\r\n" + bloc(1, {}, forage(1, "3.0")))).ok());
+}
+
+// A block that fails late (its last point, a 151st point, a drilling line) leaves the profile it
+// was read into exactly as it was: the reader keeps no copy of it.
+TEST(LectureBloc, RefusedBlockLeavesTheProfileAsItWas) {
+    std::string trop = "NUM_PROFIL=1\r\nNUM_RAIE=1\r\n";
+    for (int i = 0; i <= MAX_POINTS; ++i) trop += "HT=1.0\tHD=" + std::to_string(i) + ".0\t\r\n";
+    trop += "VALEUR_FORAGE=0\r\nFIN_PROFIL\r\n";
+    const std::string refuses[] = {
+        bloc(1, {"HT=-7.0\tHD=99.0\tloin", "HT=1.0\tHD=x"}),
+        trop,
+        bloc(1, {"HT=-7.0\tHD=99.0\tloin"}, forage(60, "3.0")),
+        bloc(1, {"HT=-7.0\tHD=99.0\tloin"}, forage(4, "trois")),
+    };
+    const std::string bon = "NUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=12.0\tHD=30.0\tcrete\r\nHT=6.0\tHD=28.5\t\r\n"
+                            "HT=5.0\tHD=28.0\t\r\nNUM_RAIE=2\r\nHT=4.0\tHD=27.0\r\n" +
+                            forage(3, "2.5") + "FIN_PROFIL\r\n";
+    for (const std::string& refuse : refuses) {
+        Profil p;
+        Forage_lu f;
+        int nb = 0;
+        ASSERT_TRUE(lire_bloc(bon, 2, p, f, nb).ok());
+        p.forage = f.valeurs;
+        EXPECT_FALSE(lire_bloc(refuse, 2, p, f, nb).ok());
+        EXPECT_EQ(p.raies[0].nb_points, 2);
+        EXPECT_EQ(p.raies[1].nb_points, 1);
+        EXPECT_TRUE(p.plusieurs_raies);
+        EXPECT_FLOAT_EQ(p.raies[0].points[0].hd, 30.0f);
+        EXPECT_EQ(p.raies[0].points[0].remarque, "crete");
+        EXPECT_FLOAT_EQ(p.raies[0].points[2].ht, 5.0f);  // the point dropped before NUM_RAIE=2 stays in its slot
+        EXPECT_FLOAT_EQ(p.raies[1].points[0].ht, 4.0f);
+        EXPECT_FLOAT_EQ(p.ht_min, 4.0f);
+        EXPECT_FLOAT_EQ(p.hd_max, 30.0f);
+        EXPECT_EQ(p.forage.num_trou, 3);
+        EXPECT_FLOAT_EQ(p.forage.distance, 2.5f);
+    }
 }
