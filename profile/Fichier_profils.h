@@ -74,6 +74,7 @@ private:
     Resultat indexer();                 // read + check the whole file, rebuild blocs_
     Resultat indexer_si_change();       // rebuild when the file on disk changed since the index
     Resultat indexer_contenu(const std::string& contenu);  // check contenu, rebuild blocs_ from it
+    bool index_conforme(const std::string& contenu) const;  // blocs_ still fits contenu (a cheap look)
     void noter_date();                  // size and time of the file as indexed
     Resultat charger(std::string& contenu) const;           // the whole file
     Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu);
@@ -86,7 +87,7 @@ private:
     int entete_ = 0;
     std::vector<Bloc> blocs_;
     std::uint64_t taille_indexee_ = 0;
-    std::filesystem::file_time_type date_indexee_{};
+    std::int64_t date_indexee_ = 0;  // modification time, ns since the epoch
     Ecrivain ecrivain_;
 };
 

@@ -3,6 +3,7 @@
 // line without its line end still counts as a line.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace orvaline {
@@ -23,5 +24,10 @@ private:
     std::size_t position_ = 0;
     int numero_;
 };
+
+// Appends the lines of texte to sortie, each ended with CR LF, exactly as a walk with
+// Lecture_lignes that appends every line and "\r\n" would; returns how many lines. Runs of lines
+// already ended with CR LF are copied at once.
+int copier_lignes_crlf(std::string& sortie, std::string_view texte);
 
 }  // namespace orvaline

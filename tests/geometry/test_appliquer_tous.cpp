@@ -92,23 +92,29 @@ TEST(AppliquerTous, SameFileAsOneRewritePerProfile) {
         {true, false, false, true, true, false},
         {},
     };
-    for (const Selection_appliquer& sel : selections) {
-        essai::Dossier_essai d;
-        const auto a = d.ecrire("a.log", FICHIER);
-        const auto b = d.ecrire("b.log", FICHIER);
-        Session groupe(a), reference(b);
-        ASSERT_TRUE(appliquer_a_tous(groupe.fichier, groupe.etat, groupe.config, groupe.m, groupe.vue, PASSE, sel).ok());
-        appliquer_profil_par_profil(reference, sel);
-        EXPECT_EQ(essai::Dossier_essai::lire(a), essai::Dossier_essai::lire(b));
-        EXPECT_EQ(groupe.etat.profil_courant, 1);
-        EXPECT_TRUE(memes(groupe.etat.table_trous, reference.etat.table_trous));
-        EXPECT_EQ(groupe.etat.profil.forage.profondeur, reference.etat.profil.forage.profondeur);
-        // The index kept by the single rewrite finds every block as a fresh index does.
-        for (int k = 4; k >= 1; --k) {
-            groupe.etat.profil_courant = reference.etat.profil_courant = k;
-            ASSERT_TRUE(groupe.fichier.lire_profil(groupe.etat, groupe.config).ok());
-            ASSERT_TRUE(reference.fichier.lire_profil(reference.etat, reference.config).ok());
-            EXPECT_EQ(texte_bloc(groupe.etat, k), texte_bloc(reference.etat, k)) << k;
+    // The same file with CR LF and LF mixed, and lines after the last block, the last without its end.
+    std::string melange;
+    for (const char* c = FICHIER; *c; ++c) melange += (*c == '\n' && melange.size() % 3 == 0) ? "\r\n" : std::string(1, *c);
+    melange += "reste\n\r\nsans fin";
+    for (const std::string& contenu : {std::string(FICHIER), melange}) {
+        for (const Selection_appliquer& sel : selections) {
+            essai::Dossier_essai d;
+            const auto a = d.ecrire("a.log", contenu);
+            const auto b = d.ecrire("b.log", contenu);
+            Session groupe(a), reference(b);
+            ASSERT_TRUE(appliquer_a_tous(groupe.fichier, groupe.etat, groupe.config, groupe.m, groupe.vue, PASSE, sel).ok());
+            appliquer_profil_par_profil(reference, sel);
+            EXPECT_EQ(essai::Dossier_essai::lire(a), essai::Dossier_essai::lire(b));
+            EXPECT_EQ(groupe.etat.profil_courant, 1);
+            EXPECT_TRUE(memes(groupe.etat.table_trous, reference.etat.table_trous));
+            EXPECT_EQ(groupe.etat.profil.forage.profondeur, reference.etat.profil.forage.profondeur);
+            // The index kept by the single rewrite finds every block as a fresh index does.
+            for (int k = 4; k >= 1; --k) {
+                groupe.etat.profil_courant = reference.etat.profil_courant = k;
+                ASSERT_TRUE(groupe.fichier.lire_profil(groupe.etat, groupe.config).ok());
+                ASSERT_TRUE(reference.fichier.lire_profil(reference.etat, reference.config).ok());
+                EXPECT_EQ(texte_bloc(groupe.etat, k), texte_bloc(reference.etat, k)) << k;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Bloc_profil.h"
 #include "Fichier_test.h"
+#include "Lecture_lignes.h"
 
 using namespace orvaline;
 using namespace orvaline::test;
@@ -257,5 +258,20 @@ TEST(LectureBloc, RefusedBlockLeavesTheProfileAsItWas) {
         EXPECT_FLOAT_EQ(p.hd_max, 30.0f);
         EXPECT_EQ(p.forage.num_trou, 3);
         EXPECT_FLOAT_EQ(p.forage.distance, 2.5f);
+    }
+}
+
+// Copying lines ends each with CR LF just as walking them one by one and appending each does.
+TEST(LectureLignes, CopyEndsEveryLineAsTheWalkReadsIt) {
+    const char* const textes[] = {"", "a\r\nb\r\n", "a\nb\n", "a\r\nb\nc\r\n", "a\r\nsans fin", "fin\r",
+                                  "\n\n\r\n", "x\r\r\ny\rz\n", "\r\n\nFIN_PROFIL"};
+    for (const char* t : textes) {
+        std::string attendu;
+        int nb_attendu = 0;
+        Lecture_lignes lignes(t);
+        for (std::string_view l; lignes.suivante(l); ++nb_attendu) (attendu += l) += "\r\n";
+        std::string copie = "NB_PROFIL=1\r\n";
+        EXPECT_EQ(copier_lignes_crlf(copie, t), nb_attendu) << t;
+        EXPECT_EQ(copie, "NB_PROFIL=1\r\n" + attendu) << t;
     }
 }
