@@ -206,7 +206,8 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
             const Point_lu& pt = lu.points[r][i];
             cible.points[i].ht = pt.ht;
             cible.points[i].hd = pt.hd;
-            cible.points[i].remarque.assign(pt.remarque);
+            if (pt.remarque.empty()) cible.points[i].remarque.clear();
+            else cible.points[i].remarque.assign(pt.remarque);
         }
         cible.nb_points = lu.nb[r];
     }

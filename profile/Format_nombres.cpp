@@ -74,22 +74,35 @@ std::string fixe(double v, int decimales) {
     return s;
 }
 
-static bool est_blanc(char c) { return c == ' ' || c == '\t'; }
+namespace {
 
-void sauter_blancs(std::string_view& s) {
-    while (!s.empty() && est_blanc(s.front())) s.remove_prefix(1);
-}
-
-bool que_des_blancs(std::string_view s) {
-    sauter_blancs(s);
-    return s.empty();
-}
-
-bool consommer(std::string_view& s, std::string_view litteral) {
-    if (!s.starts_with(litteral)) return false;
-    s.remove_prefix(litteral.size());
+// The form the files hold, "-12.5": at most 7 digits in all, so that the digits make an integer
+// that a float holds exactly, and a power of ten a float holds exactly too (up to 10^10). One
+// float division then rounds once, which is the correctly rounded value from_chars gives.
+// Anything else (an exponent, more digits, no digit after the point) is left to from_chars.
+bool lire_decimal_court(std::string_view& t, float& v) {
+    constexpr float PUISSANCES[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    std::size_t i = 0;
+    const bool negatif = i < t.size() && t[i] == '-';
+    if (negatif) ++i;
+    std::uint32_t m = 0;
+    int chiffres = 0, decimales = 0;
+    const std::size_t debut_entier = i;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++chiffres) m = m * 10 + static_cast<std::uint32_t>(t[i] - '0');
+    if (i == debut_entier || i == t.size() || t[i] != '.') return false;
+    ++i;
+    const std::size_t debut_fraction = i;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++chiffres) m = m * 10 + static_cast<std::uint32_t>(t[i] - '0');
+    decimales = static_cast<int>(i - debut_fraction);
+    if (decimales == 0 || chiffres > 7) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == '.')) return false;
+    const float x = static_cast<float>(m) / PUISSANCES[decimales];
+    v = negatif ? -x : x;
+    t.remove_prefix(i);
     return true;
 }
+
+}  // namespace
 
 bool lire_float(std::string_view& s, float& v) {
     std::string_view t = s;
@@ -98,6 +111,10 @@ bool lire_float(std::string_view& s, float& v) {
     if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
         if (!t.empty() && (t.front() == '-' || t.front() == '+')) return false;
+    }
+    if (lire_decimal_court(t, v)) {
+        s = t;
+        return true;
     }
     float x = 0.0f;
     auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), x, std::chars_format::general);

@@ -17,7 +17,9 @@ void ajouter_fixe(std::string& s, double v, int decimales);
 char* ecrire_fixe(char* p, double v, int decimales);
 
 // Skips spaces and tabs at the front of s.
-void sauter_blancs(std::string_view& s);
+inline void sauter_blancs(std::string_view& s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+}
 
 // Reads a float at the front of s after optional blanks: sign, digits, point, exponent.
 // Only finite values are accepted (nan and inf are refused). Advances s past the number.
@@ -28,9 +30,16 @@ bool lire_float(std::string_view& s, float& v);
 bool lire_entier(std::string_view& s, int& v);
 
 // Removes a leading literal from s; false (s unchanged) when s does not start with it.
-bool consommer(std::string_view& s, std::string_view litteral);
+inline bool consommer(std::string_view& s, std::string_view litteral) {
+    if (!s.starts_with(litteral)) return false;
+    s.remove_prefix(litteral.size());
+    return true;
+}
 
 // True when s holds nothing but spaces and tabs.
-bool que_des_blancs(std::string_view s);
+inline bool que_des_blancs(std::string_view s) {
+    sauter_blancs(s);
+    return s.empty();
+}
 
 }  // namespace orvaline

@@ -2,17 +2,6 @@
 
 namespace orvaline {
 
-bool Lecture_lignes::suivante(std::string_view& ligne) {
-    if (position_ >= texte_.size()) return false;
-    const std::size_t fin = texte_.find('\n', position_);
-    const std::size_t bout = (fin == std::string_view::npos) ? texte_.size() : fin;
-    ligne = texte_.substr(position_, bout - position_);
-    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
-    position_ = (fin == std::string_view::npos) ? texte_.size() : fin + 1;
-    ++numero_;
-    return true;
-}
-
 int copier_lignes_crlf(std::string& sortie, std::string_view texte) {
     int nb = 0;
     std::size_t debut = 0;       // start of the lines not yet copied

@@ -14,7 +14,17 @@ public:
         : texte_(texte), numero_(premier_numero - 1) {}
 
     // Next line without its line end (one CR before the LF is dropped). False at the end.
-    bool suivante(std::string_view& ligne);
+    // Inline: a block of 150 points is 150 calls.
+    bool suivante(std::string_view& ligne) {
+        if (position_ >= texte_.size()) return false;
+        const std::size_t fin = texte_.find('\n', position_);
+        const std::size_t bout = (fin == std::string_view::npos) ? texte_.size() : fin;
+        ligne = texte_.substr(position_, bout - position_);
+        if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+        position_ = (fin == std::string_view::npos) ? texte_.size() : fin + 1;
+        ++numero_;
+        return true;
+    }
 
     int numero() const { return numero_; }              // number of the line last returned
     std::size_t position() const { return position_; }  // offset just past it, line end included

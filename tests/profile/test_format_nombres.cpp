@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -89,5 +91,23 @@ TEST(Format_nombres, FixedDecimalsMatchPrintfOnHalvesSignsAndSizes) {
             ajouter_fixe(s, v, dec);
             EXPECT_EQ(s, std::string("x") + attendu);
         }
+    }
+}
+
+// Decimals are the correctly rounded float, bit for bit, and stop where from_chars stops: short
+// forms, the longest short form, longer ones, a negative zero, odd endings.
+TEST(Format_nombres, DecimalsReadExactlyAsFromChars) {
+    const char* const textes[] = {"0.1",       "30.3",       "-1234.567", "999999.9",   "16777.217", "0.0000001",
+                                  "1234567.8", "8388608.5",  "3.4028235", "0.30000001", "-0.0",      "12.5.3",
+                                  "7.25e",     "1.5E1\tHD",  "0.5\tHD=1", "00000.01",   "9.999999",  "-7.0000005"};
+    for (const char* t : textes) {
+        std::string_view s = t;
+        float v = -99.0f, attendu = 0.0f;
+        const auto [fin, ec] = std::from_chars(t, t + std::char_traits<char>::length(t), attendu);
+        ASSERT_EQ(ec, std::errc()) << t;
+        ASSERT_TRUE(lire_float(s, v)) << t;
+        EXPECT_EQ(v, attendu) << t;
+        EXPECT_EQ(std::signbit(v), std::signbit(attendu)) << t;
+        EXPECT_EQ(s, std::string_view(fin)) << t;
     }
 }
