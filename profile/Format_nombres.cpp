@@ -26,7 +26,8 @@ char* ecrire_fixe_rapide(char* p, double v) {
     const double y = std::fabs(v) * static_cast<double>(puissance);
     std::uint64_t n = static_cast<std::uint64_t>(y);
     const double reste = y - static_cast<double>(n);
-    if (reste > 0.5 || (reste == 0.5 && (n & 1) != 0)) ++n;
+    // Without branches: which way a value rounds follows no pattern the processor could predict.
+    n += static_cast<std::uint64_t>(reste > 0.5) | (static_cast<std::uint64_t>(reste == 0.5) & (n & 1));
 
     if (std::signbit(v)) *p++ = '-';
     p = std::to_chars(p, p + 24, n / puissance).ptr;
