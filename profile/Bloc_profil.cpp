@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "Format_nombres.h"
 #include "Lecture_lignes.h"
@@ -128,9 +129,11 @@ void ecrire_cle(std::string& s, std::string_view cle, int v) {
 Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_lu& forage, int& nb_lus_raie1) {
     // The block is read whole before p changes, so that a block refused leaves p as it was
     // without the caller keeping a copy of it.
+    // Written field by field from scalars: copying whole records that were just filled piece by
+    // piece stalls the processor on every line.
     struct Point_lu {
         float ht, hd;
-        std::string_view remarque;  // into bloc
+        std::size_t debut_remarque, taille_remarque;  // in bloc
     };
     struct Lecture {
         std::array<std::array<Point_lu, MAX_POINTS>, 3> points;  // only the slots written are read
@@ -167,18 +170,24 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
             lu.plusieurs_raies = true;
             if (lu.nb[nouvelle - 1] > 0) --lu.nb[nouvelle - 1];
         } else if (courante != "NUM_RAIE=1") {
-            Point_lu pt{};
-            if (!lire_point(courante, raie == 0, pt.ht, pt.hd, pt.remarque))
+            float ht = 0.0f, hd = 0.0f;
+            std::string_view remarque;
+            if (!lire_point(courante, raie == 0, ht, hd, remarque))
                 return Resultat::echec(Erreur::ligne_illisible,
                                        ligne_illisible(lignes.numero(), "point « HT=<nombre> HD=<nombre> »"));
             const int i = lu.nb[raie];
             if (i < MAX_POINTS) {
-                lu.points[raie][i] = pt;
+                Point_lu& pt = lu.points[raie][i];
+                pt.ht = ht;
+                pt.hd = hd;
+                const std::size_t taille = remarque.size();
+                pt.taille_remarque = taille;
+                pt.debut_remarque = taille > 0 ? static_cast<std::size_t>(remarque.data() - bloc.data()) : 0;
                 lu.occupes[raie] = std::max(lu.occupes[raie], i + 1);
             } else if (i == MAX_POINTS) {
                 lu.ligne_de_trop[raie] = lignes.numero();
             }
-            noter_extremes(lu, pt.ht, pt.hd);
+            noter_extremes(lu, ht, hd);
             ++lu.nb[raie];
         }
         fin = !lignes.suivante(courante);
@@ -206,8 +215,8 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
             const Point_lu& pt = lu.points[r][i];
             cible.points[i].ht = pt.ht;
             cible.points[i].hd = pt.hd;
-            if (pt.remarque.empty()) cible.points[i].remarque.clear();
-            else cible.points[i].remarque.assign(pt.remarque);
+            if (pt.taille_remarque == 0) cible.points[i].remarque.clear();
+            else cible.points[i].remarque.assign(bloc.substr(pt.debut_remarque, pt.taille_remarque));
         }
         cible.nb_points = lu.nb[r];
     }
