@@ -1,6 +1,23 @@
 #include "Lecture_lignes.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace orvaline {
+
+std::size_t compter_sauts(std::string_view texte) {
+    constexpr std::uint64_t un = 0x0101010101010101, bas = 0x7F7F7F7F7F7F7F7F;
+    std::size_t n = 0, i = 0;
+    for (; i + 8 <= texte.size(); i += 8) {
+        std::uint64_t mot;
+        std::memcpy(&mot, texte.data() + i, 8);
+        const std::uint64_t x = mot ^ (un * '\n');
+        const std::uint64_t nuls = ~(((x & bas) + bas) | x | bas);  // top bit set in exactly the LF bytes
+        n += static_cast<std::size_t>(((nuls >> 7) * un) >> 56);
+    }
+    for (; i < texte.size(); ++i) n += texte[i] == '\n';
+    return n;
+}
 
 int copier_lignes_crlf(std::string& sortie, std::string_view texte) {
     int nb = 0;

@@ -35,6 +35,9 @@ private:
     int numero_;
 };
 
+// Number of LF in texte, eight bytes at a time (a batch counts the lines of some 360 KB).
+std::size_t compter_sauts(std::string_view texte);
+
 // Appends the lines of texte to sortie, each ended with CR LF, exactly as a walk with
 // Lecture_lignes that appends every line and "\r\n" would; returns how many lines. Runs of lines
 // already ended with CR LF are copied at once.

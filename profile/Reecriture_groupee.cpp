@@ -1,6 +1,4 @@
 // Several blocks replaced in one rewrite of the profile file (the apply-to-all batch).
-#include <algorithm>
-
 #include "Fichier_profils.h"
 #include "Lecture_lignes.h"
 
@@ -69,7 +67,7 @@ Resultat Fichier_profils::ecrire_blocs(int nb_profil, const std::vector<std::pai
     auto ecrire_partie = [&](std::size_t k, std::string_view ancien) {
         if (const std::string* texte = nouveaux[k]) {
             sortie += *texte;
-            numero += static_cast<int>(std::count(texte->begin(), texte->end(), '\n'));
+            numero += static_cast<int>(compter_sauts(*texte));
         } else {
             numero += copier_lignes_crlf(sortie, ancien);
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Bloc_profil.h"
 #include "Fichier_test.h"
 #include "Lecture_lignes.h"
@@ -274,4 +276,12 @@ TEST(LectureLignes, CopyEndsEveryLineAsTheWalkReadsIt) {
         EXPECT_EQ(copier_lignes_crlf(copie, t), nb_attendu) << t;
         EXPECT_EQ(copie, "NB_PROFIL=1\r\n" + attendu) << t;
     }
+}
+
+// Line ends counted in any position of a word, next to bytes that differ from LF by one bit.
+TEST(LectureLignes, LineEndsCountedWhereverTheyStand) {
+    const std::string textes[] = {"", "\n", "abcdefg\n", "abcdefgh\n", "\n\n\n\n\n\n\n\n\n",
+                                  "\x8a\x0b\x08\x0a\x8a\x2a\x0e\x0a\x0a", std::string(17, '\n') + "x\r\ny"};
+    for (const std::string& t : textes)
+        EXPECT_EQ(compter_sauts(t), static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n'))) << t;
 }
