@@ -1,11 +1,6 @@
 #include "Fichier_profils.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "Bloc_profil.h"
 #include "Ecriture_atomique.h"
@@ -21,52 +16,6 @@ constexpr const char* nom_travail = "texte.tmp";  // the working copy, beside th
 
 Resultat refus(Erreur e, const std::string& detail) {
     return Resultat::echec(e, "Impossible d'ouvrir ce fichier : " + detail);
-}
-
-// Size and modification time of the file, in one call: every read of a profile checks them.
-bool etat_disque(const std::filesystem::path& chemin, std::uint64_t& taille, std::int64_t& date) {
-    struct stat st {};
-    if (::stat(chemin.c_str(), &st) != 0) return false;
-    taille = static_cast<std::uint64_t>(st.st_size);
-    date = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return true;
-}
-
-// Fills texte from offset debut of the file: all of texte, or to the end of the file when
-// jusqu_au_bout. False when the file cannot be read or is shorter than asked.
-bool lire_disque(const std::filesystem::path& chemin, std::uint64_t debut, std::string& texte, bool jusqu_au_bout) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    if (jusqu_au_bout) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) {
-            ::close(fd);
-            return false;
-        }
-        texte.resize(st.st_size > static_cast<off_t>(debut) ? static_cast<std::size_t>(st.st_size - debut) + 1 : 1);
-    }
-    std::size_t lu = 0;
-    bool ok = true;
-    while (true) {
-        if (lu == texte.size()) {
-            if (!jusqu_au_bout) break;
-            texte.resize(texte.size() * 2);  // the file grew since fstat
-        }
-        const ssize_t n = ::pread(fd, texte.data() + lu, texte.size() - lu, static_cast<off_t>(debut + lu));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0) {
-            ok = jusqu_au_bout;
-            break;
-        }
-        lu += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    texte.resize(lu);
-    return ok;
 }
 
 // Text files hold tabs and line ends but no other control character.
@@ -105,14 +54,14 @@ void Fichier_profils::fermer() {
     ouvert_ = false;
     entete_ = 0;
     blocs_.clear();
-    taille_indexee_ = 0;
-    date_indexee_ = 0;
+    indexe_ = sur_disque_ = Etat_disque{};
+    lecture_.fermer();
 }
 
 int Fichier_profils::nb_profil_fichier() const { return entete_; }
 
 Resultat Fichier_profils::charger(std::string& contenu) const {
-    if (!lire_disque(chemin_, 0, contenu, true))
+    if (!lire_tout(chemin_, contenu))
         return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier");
     return {};
 }
@@ -168,16 +117,15 @@ Resultat Fichier_profils::indexer_contenu(const std::string& contenu) {
 }
 
 void Fichier_profils::noter_date() {
-    if (!etat_disque(chemin_, taille_indexee_, date_indexee_)) taille_indexee_ = date_indexee_ = 0;
+    if (!etat_disque(chemin_, indexe_)) indexe_ = Etat_disque{};
+    sur_disque_ = indexe_;
 }
 
 Resultat Fichier_profils::indexer_si_change() {
     if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
-    std::uint64_t taille = 0;
-    std::int64_t date = 0;
-    if (!etat_disque(chemin_, taille, date))
+    if (!etat_disque(chemin_, sur_disque_))
         return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier");
-    if (taille == taille_indexee_ && date == date_indexee_) return {};
+    if (sur_disque_.taille == indexe_.taille && sur_disque_.date == indexe_.date) return {};
     return indexer();
 }
 
@@ -329,7 +277,7 @@ Resultat Fichier_profils::lire_profil(Etat_collection& etat, Config& config) {
     // Only the block itself is read from the disk: its offsets come from the index.
     const Bloc& bloc = blocs_[indice];
     std::string texte(bloc.fin - bloc.debut, '\0');
-    if (!lire_disque(chemin_, bloc.debut, texte, false))
+    if (!lecture_.lire(chemin_, sur_disque_, bloc.debut, texte))
         return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier");
 
     // A block refused leaves the current profile as it was.

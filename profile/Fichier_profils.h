@@ -10,6 +10,7 @@
 
 #include "Config.h"
 #include "Etat_collection.h"
+#include "Lecture_disque.h"
 #include "Resultat.h"
 
 namespace orvaline {
@@ -75,7 +76,7 @@ private:
     Resultat indexer_si_change();       // rebuild when the file on disk changed since the index
     Resultat indexer_contenu(const std::string& contenu);  // check contenu, rebuild blocs_ from it
     bool index_conforme(const std::string& contenu) const;  // blocs_ still fits contenu (a cheap look)
-    void noter_date();                  // size and time of the file as indexed
+    void noter_date();                  // state of the file as indexed
     Resultat charger(std::string& contenu) const;           // the whole file
     Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu);
     Resultat remplacer_contenu(const std::string& contenu);  // atomic rewrite + reindex
@@ -86,8 +87,9 @@ private:
     bool ouvert_ = false;
     int entete_ = 0;
     std::vector<Bloc> blocs_;
-    std::uint64_t taille_indexee_ = 0;
-    std::int64_t date_indexee_ = 0;  // modification time, ns since the epoch
+    Etat_disque indexe_;     // the file as indexed (size and time tell a change)
+    Etat_disque sur_disque_;  // the file as last seen at its path
+    Lecture_disque lecture_;  // blocks are read through it
     Ecrivain ecrivain_;
 };
 

@@ -20,7 +20,7 @@ bool fin_de_bloc(std::string_view contenu, std::uint64_t fin) {
 }  // namespace
 
 bool Fichier_profils::index_conforme(const std::string& contenu) const {
-    if (contenu.size() != taille_indexee_) return false;
+    if (contenu.size() != indexe_.taille) return false;
     Lecture_lignes lignes(contenu);
     std::string_view entete;
     lignes.suivante(entete);

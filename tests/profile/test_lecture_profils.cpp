@@ -164,6 +164,21 @@ TEST_F(Lecture, AFileChangedOnDiskIsIndexedAgain) {
     (void)p;
 }
 
+// A file renamed over the open one with the same size and time is still another file: its
+// blocks are read, not those of the file it replaced.
+TEST_F(Lecture, AFileRenamedOverTheOpenOneIsReadFromThePath) {
+    const auto p = ouvrir("NB_PROFIL=2\r\n" + p3 + p4);
+    ASSERT_TRUE(lire(2).profil_lu);
+    EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].hd, 19.0f);
+    std::string autre = "NB_PROFIL=2\r\n" + p3 + p4;
+    autre.replace(autre.find("HD=19.0"), 7, "HD=21.5");
+    const auto nouveau = ecrire("nouveau.log", autre);
+    std::filesystem::last_write_time(nouveau, std::filesystem::last_write_time(p));
+    std::filesystem::rename(nouveau, p);
+    ASSERT_TRUE(lire(2).profil_lu);
+    EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].hd, 21.5f);
+}
+
 namespace {
 
 std::string profils(int n) {
