@@ -1,6 +1,8 @@
 #include "Appliquer_tous.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,7 +19,14 @@ Valeurs_appliquees Valeurs_appliquees::depuis(const Etat_collection& etat, const
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config, Mesures_profil& m,
                           Etat_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection) {
     const Valeurs_appliquees v = Valeurs_appliquees::depuis(etat, m);
-    std::vector<std::pair<int, std::string>> blocs;
+    // The new blocks are gathered in one string: profile k's text is textes[debut, fin).
+    struct Place {
+        int k;
+        std::size_t debut, fin;
+    };
+    std::string textes;
+    std::vector<Place> places;
+    places.reserve(static_cast<std::size_t>(std::max(etat.nb_profil, 0)));
     // On failure nothing is written: the tables go back to what the file holds.
     auto echec = [&](Resultat r) {
         fichier.lire_tous(etat, config);
@@ -45,12 +54,19 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
             return echec(Resultat::echec(Erreur::ecriture_impossible,
                                          "Impossible d'enregistrer le profil " + std::to_string(etat.profil_courant) +
                                              " : " + defaut + ". Le fichier n'a pas été modifié."));
-        blocs.emplace_back(etat.profil_courant, texte_bloc(etat, etat.profil_courant));
+        if (textes.empty()) textes.reserve(4096 * static_cast<std::size_t>(etat.nb_profil));
+        const std::size_t debut = textes.size();
+        ajouter_texte_bloc(textes, etat, etat.profil_courant);
+        places.push_back({etat.profil_courant, debut, textes.size()});
     }
 
     // Every profile is written in one atomic rewrite: the batch applies whole or not at all.
     Resultat res;
-    if (!blocs.empty()) {
+    if (!places.empty()) {
+        std::vector<std::pair<int, std::string_view>> blocs;
+        blocs.reserve(places.size());
+        for (const Place& pl : places)
+            blocs.emplace_back(pl.k, std::string_view(textes).substr(pl.debut, pl.fin - pl.debut));
         res = fichier.ecrire_blocs(etat.nb_profil, blocs);
         if (!res) return echec(res);
     }

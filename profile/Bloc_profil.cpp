@@ -254,11 +254,16 @@ std::string defaut_ecriture(const Etat_collection& etat) {
 }
 
 std::string texte_bloc(const Etat_collection& etat, int k) {
+    std::string s;
+    ajouter_texte_bloc(s, etat, k);
+    return s;
+}
+
+void ajouter_texte_bloc(std::string& s, const Etat_collection& etat, int k) {
     const Profil& p = etat.profil;
     const auto compte = [&](int r) { return std::clamp(p.raies[r].nb_points, 0, MAX_POINTS); };
     const int n1 = compte(0), n2 = compte(1), n3 = compte(2);
-    std::string s;
-    s.reserve(320 + 32 * static_cast<std::size_t>(n1 + 1) + 48 * static_cast<std::size_t>(n2 + n3 + 1));
+    s.reserve(s.size() + 320 + 32 * static_cast<std::size_t>(n1 + 1) + 48 * static_cast<std::size_t>(n2 + n3 + 1));
     ecrire_cle(s, "NUM_PROFIL=", k);
     s += "NUM_RAIE=1";
     s += fin_ligne;
@@ -297,7 +302,6 @@ std::string texte_bloc(const Etat_collection& etat, int k) {
     }
     s += "FIN_PROFIL";
     s += fin_ligne;
-    return s;
 }
 
 }  // namespace orvaline

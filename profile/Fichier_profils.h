@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,8 +51,9 @@ public:
 
     // Rewrites the file once with each listed block k replaced by its text and the header
     // nb_profil: the same bytes as one ecrire_profil per block, in a single atomic rewrite.
-    // The texts are texte_bloc of profiles that defaut_ecriture accepts. Defined in Reecriture_groupee.cpp.
-    Resultat ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string>>& blocs);
+    // The texts are texte_bloc of profiles that defaut_ecriture accepts. Only the blocks kept
+    // are read from the disk. Defined in Reecriture_groupee.cpp.
+    Resultat ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string_view>>& blocs);
 
     // Rewrites the file without block k; header decreased by one into etat.nb_profil. A k that
     // is not a block of the file changes nothing.
@@ -75,7 +77,8 @@ private:
     Resultat indexer();                 // read + check the whole file, rebuild blocs_
     Resultat indexer_si_change();       // rebuild when the file on disk changed since the index
     Resultat indexer_contenu(const std::string& contenu);  // check contenu, rebuild blocs_ from it
-    bool index_conforme(const std::string& contenu) const;  // blocs_ still fits contenu (a cheap look)
+    // The pieces of the file a grouped rewrite keeps, read through the index (Reecriture_groupee.cpp).
+    bool lire_pieces_gardees(const std::vector<bool>& remplace, std::string& lu, std::vector<std::string_view>& pieces);
     void noter_date();                  // state of the file as indexed
     Resultat charger(std::string& contenu) const;           // the whole file
     Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu);

@@ -17,26 +17,32 @@ void noter(const struct stat& st, Etat_disque& etat) {
     etat.inode = static_cast<std::uint64_t>(st.st_ino);
 }
 
-// Reads from fd at debut until texte is full (or, when jusqu_au_bout, until the end of the file,
-// texte growing as needed); texte keeps what was read.
-bool lire_fd(int fd, std::uint64_t debut, std::string& texte, bool jusqu_au_bout) {
+// Fills destination[0, taille) from fd at debut; false when the file is shorter or unreadable.
+bool lire_fd(int fd, std::uint64_t debut, char* destination, std::size_t taille) {
     std::size_t lu = 0;
-    bool ok = true;
+    while (lu < taille) {
+        const ssize_t n = ::pread(fd, destination + lu, taille - lu, static_cast<off_t>(debut + lu));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        lu += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads fd from its start to its end into texte, which starts at the expected size plus one byte
+// and grows should the file have grown meanwhile; texte keeps what was read.
+bool lire_jusqu_au_bout(int fd, std::string& texte) {
+    std::size_t lu = 0;
     while (true) {
-        if (lu == texte.size()) {
-            if (!jusqu_au_bout) break;
-            texte.resize(texte.size() * 2 + 1);  // the file grew since its size was taken
-        }
-        const ssize_t n = ::pread(fd, texte.data() + lu, texte.size() - lu, static_cast<off_t>(debut + lu));
+        if (lu == texte.size()) texte.resize(texte.size() * 2 + 1);
+        const ssize_t n = ::pread(fd, texte.data() + lu, texte.size() - lu, static_cast<off_t>(lu));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = n == 0 && jusqu_au_bout;
-            break;
+            texte.resize(lu);
+            return n == 0;
         }
         lu += static_cast<std::size_t>(n);
     }
-    texte.resize(lu);
-    return ok;
 }
 
 }  // namespace
@@ -55,7 +61,7 @@ bool lire_tout(const std::filesystem::path& chemin, std::string& contenu) {
     bool ok = ::fstat(fd, &st) == 0;
     if (ok) {
         contenu.resize(static_cast<std::size_t>(st.st_size) + 1);  // one more byte meets the end of the file
-        ok = lire_fd(fd, 0, contenu, true);
+        ok = lire_jusqu_au_bout(fd, contenu);
     }
     ::close(fd);
     return ok;
@@ -75,6 +81,11 @@ void Lecture_disque::fermer() {
 
 bool Lecture_disque::lire(const std::filesystem::path& chemin, const Etat_disque& etat, std::uint64_t debut,
                           std::string& texte) {
+    return lire(chemin, etat, debut, texte.data(), texte.size());
+}
+
+bool Lecture_disque::lire(const std::filesystem::path& chemin, const Etat_disque& etat, std::uint64_t debut,
+                          char* destination, std::size_t taille) {
     if (fd_ < 0 || appareil_ != etat.appareil || inode_ != etat.inode) {
         fermer();
         fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
@@ -87,7 +98,7 @@ bool Lecture_disque::lire(const std::filesystem::path& chemin, const Etat_disque
         appareil_ = static_cast<std::uint64_t>(st.st_dev);
         inode_ = static_cast<std::uint64_t>(st.st_ino);
     }
-    return lire_fd(fd_, debut, texte, false);
+    return lire_fd(fd_, debut, destination, taille);
 }
 
 }  // namespace orvaline

@@ -34,6 +34,8 @@ public:
     // file (device and inode); otherwise the path is opened again. False when the file cannot
     // be read or is shorter than asked.
     bool lire(const std::filesystem::path& chemin, const Etat_disque& etat, std::uint64_t debut, std::string& texte);
+    bool lire(const std::filesystem::path& chemin, const Etat_disque& etat, std::uint64_t debut, char* destination,
+              std::size_t taille);
     void fermer();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <locale>
 
@@ -209,4 +210,23 @@ TEST_F(Ecriture, DotsWhateverTheLocale) {
     std::locale::global(avant);
     std::setlocale(LC_ALL, "C");
     if (!francais) std::cout << "(no French C locale here: checked with a decimal comma in the C++ locale only)\n";
+}
+
+// The grouped rewrite keeps blocks through the index. A file changed in place to the same size
+// and time (so not indexed again) has its blocks elsewhere: it is read whole and indexed again,
+// and the kept block is copied from where it now stands.
+TEST_F(Ecriture, GroupedRewriteOfAFileChangedUnderTheSameSizeAndTime) {
+    const std::string a1 = bloc(1, {"HT=1.0\tHD=2.0\t"}), a2 = bloc(2, {"HT=3.0\tHD=4.0\t", "HT=5.0\tHD=6.0\t"});
+    const std::string b1 = bloc(1, {"HT=1.0\tHD=2.0\t", "HT=7.0\tHD=8.0\t"}), b2 = bloc(2, {"HT=3.0\tHD=4.0\t"});
+    const auto p = ouvrir("NB_PROFIL=2\r\n" + a1 + a2);
+    const auto date = std::filesystem::last_write_time(p);
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << "NB_PROFIL=2\r\n" + b1 + b2;
+    std::filesystem::last_write_time(p, date);
+
+    const std::string nouveau = bloc(2, {"HT=9.0\tHD=9.5\t"});
+    const std::vector<std::pair<int, std::string_view>> blocs{{2, nouveau}};
+    ASSERT_TRUE(fichier.ecrire_blocs(2, blocs).ok());
+    EXPECT_EQ(contenu_de(p), "NB_PROFIL=2\r\n" + b1 + nouveau);
+    ASSERT_TRUE(lire(1).profil_lu);
+    EXPECT_FLOAT_EQ(etat.profil.raie1().points[1].hd, 8.0f);
 }
