@@ -206,9 +206,9 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
         if (Resultat r = lire_forage(lignes, forage); !r) return r;
     }
 
-    // Everything parsed: p takes the block. A slot written keeps the last point read into it
-    // (a discarded point included); the others are reset and keep their remark.
-    p.reinitialiser();
+    // Everything parsed: p takes the block, as a reset (Profil::reinitialiser) and the reads would
+    // leave it. A slot written keeps the last point read into it (a discarded point included);
+    // the others are set to 0 and keep their remark.
     for (int r = 0; r < 3; ++r) {
         Raie& cible = p.raies[r];
         for (int i = 0; i < lu.occupes[r]; ++i) {
@@ -218,6 +218,7 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
             if (pt.taille_remarque == 0) cible.points[i].remarque.clear();
             else cible.points[i].remarque.assign(bloc.substr(pt.debut_remarque, pt.taille_remarque));
         }
+        for (int i = lu.occupes[r]; i < MAX_POINTS; ++i) cible.points[i].ht = cible.points[i].hd = 0.0f;
         cible.nb_points = lu.nb[r];
     }
     p.plusieurs_raies = lu.plusieurs_raies;
