@@ -129,6 +129,7 @@ void ecrire_cle(std::string& s, std::string_view cle, int v) {
 Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_lu& forage, int& nb_lus_raie1) {
     // The block is read whole before p changes, so that a block refused leaves p as it was
     // without the caller keeping a copy of it.
+
     // Written field by field from scalars: copying whole records that were just filled piece by
     // piece stalls the processor on every line.
     struct Point_lu {
