@@ -45,6 +45,17 @@ bool Commandes_fichier::lire_tous() {
     return signaler_lecture(f.fichier.lire_tous(f.collection, f.config));
 }
 
+bool Commandes_fichier::charger_profils() {
+    dlg_.KillTimer(0);
+    dlg_.KillTimer(8);
+    dlg_.KillTimer(10);
+    if (!lire_tous()) return false;
+    dlg_.fichier().fichier_ouvert = true;
+    dlg_.ecran().barre_commandes = false;
+    dlg_.SetTimer(3, 100);
+    return true;
+}
+
 bool Commandes_fichier::signaler_lecture(const orvaline::Resultat& r) {
     if (!r) dlg_.dialogues().avertissement(&dlg_, texte_resultat(r, impossible_ouvrir), impossible_ouvrir);
     return r.ok();
@@ -90,13 +101,7 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
         return;
     }
     fixer_fichier(*chemin);
-    dlg_.KillTimer(0);
-    dlg_.KillTimer(8);
-    dlg_.KillTimer(10);
-    if (!lire_tous()) return;
-    f.fichier_ouvert = true;
-    e.barre_commandes = false;
-    dlg_.SetTimer(3, 100);
+    if (!charger_profils()) return;
     if (!e.fenetre_info_affichee) dlg_.OnInformationsProfil();
     if (!e.tableau_banquettes_affiche) dlg_.OnTableauBanquettes();
 }
@@ -132,13 +137,7 @@ void Commandes_fichier::enregistrer() {
     }
     // From now on the saved copy is the open file.
     fixer_fichier(*destination);
-    dlg_.KillTimer(0);
-    dlg_.KillTimer(8);
-    dlg_.KillTimer(10);
-    if (!lire_tous()) return;
-    f.fichier_ouvert = true;
-    e.barre_commandes = false;
-    dlg_.SetTimer(3, 100);
+    charger_profils();
 }
 
 void Commandes_fichier::vue_profils() {

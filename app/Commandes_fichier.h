@@ -30,6 +30,8 @@ public:
 
 private:
     bool lire_tous();
+    // Every profile read once, then profile 1; the profile view starts. False when a read failed.
+    bool charger_profils();
     bool signaler_lecture(const orvaline::Resultat& r);  // tells a failed read; true when it went well
     void fixer_fichier(const QString& chemin);
     void changer_profil(int pas);
