@@ -24,7 +24,7 @@ if [ "$(id -u)" -eq 0 ]; then sudo_cmd=(); else sudo_cmd=(sudo); fi
 if [ ${#manquants[@]} -gt 0 ]; then
   echo "Installing: ${manquants[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${manquants[@]}"
 fi
 
 # A French locale, so that the tests check numbers are written with a dot under a decimal comma.
