@@ -1,83 +1,37 @@
 // The main window's input and its secondary screens, driven through the window as an operator.
 #include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 
 #include "Commandes.h"
 #include "Ecrans_secondaires.h"
 #include "Entree_fenetre.h"
+#include "Fenetre_essai.h"
 #include "ORVALINEDlg.h"
 
 namespace {
 
-class Dialogues_essai : public Dialogues {
-public:
-    std::deque<bool> reponses;
-    QStringList questions;
-    std::optional<QString> a_ouvrir;
-    int code_quitter = -1;
-
-    bool question(QWidget*, const QString& texte, const QString&) override {
-        questions << texte;
-        if (reponses.empty()) return true;
-        const bool r = reponses.front();
-        reponses.pop_front();
-        return r;
-    }
-    void avertissement(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> fichier_a_ouvrir(QWidget*) override { return a_ouvrir; }
-    std::optional<QString> fichier_a_enregistrer(QWidget*) override { return std::nullopt; }
-    void quitter(int code) override { code_quitter = code; }
-};
-
-// Scan line 1 given as "HT HD;HT HD..."; hole 0 for a profile without drilling values.
-QString bloc(int numero, const QString& points, int trou) {
-    QString b = QString("NUM_PROFIL=%1\r\nNUM_RAIE=1\r\n").arg(numero);
-    for (const QString& p : points.split(';')) {
-        const QStringList v = p.split(' ');
-        b += QString("HT=%1\tHD=%2\t\r\n").arg(v[0], v[1]);
-    }
-    if (trou == 0) return b + "VALEUR_FORAGE=0\r\nFIN_PROFIL\r\n";
-    return b + QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=89.0\r\n"
-                       "PROFONDEUR=11.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
-                       "BOURRAGE=2.50\r\nFIN_PROFIL\r\n")
-                   .arg(trou) ;
+// Drilling values of hole `trou`; hole 0 for a profile without drilling values.
+QString forage(int trou) {
+    if (trou == 0) return "VALEUR_FORAGE=0\r\n";
+    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=89.0\r\n"
+                   "PROFONDEUR=11.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
+                   "BOURRAGE=2.50\r\n")
+        .arg(trou);
 }
+
+QString bloc(int numero, const QString& points, int trou) { return essai::bloc(numero, points, forage(trou)); }
 
 const QString face = "10.0 22.0;5.0 21.0;0.0 20.0";
 
-class Entree : public ::testing::Test {
+class Entree : public essai::Fenetre_essai {
 protected:
-    QTemporaryDir dossier;
-    Dialogues_essai* dialogues = nullptr;
-    std::unique_ptr<ORVALINEDlg> dlg;
-
     // Profiles 1 and 3 carry holes 1 and 2, profile 2 none; profile 4 has a single point.
     bool demarrer() {
-        const QStringList blocs = {bloc(1, face, 1), bloc(2, "9.0 23.0;0.0 21.0", 0), bloc(3, face, 2),
-                                   bloc(4, "8.0 20.0", 0)};
-        const QString chemin = dossier.filePath("e.log");
-        QFile f(chemin);
-        if (!f.open(QIODevice::WriteOnly)) return false;
-        f.write((QString("NB_PROFIL=%1\r\n").arg(blocs.size()) + blocs.join(QString())).toLatin1());
-        f.close();
-        auto d = std::make_unique<Dialogues_essai>();
-        dialogues = d.get();
-        dialogues->a_ouvrir = chemin;
-        dlg = std::make_unique<ORVALINEDlg>(std::move(d));
-        const bool ok = dlg->demarrer();
-        dlg->resize(800, 800);
-        dlg->show();
-        QCoreApplication::processEvents();
+        const bool ok = Fenetre_essai::demarrer(ecrire_fichier(
+            "e.log", {bloc(1, face, 1), bloc(2, "9.0 23.0;0.0 21.0", 0), bloc(3, face, 2), bloc(4, "8.0 20.0", 0)}));
         passe();
         return ok;
-    }
-    void passe() {
-        dlg->ecran().dessin_complet = true;
-        dlg->OnTimer(3);
     }
     int profil() { return dlg->fichier().collection.profil_courant; }
     const orvaline::Raie& raie() { return dlg->fichier().collection.profil.raie1(); }
@@ -225,9 +179,9 @@ TEST_F(Entree, DragAndDeletePoints) {
 
     // Right button on a point: asked, then deleted; the line keeps decreasing heights.
     passe();
-    dialogues->questions.clear();
+    dialogues->textes_questions.clear();
     dlg->OnRButtonDown(QPoint(pts[1].x, pts[1].y));
-    EXPECT_EQ(dialogues->questions, QStringList{"Effacer ce point?"});
+    EXPECT_EQ(dialogues->textes_questions, QStringList{"Effacer ce point?"});
     ASSERT_EQ(raie().nb_points, 2);
     EXPECT_FLOAT_EQ(raie().points[0].ht, 10.0f);
     EXPECT_FLOAT_EQ(raie().points[1].ht, 0.0f);
@@ -238,9 +192,9 @@ TEST_F(Entree, DragAndDeletePoints) {
     touche(Qt::Key_Left);  // profile 1 was modified: Cancel the prompt, profile 4 is shown
     ASSERT_EQ(profil(), 4);
     passe();
-    dialogues->questions.clear();
+    dialogues->textes_questions.clear();
     dlg->OnRButtonDown(QPoint(pts[0].x, pts[0].y));
-    EXPECT_EQ(dialogues->questions, QStringList{"Effacer ce point?"});
+    EXPECT_EQ(dialogues->textes_questions, QStringList{"Effacer ce point?"});
     EXPECT_EQ(raie().nb_points, 1);
     EXPECT_FALSE(dlg->fichier().collection.profil_modifie);
 }

@@ -3,52 +3,20 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTextStream>
-#include <deque>
 #include <gtest/gtest.h>
 
 #include "Bandeau_profil.h"
 #include "Bouton_invisible.h"
 #include "Commandes.h"
+#include "Fenetre_essai.h"
 #include "Fichier_profils.h"
 #include "Minuteries.h"
 #include "ORVALINEDlg.h"
 
 namespace {
 
-// Answers the questions from a queue (OK when empty) and records every message.
-class Dialogues_test : public Dialogues {
-public:
-    std::deque<bool> reponses;
-    QStringList questions, avertissements;
-    std::optional<QString> a_ouvrir, a_enregistrer;
-    int code_quitter = -1;
-
-    bool question(QWidget*, const QString& texte, const QString& titre) override {
-        questions << titre + " | " + texte;
-        if (reponses.empty()) return true;
-        const bool r = reponses.front();
-        reponses.pop_front();
-        return r;
-    }
-    void avertissement(QWidget*, const QString& texte, const QString& titre) override {
-        avertissements << titre + " | " + texte;
-    }
-    std::optional<QString> fichier_a_ouvrir(QWidget*) override { return a_ouvrir; }
-    std::optional<QString> fichier_a_enregistrer(QWidget*) override { return a_enregistrer; }
-    void quitter(int code) override { code_quitter = code; }
-};
-
-// Points "HT HD" of scan line 1, crest first; drilling block or none.
-QString bloc(int numero, const QString& points, const QString& forage) {
-    QString b = QString("NUM_PROFIL=%1\r\nNUM_RAIE=1\r\n").arg(numero);
-    for (const QString& p : points.split(';')) {
-        const QStringList v = p.split(' ');
-        b += QString("HT=%1\tHD=%2\t\r\n").arg(v[0], v[1]);
-    }
-    return b + forage + "FIN_PROFIL\r\n";
-}
+using essai::bloc;
 
 const QString face = "10.0 22.0;5.0 21.0;0.0 20.0";
 // Vertical hole 3 m behind the crest, 11 m long, 2.5 m of stemming.
@@ -59,43 +27,12 @@ const QString sans_forage = "VALEUR_FORAGE=0\r\n";
 
 const QColor roche(231, 196, 129), bourrage(0, 44, 220), rouge(255, 0, 0);
 
-class Fenetre : public ::testing::Test {
+class Fenetre : public essai::Fenetre_essai {
 protected:
-    QTemporaryDir dossier;
-    Dialogues_test* dialogues = nullptr;
-    std::unique_ptr<ORVALINEDlg> dlg;
-
-    QString ecrire_fichier(const QString& nom, const QStringList& blocs) {
-        const QString chemin = dossier.filePath(nom);
-        QFile f(chemin);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        QString texte = QString("NB_PROFIL=%1\r\n").arg(blocs.size()) + blocs.join(QString());
-        f.write(texte.toLatin1());
-        return chemin;
-    }
-
     static QString lire(const QString& chemin) {
         QFile f(chemin);
         f.open(QIODevice::ReadOnly);
         return QString::fromLatin1(f.readAll());
-    }
-
-    // Starts the window on a file, at a client size the fixed layout was made for.
-    bool demarrer(const std::optional<QString>& chemin) {
-        auto d = std::make_unique<Dialogues_test>();
-        dialogues = d.get();
-        dialogues->a_ouvrir = chemin;
-        dlg = std::make_unique<ORVALINEDlg>(std::move(d));
-        const bool ok = dlg->demarrer();
-        dlg->resize(800, 800);
-        dlg->show();
-        QCoreApplication::processEvents();
-        return ok;
-    }
-
-    void passe() {
-        dlg->ecran().dessin_complet = true;
-        dlg->OnTimer(3);
     }
 
     QColor pixel(int x, int y) { return QColor(dlg->zone().canvas_actuel().pixel(x, y)); }
