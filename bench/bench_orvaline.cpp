@@ -25,6 +25,18 @@ const bench::Fichier_genere& fichier_genere() {
 
 const Parametres_passe PASSE{800, 600, false, false, false};
 
+// The generated file opened as the open command leaves it, with the view state of its passes.
+struct Fichier_ouvert {
+    std::unique_ptr<Etat_collection> etat = std::make_unique<Etat_collection>();
+    Config config{fichier_genere().dossier() / "Config.cfg"};
+    Fichier_profils f;
+    Mesures_profil m;
+    Etat_vue vue;
+    bool ok = false;
+
+    Fichier_ouvert() { ok = f.ouvrir(fichier_genere().chemin()) && f.lire_tous(*etat, config); }
+};
+
 // Baseline of opening: the file read once from the disk and every block parsed once, in order.
 void BM_Analyse_sequentielle(benchmark::State& state) {
     const auto& g = fichier_genere();
@@ -67,13 +79,9 @@ BENCHMARK(BM_Ouverture)->Unit(benchmark::kMillisecond);
 
 // The next-profile command: the profile read from the file, then the view's pass.
 void BM_Profil_suivant(benchmark::State& state) {
-    const auto& g = fichier_genere();
-    auto etat = std::make_unique<Etat_collection>();
-    Config config(g.dossier() / "Config.cfg");
-    Fichier_profils f;
-    if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
-    Mesures_profil m;
-    Etat_vue vue;
+    Fichier_ouvert o;
+    if (!o.ok) state.SkipWithError("ouverture");
+    auto& [etat, config, f, m, vue, ok] = o;
     for (auto _ : state) {
         etat->profil_courant = etat->profil_courant % etat->nb_profil + 1;
         if (!f.lire_profil(*etat, config)) state.SkipWithError("lecture");
@@ -86,13 +94,9 @@ BENCHMARK(BM_Profil_suivant)->Unit(benchmark::kMicrosecond);
 // The metrics of one profile of 150 points: one view pass (scale, layout, both face searches,
 // hole positions, burdens).
 void BM_Mesures_profil(benchmark::State& state) {
-    const auto& g = fichier_genere();
-    auto etat = std::make_unique<Etat_collection>();
-    Config config(g.dossier() / "Config.cfg");
-    Fichier_profils f;
-    if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
-    Mesures_profil m;
-    Etat_vue vue;
+    Fichier_ouvert o;
+    if (!o.ok) state.SkipWithError("ouverture");
+    auto& [etat, config, f, m, vue, ok] = o;
     vue.curseur_y = 400;
     for (auto _ : state) {
         passe_vue(*etat, m, vue, PASSE);
@@ -115,12 +119,9 @@ BENCHMARK(BM_Reecriture_atomique)->Unit(benchmark::kMillisecond);
 void BM_Appliquer_tous(benchmark::State& state) {
     const auto& g = fichier_genere();
     g.restaurer();
-    auto etat = std::make_unique<Etat_collection>();
-    Config config(g.dossier() / "Config.cfg");
-    Fichier_profils f;
-    if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
-    Mesures_profil m;
-    Etat_vue vue;
+    Fichier_ouvert o;
+    if (!o.ok) state.SkipWithError("ouverture");
+    auto& [etat, config, f, m, vue, ok] = o;
     passe_vue(*etat, m, vue, PASSE);
     passe_vue(*etat, m, vue, PASSE);
     const Selection_appliquer tout{true, true, true, true, true, true};
@@ -135,12 +136,9 @@ BENCHMARK(BM_Appliquer_tous)->Unit(benchmark::kMillisecond);
 void BM_Appliquer_tous_profil_par_profil(benchmark::State& state) {
     const auto& g = fichier_genere();
     g.restaurer();
-    auto etat = std::make_unique<Etat_collection>();
-    Config config(g.dossier() / "Config.cfg");
-    Fichier_profils f;
-    if (!f.ouvrir(g.chemin()) || !f.lire_tous(*etat, config)) state.SkipWithError("ouverture");
-    Mesures_profil m;
-    Etat_vue vue;
+    Fichier_ouvert o;
+    if (!o.ok) state.SkipWithError("ouverture");
+    auto& [etat, config, f, m, vue, ok] = o;
     passe_vue(*etat, m, vue, PASSE);
     passe_vue(*etat, m, vue, PASSE);
     const Valeurs_appliquees v = Valeurs_appliquees::depuis(*etat, m);
