@@ -24,5 +24,8 @@ struct Banquette_point {
 // (ht0, hd0) is the first point of scan line 1, distance the burden at the crest.
 Banquette_point calculer_banquette_point(float ht0, float hd0, float ht, float hd, float distance,
                                          const Angle_trou& a);
+// The same on values already taken at their decimals, for loops that convert each value once.
+Banquette_point calculer_banquette_point(double ht0, double hd0, double ht, double hd, double distance,
+                                         const Angle_trou& a);
 
 }  // namespace orvaline

@@ -15,7 +15,8 @@ void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mes
                          std::vector<Banquette_point>* detail) {
     const Angle_trou a = Angle_trou::depuis_degres(f.angle);
     const int n = raie.nb_points;
-    const float ht0 = raie.points[0].ht, hd0 = raie.points[0].hd;
+    const double ht0 = decimal_fichier(raie.points[0].ht), hd0 = decimal_fichier(raie.points[0].hd);
+    const double distance = decimal_fichier(f.distance);
     const double fond = decimal_fichier(H) - a.c * decimal_fichier(f.profondeur);
 
     // Extremes and sums in double; the stored figures are floats.
@@ -29,7 +30,7 @@ void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mes
     for (int i = 0; i < n; ++i) {
         const Point_profil& pt = raie.points[i];
         const double ht = decimal_fichier(pt.ht);
-        Banquette_point bp = calculer_banquette_point(ht0, hd0, pt.ht, pt.hd, f.distance, a);
+        Banquette_point bp = calculer_banquette_point(ht0, hd0, ht, decimal_fichier(pt.hd), distance, a);
         bp.au_dessus_fond = plus_grand_que(ht, fond);
         if (detail) detail->push_back(bp);
         // A burden within EGALITE of the current extreme ties with it: the first point keeps it.
