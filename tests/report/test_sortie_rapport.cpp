@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -92,6 +94,9 @@ TEST_F(Sortie_rapport, OutputThatCannotBeReplacedIsRefused) {
     fs::create_symlink(entree, dossier_ / "lien.log");
     fs::create_hard_link(entree, dossier_ / "dur.log");
     fs::create_symlink(dossier_ / "tube", dossier_ / "vers_tube");
+    // A device node of our own (the null device's numbers), never the system's: a faulty writer
+    // would replace it with a regular file.
+    const bool avec_peripherique = ::mknod((dossier_ / "nul").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
 
     struct Cas {
         fs::path sortie;
@@ -100,14 +105,15 @@ TEST_F(Sortie_rapport, OutputThatCannotBeReplacedIsRefused) {
     const Cas cas[] = {
         {dossier_ / "tube", "fichier ordinaire"},
         {dossier_ / "vers_tube", "fichier ordinaire"},
-        {"/dev/null", "fichier ordinaire"},
         {dossier_ / "dossier", "dossier"},
         {dossier_ / "sous" / ".." / "survey.log", "fichier de profils lu"},
         {dossier_ / "." / "survey.log", "fichier de profils lu"},
         {dossier_ / "lien.log", "fichier de profils lu"},
         {dossier_ / "dur.log", "fichier de profils lu"},
     };
-    for (const Cas& c : cas) {
+    std::vector<Cas> tous(std::begin(cas), std::end(cas));
+    if (avec_peripherique) tous.push_back({dossier_ / "nul", "fichier ordinaire"});
+    for (const Cas& c : tous) {
         const Sortie s = lancer(entree, c.sortie);
         SCOPED_TRACE(c.sortie.string() + " -> " + s.err);
         EXPECT_EQ(s.code, 2);
@@ -118,8 +124,12 @@ TEST_F(Sortie_rapport, OutputThatCannotBeReplacedIsRefused) {
     struct stat st {};
     ASSERT_EQ(::lstat((dossier_ / "tube").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    ASSERT_EQ(::stat("/dev/null", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    if (avec_peripherique) {
+        ASSERT_EQ(::lstat((dossier_ / "nul").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    } else {
+        std::cout << "(no device node could be made here: checked with the pipe only)\n";
+    }
     EXPECT_TRUE(fs::is_directory(dossier_ / "dossier"));
     EXPECT_TRUE(fs::is_empty(dossier_ / "dossier"));
     EXPECT_TRUE(fs::is_symlink(dossier_ / "lien.log"));
