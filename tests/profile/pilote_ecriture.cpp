@@ -49,7 +49,8 @@ struct Session {
     // The distance and angle of profile 1, changed, given to every profile.
     bool appliquer() {
         etat.profil_courant = 1;
-        if (!fichier.lire_profil(etat, config).profil_lu || !etat.profil.avec_forage) return false;
+        if (!fichier.lire_profil(etat, config).profil_lu) return false;
+        if (!etat.profil.avec_forage) return ecrire_un_profil();  // removals brought a profile without values first
         const Parametres_passe passe{800, 600, false, false, false};
         passe_vue(etat, m, vue, passe);
         etat.profil.forage.distance = 2.0f + 0.1f * static_cast<float>(tirer(20));

@@ -120,6 +120,28 @@ TEST_F(Ecriture_atomique, ModeOfNewAndRewrittenFiles) {
     ::umask(avant);
 }
 
+TEST_F(Ecriture_atomique, SaveAsCopyFollowsTheUmaskAndARewriteKeepsTheOwner) {
+    const auto p = ouvrir(UN_PROFIL);
+    ASSERT_EQ(::chmod(p.c_str(), 0666), 0);
+    const mode_t avant = ::umask(077);
+    const Resultat r = fichier.copier(chemin("copie.log"));
+    ::umask(avant);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(mode_de(chemin("copie.log")), 0600u);  // it used to be forced to 0666
+
+    // Only the superuser can hand a file to someone else, so only it can check the owner kept.
+    if (::geteuid() != 0) return;
+    ASSERT_EQ(::chown(chemin("copie.log").c_str(), 4321, 4321), 0);
+    ASSERT_TRUE(lire(1).profil_lu);
+    etat.profil.raie1().points[0].ht = 13.0f;
+    ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
+    struct stat st {};
+    ASSERT_EQ(::stat(chemin("copie.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4321u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 TEST_F(Ecriture_atomique, FileBehindALinkIsRewrittenWhereItLies) {
     fs::create_directories(chemin("releves"));
     const auto reel = ecrire("releves/front.log", UN_PROFIL);
