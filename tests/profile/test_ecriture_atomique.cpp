@@ -125,9 +125,14 @@ TEST_F(Ecriture_atomique, SaveAsCopyFollowsTheUmaskAndARewriteKeepsTheOwner) {
     ASSERT_EQ(::chmod(p.c_str(), 0666), 0);
     const mode_t avant = ::umask(077);
     const Resultat r = fichier.copier(chemin("copie.log"));
+    Config reglages(chemin("reglages/Config.cfg"));
+    const bool cree = reglages.lire_config();
     ::umask(avant);
     ASSERT_TRUE(r.ok()) << r.message;
-    EXPECT_EQ(mode_de(chemin("copie.log")), 0600u);  // it used to be forced to 0666
+    ASSERT_TRUE(cree);
+    // Both used to be forced to 0666, so any local user could change them.
+    EXPECT_EQ(mode_de(chemin("copie.log")), 0600u);
+    EXPECT_EQ(mode_de(reglages.chemin()), 0600u);
 
     // Only the superuser can hand a file to someone else, so only it can check the owner kept.
     if (::geteuid() != 0) return;
