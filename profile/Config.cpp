@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "Ecriture_atomique.h"
 #include "Format_nombres.h"
+#include "Message_systeme.h"
 
 namespace orvaline {
 
@@ -21,10 +23,10 @@ bool dossier_inscriptible(const std::filesystem::path& dossier) {
     return !dossier.empty() && ::access(dossier.c_str(), W_OK | X_OK) == 0;
 }
 
-bool ecrire(const std::filesystem::path& chemin, const std::string& contenu) {
+Resultat ecrire(const std::filesystem::path& chemin, const std::string& contenu) {
     std::error_code ec;
     if (!chemin.parent_path().empty()) std::filesystem::create_directories(chemin.parent_path(), ec);
-    return ecrire_atomique(chemin, contenu, nom_temporaire).ok();
+    return ecrire_atomique(chemin, contenu, nom_temporaire);
 }
 
 }  // namespace
@@ -47,11 +49,12 @@ bool Config::lire_config() {
     std::ifstream f(chemin_, std::ios::binary);
     if (!f) {
         // Only a missing file is created: one that exists but cannot be read keeps its setting.
+        const int code = errno;
         std::error_code ec;
-        if (std::filesystem::exists(chemin_, ec) || ec) return false;
-        if (!ecrire(chemin_, "BOURAGE_DEFAUT = 0.5")) return false;
+        if (std::filesystem::exists(chemin_, ec) || ec) return echec_lecture(message_systeme(code));
+        if (const Resultat r = ecrire(chemin_, "BOURAGE_DEFAUT = 0.5"); !r) return echec_lecture(r.message);
         f.open(chemin_, std::ios::binary);
-        if (!f) return false;
+        if (!f) return echec_lecture(message_systeme(errno));
     }
     std::string ligne;
     std::getline(f, ligne);
@@ -62,13 +65,33 @@ bool Config::lire_config() {
     float valeur = 0.0f;
     if (consommer(s, "BOURAGE_DEFAUT")) {
         sauter_blancs(s);
-        if (consommer(s, "=") && lire_float(s, valeur)) bourrage_defaut = valeur;
+        if (consommer(s, "=") && lire_float(s, valeur)) {
+            bourrage_defaut = valeur;
+            valeur_lue_ = true;
+        }
     }
+    if (!valeur_lue_ && bourrage_defaut == 0.0f) bourrage_defaut = valeur_secours;
     return true;
 }
 
+bool Config::echec_lecture(const std::string& cause) {
+    if (!valeur_lue_ && bourrage_defaut == 0.0f) {
+        bourrage_defaut = valeur_secours;
+        if (!averti_)
+            avertissement_ = "Le fichier de réglages " + chemin_.string() +
+                             " ne peut être ni lu ni créé, la hauteur de bourrage par défaut 0.50 m est utilisée. (" +
+                             cause + ")";
+    }
+    return false;
+}
+
+std::string Config::prendre_avertissement() {
+    if (!avertissement_.empty()) averti_ = true;
+    return std::exchange(avertissement_, {});
+}
+
 bool Config::ecrire_config() {
-    return ecrire(chemin_, "BOURAGE_DEFAUT = " + fixe(bourrage_defaut, 2));
+    return ecrire(chemin_, "BOURAGE_DEFAUT = " + fixe(bourrage_defaut, 2)).ok();
 }
 
 }  // namespace orvaline

@@ -2,6 +2,7 @@
 // "Config.cfg": the default stemming height, the program's only persistent setting.
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 namespace orvaline {
@@ -21,7 +22,12 @@ public:
     // Creates the file with "BOURAGE_DEFAUT = 0.5" when missing (and its folder), then reads
     // bourrage_defaut from "BOURAGE_DEFAUT = %f" (blanks optional). A line that does not match,
     // or a value that is not finite, keeps the value. False when the file can neither be read nor created.
+    // Whenever no value has been had from the file, 0.5 is used rather than 0, so that a stemming
+    // of 0.00 is never written into a profile for want of a setting.
     bool lire_config();
+    // The French message, once, after the file could neither be read nor created and 0.50 was
+    // used: the first call after that failure returns it, every later call returns "".
+    std::string prendre_avertissement();
     // Writes "BOURAGE_DEFAUT = %.2f" without a line end (creating the folder when missing).
     // Returns false when it cannot be written.
     bool ecrire_config();
@@ -30,7 +36,13 @@ public:
     const std::filesystem::path& chemin() const { return chemin_; }
 
 private:
+    static constexpr float valeur_secours = 0.5f;  // the value a fresh file holds
+    bool echec_lecture(const std::string& cause);
+
     std::filesystem::path chemin_;
+    bool valeur_lue_ = false;  // a value was taken from the file
+    bool averti_ = false;      // the failure message was handed out
+    std::string avertissement_;
 };
 
 }  // namespace orvaline

@@ -1,5 +1,7 @@
 #include "Ligne_commande.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,9 @@ const char* const AIDE =
     "  --report FICHIER.log  fichier de profils à lire (il n'est jamais modifié)\n"
     "  --format json|csv     json (par défaut) : un objet avec tous les profils et leurs points ;\n"
     "                        csv : une ligne par point\n"
-    "  --output SORTIE       écrit le rapport dans SORTIE au lieu de la sortie standard\n"
+    "  --output SORTIE       écrit le rapport dans SORTIE au lieu de la sortie standard ; SORTIE est\n"
+    "                        un fichier ordinaire, remplacé d'un coup (ni dossier, ni tube, ni\n"
+    "                        périphérique : pour ceux-là, rediriger la sortie standard)\n"
     "  -h, --help            affiche cette aide\n"
     "\n"
     "Nombres : arrondis à 4 décimales, zéros finals omis (une banquette de 2,30 m s'écrit 2.3) :\n"
@@ -95,6 +99,19 @@ bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b
     return std::filesystem::equivalent(a, b, ec);
 }
 
+// Why the output cannot be replaced by the report, or "" when it can. Only a regular file (or a
+// name still free) is replaced: a folder, a pipe or a device would become a regular file, and
+// streaming into them instead is what the standard output is for.
+std::string refus_sortie(const std::filesystem::path& sortie) {
+    struct stat st {};
+    if (::stat(sortie.c_str(), &st) != 0) return {};
+    if (S_ISDIR(st.st_mode)) return "la sortie est un dossier";
+    if (!S_ISREG(st.st_mode))
+        return "la sortie n'est pas un fichier ordinaire (tube, périphérique) ; sans --output le rapport va "
+               "sur la sortie standard, qui peut être redirigée";
+    return {};
+}
+
 }  // namespace
 
 std::filesystem::path dossier_programme(const char* argv0) {
@@ -128,6 +145,12 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
         err << "orvaline : " << une_ligne(*o.sortie) << " : la sortie ne peut pas être le fichier de profils lu\n";
         return ECHEC;
     }
+    if (o.sortie) {
+        if (const std::string e = refus_sortie(*o.sortie); !e.empty()) {
+            err << "orvaline : " << une_ligne(*o.sortie + " : " + e) << "\n";
+            return ECHEC;
+        }
+    }
 
     const std::filesystem::path cfg =
         config.empty() ? Config::choisir_chemin(dossier_programme(argc > 0 ? argv[0] : nullptr),
@@ -150,6 +173,8 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
         return SUCCES;
     }
     const std::filesystem::path sortie = *o.sortie;
+    // The temporary copy is created exclusively beside the output (a unique name when
+    // "SORTIE.tmp" is taken), so no existing file, and no file a link points to, is ever touched.
     const std::string temporaire = sortie.filename().string() + ".tmp";
     if (const Resultat r = ecrire_atomique(sortie, texte, temporaire); !r) {
         err << "orvaline : "

@@ -1,0 +1,13 @@
+#pragma once
+// Our own French wording for the causes of a failed read or write (errno), instead of the
+// system's English text.
+
+#include <string>
+
+namespace orvaline {
+
+// "fichier introuvable", "permission refusée", "disque plein", "support en lecture seule",
+// "c'est un dossier", ...; an uncommon cause gives a generic phrase with its number.
+std::string message_systeme(int code);
+
+}  // namespace orvaline

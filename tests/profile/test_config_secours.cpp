@@ -1,0 +1,54 @@
+// "Config.cfg" that gives no value: 0.50 is used, said once, and 0.00 never reaches a profile.
+#include <gtest/gtest.h>
+
+#include "Fichier_test.h"
+
+using namespace orvaline;
+using namespace orvaline::test;
+
+namespace {
+class Config_secours : public Fichier_test {};
+}  // namespace
+
+TEST_F(Config_secours, NeitherReadNorCreatedGivesHalfAMetreSaidOnce) {
+    ecrire("fichier", "pas un dossier");
+    Config c(chemin("fichier/Config.cfg"));  // its folder is a file: no read, no creation
+    EXPECT_FALSE(c.lire_config());
+    EXPECT_FLOAT_EQ(c.bourrage_defaut, 0.5f);
+    const std::string message = c.prendre_avertissement();
+    EXPECT_NE(message.find("0.50"), std::string::npos) << message;
+    EXPECT_NE(message.find("ni lu ni créé"), std::string::npos) << message;
+    EXPECT_NE(message.find("n'est pas un dossier"), std::string::npos) << message;  // our wording of ENOTDIR
+    EXPECT_EQ(c.prendre_avertissement(), "");
+    EXPECT_FALSE(c.lire_config());
+    EXPECT_EQ(c.prendre_avertissement(), "");
+    EXPECT_FLOAT_EQ(c.bourrage_defaut, 0.5f);
+}
+
+TEST_F(Config_secours, LineWithoutAValueGivesHalfAMetreUnlessOneWasRead) {
+    Config c(ecrire("Config.cfg", "BOURAGE_DEFAUT = rien"));
+    EXPECT_TRUE(c.lire_config());
+    EXPECT_FLOAT_EQ(c.bourrage_defaut, 0.5f);
+
+    // A value the operator stored, even 0, is kept when the line later goes bad.
+    Config d(ecrire("Config.cfg", "BOURAGE_DEFAUT = 0.00"));
+    EXPECT_TRUE(d.lire_config());
+    EXPECT_FLOAT_EQ(d.bourrage_defaut, 0.0f);
+    ecrire("Config.cfg", "illisible");
+    EXPECT_TRUE(d.lire_config());
+    EXPECT_FLOAT_EQ(d.bourrage_defaut, 0.0f);
+    EXPECT_EQ(d.prendre_avertissement(), "");
+}
+
+TEST_F(Config_secours, OlderDrillingBlockCompletedWithHalfAMetre) {
+    // Eight drilling lines: the reader completes BOURRAGE from the setting and rewrites the file.
+    const std::string ancien = lignes({"VALEUR_FORAGE=1", "NUM_TROU=1", "DISTANCE=3.0", "ANGLE=10.0", "DIAMETRE=102.0",
+                                       "PROFONDEUR=16.5", "BANQUETTE=3.5", "POURCENTAGE=15", "BANQUETTE_MESUREE=3.20"});
+    const auto p = ouvrir("NB_PROFIL=1\r\n" + bloc(1, {"HT=12.0\tHD=30.0\t"}, ancien));
+    ecrire("fichier", "pas un dossier");
+    config = Config(chemin("fichier/Config.cfg"));
+    ASSERT_TRUE(lire(1).profil_lu);
+    EXPECT_FLOAT_EQ(etat.profil.forage.bourrage, 0.5f);
+    EXPECT_NE(contenu_de(p).find("BOURRAGE=0.50\r\n"), std::string::npos) << contenu_de(p);
+    EXPECT_FALSE(config.prendre_avertissement().empty());
+}

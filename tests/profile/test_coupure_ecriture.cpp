@@ -1,0 +1,208 @@
+// Rewrites killed at random moments, and two writers in one folder: the driver program
+// (pilote_ecriture) does the writing, through the same public calls as the window.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "Dossier_temporaire.h"
+#include "Empreinte.h"
+#include "Fichier_99.h"
+#include "Fichier_profils.h"
+
+using namespace orvaline;
+using namespace orvaline::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The driver started with args; its stdout comes back through sortie when asked.
+pid_t lancer(std::vector<std::string> args, int* sortie = nullptr) {
+    int tube[2] = {-1, -1};
+    if (sortie && ::pipe(tube) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (sortie) {
+            ::dup2(tube[1], 1);
+            ::close(tube[0]);
+            ::close(tube[1]);
+        }
+        args.insert(args.begin(), PILOTE_ECRITURE);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    if (sortie) {
+        ::close(tube[1]);
+        *sortie = tube[0];
+    }
+    return pid;
+}
+
+// Waits up to 10 s for the driver's "pret" line.
+bool attendre_pret(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10000) != 1) return false;
+    char tampon[8] = {};
+    return ::read(fd, tampon, sizeof tampon) >= 4 && std::string(tampon, 4) == "pret";
+}
+
+// The complete lines of the journal.
+std::vector<std::string> lignes_journal(const std::string& texte) {
+    std::vector<std::string> l;
+    std::size_t debut = 0;
+    for (std::size_t fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1)
+        l.push_back(texte.substr(debut, fin - debut));
+    return l;
+}
+
+bool se_rouvre(const fs::path& p, int& nb_profil) {
+    Fichier_profils f;
+    Config config(p.parent_path() / "Config.cfg");
+    Etat_collection etat;
+    const bool ok = f.ouvrir(p).ok() && f.lire_tous(etat, config).ok();
+    nb_profil = etat.nb_profil;
+    return ok;
+}
+
+class Coupure : public Dossier_temporaire {
+protected:
+    struct Bilan {
+        int coupures = 0, abimes = 0, ecritures = 0, nouveaux = 0, pendant_ecriture = 0;
+    };
+
+    // Starts the looping driver on the file nom and kills it at a random moment, nb times; after
+    // each kill the file must be the content last announced or the one before it, whole, and reopen.
+    Bilan couper(const std::string& nom, int nb) {
+        Bilan b;
+        const std::string initial = fichier_de_profils(99, "releve");
+        const fs::path p = chemin(nom), journal = chemin("journal");
+        std::mt19937 alea{std::random_device{}()};
+        auto copies_de_travail = [&] {
+            std::vector<fs::path> v;
+            for (const auto& e : fs::directory_iterator(dossier_)) {
+                const std::string n = e.path().filename().string();
+                if (n.rfind("texte.tmp", 0) == 0 && n != nom) v.push_back(e.path());
+            }
+            return v;
+        };
+
+        for (int i = 0; i < nb; ++i) {
+            std::string contenu = contenu_de(p);
+            if (i == 0 || std::count(contenu.begin(), contenu.end(), '\n') < 80 * 30) {
+                // Back to 99 profiles once removals have shrunk the file.
+                ecrire(nom, initial);
+                contenu = initial;
+            }
+            ecrire("journal", empreinte(contenu) + "\n");
+            // Every other run starts with the working copy's name free, the others with the leftovers.
+            if (i % 2)
+                for (const auto& t : copies_de_travail()) fs::remove(t);
+
+            int sortie = -1;
+            const pid_t pid = lancer({"boucle", p.string(), journal.string()}, &sortie);
+            EXPECT_GT(pid, 0);
+            if (pid <= 0) return b;
+            const bool pret = attendre_pret(sortie);
+            if (pret) std::this_thread::sleep_for(std::chrono::microseconds(alea() % 40000));
+            ::kill(pid, SIGKILL);
+            int statut = 0;
+            ::waitpid(pid, &statut, 0);
+            ::close(sortie);
+            EXPECT_TRUE(pret);
+            EXPECT_TRUE(WIFSIGNALED(statut)) << "the driver stopped by itself, status " << WEXITSTATUS(statut);
+            if (!pret || !WIFSIGNALED(statut)) return b;
+
+            const std::vector<std::string> annonces = lignes_journal(contenu_de(journal));
+            const std::string trouve = empreinte(contenu_de(p));
+            const bool nouveau = trouve == annonces.back();
+            const bool ancien = annonces.size() >= 2 && trouve == annonces[annonces.size() - 2];
+            int nb_profil = 0;
+            const bool rouvert = se_rouvre(p, nb_profil);
+            ++b.coupures;
+            if (!(nouveau || ancien) || !rouvert) {
+                ++b.abimes;
+                ADD_FAILURE() << nom << ", kill " << i << ": " << (rouvert ? "" : "does not reopen, ")
+                              << (nouveau || ancien ? "" : "neither the old nor the new content");
+                ecrire(nom, initial);  // go on from a sound file
+            }
+            b.nouveaux += nouveau && annonces.size() >= 2;
+            b.ecritures += static_cast<int>(annonces.size()) - 1;
+            for (const auto& t : copies_de_travail())
+                if (fs::last_write_time(t) >= fs::last_write_time(journal)) {
+                    ++b.pendant_ecriture;
+                    break;
+                }
+        }
+        std::cout << nom << ": " << b.coupures << " kills, " << b.abimes << " damaged files; " << b.ecritures
+                  << " rewrites announced, " << b.nouveaux << " kills found the newest content, " << b.pendant_ecriture
+                  << " left a working copy of that run (killed mid-write)\n";
+        return b;
+    }
+};
+
+}  // namespace
+
+// Faults reproduced: a profile file itself named "texte.tmp" was truncated in place as the
+// working copy, so a kill left it short; any rewrite must leave the old or the new file.
+TEST_F(Coupure, KilledRewriteLeavesTheOldOrTheNewFileWhole) {
+    const Bilan a = couper("front.log", 200);
+    const Bilan b = couper("texte.tmp", 100);
+    EXPECT_EQ(a.coupures + b.coupures, 300);
+    EXPECT_EQ(a.abimes + b.abimes, 0);
+}
+
+TEST_F(Coupure, TwoWritersInOneFolderNeverExchangeContent) {
+    constexpr int essais = 20, ecritures = 40;
+    const fs::path a = chemin("a.log"), b = chemin("b.log");
+    int lectures = 0, echanges = 0;
+    // A file holds only its own writer's remarks, and whole.
+    auto verifier = [&](const fs::path& p, const std::string& sienne, const std::string& autre) {
+        const std::string c = contenu_de(p);
+        ++lectures;
+        const bool propre = c.find(autre) == std::string::npos && c.find(sienne) != std::string::npos &&
+                            c.rfind("NB_PROFIL=20\r\n", 0) == 0 && c.size() > 2000;
+        if (!propre) ++echanges;
+        EXPECT_TRUE(propre) << p.filename() << " holds other content";
+    };
+    for (int essai = 0; essai < essais; ++essai) {
+        ecrire("a.log", fichier_de_profils(20, "ecrivainA"));
+        ecrire("b.log", fichier_de_profils(20, "ecrivainB"));
+        const pid_t pa = lancer({"serie", a.string(), std::to_string(ecritures)});
+        const pid_t pb = lancer({"serie", b.string(), std::to_string(ecritures)});
+        ASSERT_GT(pa, 0);
+        ASSERT_GT(pb, 0);
+        // Reads while they write: every state either file passes through is its own.
+        for (int j = 0; j < 20; ++j) {
+            verifier(a, "ecrivainA", "ecrivainB");
+            verifier(b, "ecrivainB", "ecrivainA");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        int sa = 0, sb = 0;
+        ::waitpid(pa, &sa, 0);
+        ::waitpid(pb, &sb, 0);
+        EXPECT_TRUE(WIFEXITED(sa) && WEXITSTATUS(sa) == 0);
+        EXPECT_TRUE(WIFEXITED(sb) && WEXITSTATUS(sb) == 0);
+        verifier(a, "ecrivainA", "ecrivainB");
+        verifier(b, "ecrivainB", "ecrivainA");
+        int n = 0;
+        EXPECT_TRUE(se_rouvre(a, n) && n == 20);
+        EXPECT_TRUE(se_rouvre(b, n) && n == 20);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), {}), 2);  // no working copy left
+    std::cout << essais << " trials of two writers x " << ecritures << " rewrites, " << lectures
+              << " reads checked, " << echanges << " files with the other's content\n";
+    EXPECT_EQ(echanges, 0);
+}

@@ -1,0 +1,250 @@
+// The atomic writer: its working copy never touches a file it did not create, a rewrite keeps the
+// file's mode and its place behind a link, read-only files stay as they are, and a failure at any
+// step leaves the original whole with a French message.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+#include "Ecriture_atomique.h"
+#include "Fichier_test.h"
+#include "Message_systeme.h"
+
+using namespace orvaline;
+using namespace orvaline::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Ecriture_atomique : public Fichier_test {
+protected:
+    void TearDown() override {
+        appels_ecriture() = appels_ecriture_reels();
+        Fichier_test::TearDown();
+    }
+    std::set<std::string> noms() const {
+        std::set<std::string> s;
+        for (const auto& e : fs::directory_iterator(dossier_)) s.insert(e.path().filename().string());
+        return s;
+    }
+    static mode_t mode_de(const fs::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    }
+};
+
+const std::string UN_PROFIL = "NB_PROFIL=1\r\n" + bloc(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"});
+
+}  // namespace
+
+TEST_F(Ecriture_atomique, TakenWorkingCopyNameIsNeverOpened) {
+    // What may already be at "texte.tmp": a crash's leftover, a link to another file, a hard link.
+    const auto victime = ecrire("victime.log", "victime");
+    const struct {
+        const char* quoi;
+        void (*preparer)(const fs::path& tmp, const fs::path& victime);
+    } cas[] = {
+        {"leftover", [](const fs::path& tmp, const fs::path&) { std::ofstream(tmp) << "reste"; }},
+        {"symlink", [](const fs::path& tmp, const fs::path& v) { fs::create_symlink(v, tmp); }},
+        {"dangling symlink", [](const fs::path& tmp, const fs::path& v) { fs::create_symlink(v.string() + ".x", tmp); }},
+        {"hard link", [](const fs::path& tmp, const fs::path& v) { fs::create_hard_link(v, tmp); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const auto cible = ecrire("front.log", "ancien");
+        const auto tmp = chemin("texte.tmp");
+        c.preparer(tmp, victime);
+        const auto avant = noms();
+        const std::string contenu_tmp = fs::is_symlink(tmp) ? "" : contenu_de(tmp);
+
+        const Resultat r = ecrire_atomique(cible, "nouveau");
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_EQ(contenu_de(cible), "nouveau");
+        EXPECT_EQ(contenu_de(victime), "victime");
+        if (!fs::is_symlink(tmp)) {
+            EXPECT_EQ(contenu_de(tmp), contenu_tmp);
+        }
+        EXPECT_EQ(noms(), avant);  // no second leftover of ours
+        fs::remove(tmp);
+    }
+}
+
+TEST_F(Ecriture_atomique, ProfileFileNamedLikeTheWorkingCopy) {
+    const auto p = ouvrir(UN_PROFIL);
+    fs::rename(p, chemin("texte.tmp"));
+    ASSERT_TRUE(fichier.ouvrir(chemin("texte.tmp")).ok());
+    ASSERT_TRUE(lire(1).profil_lu);
+    etat.profil.raie1().points[0].ht = 13.0f;
+    ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
+    EXPECT_EQ(noms(), std::set<std::string>{"texte.tmp"});
+    Fichier_profils relu;
+    ASSERT_TRUE(relu.ouvrir(chemin("texte.tmp")).ok());
+    ASSERT_TRUE(relu.lire_profil(etat, config).profil_lu);
+    EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].ht, 13.0f);
+
+    // A full disk while rewriting it: the file stays whole (it used to be deleted).
+    appels_ecriture().ecrire = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
+    const std::string avant = contenu_de(chemin("texte.tmp"));
+    etat.profil.raie1().points[0].ht = 14.0f;
+    EXPECT_FALSE(fichier.ecrire_profil(etat).ok());
+    EXPECT_EQ(contenu_de(chemin("texte.tmp")), avant);
+    EXPECT_EQ(noms(), std::set<std::string>{"texte.tmp"});
+}
+
+TEST_F(Ecriture_atomique, ModeOfNewAndRewrittenFiles) {
+    const struct {
+        mode_t umask, ancien, attendu;  // ancien 0: the file is new
+    } cas[] = {
+        {077, 0, 0600}, {022, 0, 0644}, {002, 0, 0664}, {077, 0640, 0640}, {022, 0600, 0600}, {077, 0666, 0666},
+    };
+    const mode_t avant = ::umask(022);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.umask) + " " + std::to_string(c.ancien));
+        const auto p = chemin("f.log");
+        fs::remove(p);
+        if (c.ancien) {
+            ecrire("f.log", "ancien");
+            ASSERT_EQ(::chmod(p.c_str(), c.ancien), 0);
+        }
+        ::umask(c.umask);
+        const Resultat r = ecrire_atomique(p, "nouveau");
+        ::umask(022);
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_EQ(mode_de(p), c.attendu);
+    }
+    ::umask(avant);
+}
+
+TEST_F(Ecriture_atomique, SaveAsCopyFollowsTheUmaskAndARewriteKeepsTheOwner) {
+    const auto p = ouvrir(UN_PROFIL);
+    ASSERT_EQ(::chmod(p.c_str(), 0666), 0);
+    const mode_t avant = ::umask(077);
+    const Resultat r = fichier.copier(chemin("copie.log"));
+    Config reglages(chemin("reglages/Config.cfg"));
+    const bool cree = reglages.lire_config();
+    ::umask(avant);
+    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(cree);
+    // Both used to be forced to 0666, so any local user could change them.
+    EXPECT_EQ(mode_de(chemin("copie.log")), 0600u);
+    EXPECT_EQ(mode_de(reglages.chemin()), 0600u);
+
+    // Only the superuser can hand a file to someone else, so only it can check the owner kept.
+    if (::geteuid() != 0) return;
+    ASSERT_EQ(::chown(chemin("copie.log").c_str(), 4321, 4321), 0);
+    ASSERT_TRUE(lire(1).profil_lu);
+    etat.profil.raie1().points[0].ht = 13.0f;
+    ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
+    struct stat st {};
+    ASSERT_EQ(::stat(chemin("copie.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4321u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_F(Ecriture_atomique, FileBehindALinkIsRewrittenWhereItLies) {
+    fs::create_directories(chemin("releves"));
+    const auto reel = ecrire("releves/front.log", UN_PROFIL);
+    fs::create_symlink(fs::path("releves") / "front.log", chemin("lien.log"));  // relative, as users make them
+    fs::create_symlink(chemin("lien.log"), chemin("lien2.log"));                 // and a chain of two
+
+    ASSERT_TRUE(fichier.ouvrir(chemin("lien2.log")).ok());
+    ASSERT_TRUE(lire(1).profil_lu);
+    etat.profil.raie1().points[0].ht = 13.0f;
+    ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
+
+    EXPECT_TRUE(fs::is_symlink(chemin("lien.log")));
+    EXPECT_TRUE(fs::is_symlink(chemin("lien2.log")));
+    EXPECT_NE(contenu_de(reel), UN_PROFIL);
+    EXPECT_NE(contenu_de(reel).find("HT=13.0"), std::string::npos);
+    EXPECT_EQ(noms(), (std::set<std::string>{"lien.log", "lien2.log", "releves"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(chemin("releves")), {}), 1);
+}
+
+TEST_F(Ecriture_atomique, ReadOnlyFileIsNeverRewritten) {
+    const auto p = ouvrir(UN_PROFIL);
+    ASSERT_TRUE(lire(1).profil_lu);
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+    etat.profil.raie1().points[0].ht = 13.0f;
+    const Resultat r = fichier.ecrire_profil(etat);
+    EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
+    EXPECT_NE(r.message.find("protégé en écriture"), std::string::npos) << r.message;
+    EXPECT_EQ(contenu_de(p), UN_PROFIL);
+    EXPECT_EQ(mode_de(p), 0444u);
+    EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
+}
+
+namespace {
+
+// The failure the next injected call gives.
+int panne = 0;
+int ouvrir_en_panne(const char*, int, mode_t) { return errno = panne, -1; }
+ssize_t ecrire_en_panne(int fd, const void* p, std::size_t n) {
+    // Half the first chunk goes to the disk, then the failure: the copy is left incomplete.
+    static bool moitie = false;
+    if ((moitie = !moitie) && n > 1) return ::write(fd, p, n / 2);
+    return errno = panne, -1;
+}
+int synchroniser_en_panne(int) { return errno = panne, -1; }
+int renommer_en_panne(const char*, const char*) { return errno = panne, -1; }
+
+}  // namespace
+
+TEST_F(Ecriture_atomique, FailureAtEachStepLeavesTheOriginalWithAFrenchCause) {
+    const struct {
+        const char* etape;
+        int code;
+        const char* cause;
+    } cas[] = {
+        {"ouvrir", EACCES, "permission refusée"},   {"ouvrir", EROFS, "support en lecture seule"},
+        {"ouvrir", ENOENT, "introuvable"},          {"ecrire", ENOSPC, "disque plein"},
+        {"ecrire", EDQUOT, "disque plein"},         {"synchroniser", EIO, "erreur de lecture ou d'écriture"},
+        {"synchroniser", ENOSPC, "disque plein"},   {"renommer", EISDIR, "c'est un dossier"},
+        {"renommer", EROFS, "support en lecture seule"}, {"renommer", EXDEV, "erreur du système (code "},
+    };
+    const std::string original = "NB_PROFIL=1\n" + bloc(1, {"HT=12.0\tHD=30.0\tcrete"});  // LF: any rewrite changes it
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.etape) + " " + std::strerror(c.code));
+        const auto p = ouvrir(original);
+        ASSERT_TRUE(lire(1).profil_lu);
+        panne = c.code;
+        Appels_ecriture& a = appels_ecriture();
+        a = appels_ecriture_reels();
+        if (std::string(c.etape) == "ouvrir") a.ouvrir = ouvrir_en_panne;
+        if (std::string(c.etape) == "ecrire") a.ecrire = ecrire_en_panne;
+        if (std::string(c.etape) == "synchroniser") a.synchroniser = synchroniser_en_panne;
+        if (std::string(c.etape) == "renommer") a.renommer = renommer_en_panne;
+
+        etat.profil.raie1().points[0].ht = 13.0f;
+        const Resultat r = fichier.ecrire_profil(etat);
+        a = appels_ecriture_reels();
+        EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
+        EXPECT_NE(r.message.find(c.cause), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("front.log"), std::string::npos) << r.message;
+        EXPECT_EQ(r.message.find(std::strerror(c.code)), std::string::npos) << r.message;
+        EXPECT_EQ(contenu_de(p), original);
+        EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
+        // The file still reads, and the next write goes through.
+        ASSERT_TRUE(lire(1).profil_lu);
+        etat.profil.raie1().points[0].ht = 13.0f;
+        ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
+        EXPECT_NE(contenu_de(p).find("HT=13.0"), std::string::npos);
+    }
+}
+
+TEST(Message_systeme, OwnWordingForTheCommonCauses) {
+    const struct {
+        int code;
+        std::string texte;
+    } cas[] = {
+        {ENOENT, "fichier ou dossier introuvable"}, {EACCES, "permission refusée"}, {EPERM, "permission refusée"},
+        {ENOSPC, "disque plein"},                   {EROFS, "support en lecture seule"}, {EISDIR, "c'est un dossier"},
+        {EXDEV, "erreur du système (code " + std::to_string(EXDEV) + ")"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(message_systeme(c.code), c.texte) << std::strerror(c.code);
+}

@@ -1,0 +1,155 @@
+// "--output": the report replaces only a regular file of its own, never its input, never what a
+// link or a leftover at the temporary name points to, and a new output follows the umask.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "Ligne_commande.h"
+
+using namespace orvaline;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lire(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct Sortie {
+    int code;
+    std::string err;
+};
+
+Sortie lancer(const fs::path& entree, const fs::path& sortie) {
+    std::vector<std::string> args = {"orvaline", "--report", entree.string(), "--output", sortie.string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    std::ostringstream out, err;
+    const int code = executer_ligne_commande(static_cast<int>(argv.size()), argv.data(), out, err);
+    EXPECT_EQ(out.str(), "");
+    return {code, err.str()};
+}
+
+class Sortie_rapport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dossier_ = fs::temp_directory_path() / ("orvaline_sortie_" + std::to_string(std::random_device{}()));
+        fs::create_directories(dossier_);
+        original_ = lire(fs::path(TEST_DATA_DIR) / "rapport_deux_profils.log");
+        ASSERT_FALSE(original_.empty());
+    }
+    void TearDown() override { fs::remove_all(dossier_); }
+
+    fs::path copie_entree(const std::string& nom) {
+        const fs::path p = dossier_ / nom;
+        std::ofstream(p, std::ios::binary) << original_;
+        return p;
+    }
+    // The report of a successful run starts as JSON does.
+    static bool est_rapport(const fs::path& p) { return lire(p).rfind("{", 0) == 0; }
+
+    fs::path dossier_;
+    std::string original_;
+};
+
+}  // namespace
+
+// Faults reproduced: the old temporary "SORTIE.tmp" was opened with O_TRUNC and followed links.
+TEST_F(Sortie_rapport, TakenTemporaryNameIsNeverTouched) {
+    // The input itself at the temporary name.
+    const fs::path entree = copie_entree("r.json.tmp");
+    Sortie s = lancer(entree, dossier_ / "r.json");
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(lire(entree), original_);
+    EXPECT_TRUE(est_rapport(dossier_ / "r.json"));
+
+    // A leftover link at the temporary name, pointing at another survey.
+    const fs::path autre = copie_entree("survey.log");
+    fs::create_symlink(autre, dossier_ / "rapport.json.tmp");
+    s = lancer(entree, dossier_ / "rapport.json");
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(lire(autre), original_);
+    EXPECT_TRUE(fs::is_symlink(dossier_ / "rapport.json.tmp"));
+    EXPECT_TRUE(est_rapport(dossier_ / "rapport.json"));
+    // Nothing of ours is left beside them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), {}), 5);
+}
+
+TEST_F(Sortie_rapport, OutputThatCannotBeReplacedIsRefused) {
+    const fs::path entree = copie_entree("survey.log");
+    ASSERT_EQ(::mkfifo((dossier_ / "tube").c_str(), 0600), 0);
+    fs::create_directory(dossier_ / "dossier");
+    fs::create_directory(dossier_ / "sous");
+    fs::create_symlink(entree, dossier_ / "lien.log");
+    fs::create_hard_link(entree, dossier_ / "dur.log");
+    fs::create_symlink(dossier_ / "tube", dossier_ / "vers_tube");
+    // A device node of our own (the null device's numbers), never the system's: a faulty writer
+    // would replace it with a regular file.
+    const bool avec_peripherique = ::mknod((dossier_ / "nul").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+
+    struct Cas {
+        fs::path sortie;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {dossier_ / "tube", "fichier ordinaire"},
+        {dossier_ / "vers_tube", "fichier ordinaire"},
+        {dossier_ / "dossier", "dossier"},
+        {dossier_ / "sous" / ".." / "survey.log", "fichier de profils lu"},
+        {dossier_ / "." / "survey.log", "fichier de profils lu"},
+        {dossier_ / "lien.log", "fichier de profils lu"},
+        {dossier_ / "dur.log", "fichier de profils lu"},
+    };
+    std::vector<Cas> tous(std::begin(cas), std::end(cas));
+    if (avec_peripherique) tous.push_back({dossier_ / "nul", "fichier ordinaire"});
+    for (const Cas& c : tous) {
+        const Sortie s = lancer(entree, c.sortie);
+        SCOPED_TRACE(c.sortie.string() + " -> " + s.err);
+        EXPECT_EQ(s.code, 2);
+        EXPECT_NE(s.err.find(c.raison), std::string::npos);
+        EXPECT_EQ(s.err.find('\n'), s.err.size() - 1);
+        EXPECT_EQ(lire(entree), original_);
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat((dossier_ / "tube").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    if (avec_peripherique) {
+        ASSERT_EQ(::lstat((dossier_ / "nul").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    } else {
+        std::cout << "(no device node could be made here: checked with the pipe only)\n";
+    }
+    EXPECT_TRUE(fs::is_directory(dossier_ / "dossier"));
+    EXPECT_TRUE(fs::is_empty(dossier_ / "dossier"));
+    EXPECT_TRUE(fs::is_symlink(dossier_ / "lien.log"));
+}
+
+TEST_F(Sortie_rapport, NewOutputFollowsTheUmaskAndAnOldOneKeepsItsMode) {
+    const fs::path entree = copie_entree("survey.log");
+    const mode_t avant = ::umask(077);
+    const Sortie s = lancer(entree, dossier_ / "neuf.json");
+    ::umask(022);
+    const fs::path ancien = dossier_ / "ancien.json";
+    std::ofstream(ancien) << "ancien";
+    fs::permissions(ancien, fs::perms(0640));
+    const Sortie s2 = lancer(entree, ancien);
+    ::umask(avant);
+
+    EXPECT_EQ(s.code, 0) << s.err;
+    EXPECT_EQ(s2.code, 0) << s2.err;
+    EXPECT_EQ(fs::status(dossier_ / "neuf.json").permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(ancien).permissions(), fs::perms(0640));
+    EXPECT_TRUE(est_rapport(ancien));
+    EXPECT_EQ(lire(entree), original_);
+}
