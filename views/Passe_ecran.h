@@ -1,0 +1,17 @@
+#pragma once
+// One drawing pass of a screen on any painter: the screen's preparation, which changes the state,
+// then its drawing, which does not. The window's tick and the tests run passes through it.
+
+#include <QSize>
+
+#include "Ecran_profil.h"
+#include "Effacement.h"
+
+class Ecrans_secondaires;
+class QPaintDevice;
+struct Etat_application;
+
+// Pass of screen n (0, 3, 8, 10) on a device of the client's size, after the erase given.
+// Returns what the view timer does after a profile-view pass (continuer for the other screens).
+Suite_vue executer_passe(Etat_application& etat, Ecrans_secondaires& ecrans, int n, const Effacement& effacement,
+                         QPaintDevice& cible, QSize taille_client);
