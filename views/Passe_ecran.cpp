@@ -8,8 +8,8 @@
 
 Suite_vue executer_passe(Etat_application& etat, Ecrans_secondaires& ecrans, int n, const Effacement& effacement,
                          QPaintDevice& cible, QSize taille) {
-    // The painter opens once the preparation is over: a device takes one painter at a time, and
-    // a preparation may run nested passes (a refresh request served by a dialog).
+    // The painter opens once the preparation is over and closes with the drawing: a device takes
+    // one painter at a time, and no painter stays open while the state changes.
     switch (n) {
     case ecran::depart: {
         Ecran_depart::preparer(etat);

@@ -69,6 +69,8 @@ TEST(Dessin_profil, ImageTwiceTheClientAtScaleTwoLeavesTheStateAlone) {
         Ecran_profil::dessiner(p, {*etat, Effacement::tout(client), client}, image.size());
     }
     EXPECT_EQ(octets(*etat), avant);
+    if (qEnvironmentVariableIsSet("ORVALINE_IMAGES"))
+        image.save(qEnvironmentVariable("ORVALINE_IMAGES") + "/vue_profil_echelle_2.png");
 
     // Face line from (550, 130) to (595, 355): on row 300 at x = 550 + 170 / 5 = 584, with its
     // copy one pixel to the right; air in front of it, rock behind it.
