@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <filesystem>
 
 #include "Dessin_raie.h"
 #include "Echelle_vue.h"
+#include "Fichier_profils.h"
 #include "Profils_essai.h"
 #include "Recherche_face.h"
 #include "Ressources_dessin.h"
@@ -60,9 +62,8 @@ Profil face(int graine) {
 }
 
 // Rows on which the column read from the drawing and the computed one differ.
-int comparer(int graine) {
+int comparer(const Profil& p) {
     int ecarts = 0;
-    const Profil p = face(graine);
     const Echelle_vue e = calculer_echelle(p, HC);
     const Transformation_vue t{e.echelle, p.hd_min, e.plancher, HC};
     std::array<Point_ecran, MAX_POINTS> ecran{};
@@ -82,7 +83,7 @@ int comparer(int graine) {
                         q += c == qRgb(0, 0, 0) ? '#' : c == qRgb(255, 0, 0) ? 'r' : '.';
                         m += rangee[x] == Pixel::noir ? '#' : rangee[x] == Pixel::rouge ? 'r' : '.';
                     }
-                    ADD_FAILURE() << "graine " << graine << " x0 " << x0 << " marqueur " << marqueur << " rangee "
+                    ADD_FAILURE() << "x0 " << x0 << " marqueur " << marqueur << " rangee "
                                   << y << " lu " << attendu << " calcule " << calcule << "\n" << q << "\n" << m;
                 }
             }
@@ -96,7 +97,31 @@ int comparer(int graine) {
 TEST(RechercheDessin, TheDrawnFaceLineIsTheOneTheSearchesRead) {
     // From graine 11 on, stretches are flat enough for a rasteriser's own rounding to move a row
     // change a few columns: the window draws the pixels the searches assume.
-    for (int graine = 1; graine <= 40; ++graine) EXPECT_EQ(comparer(graine), 0) << graine;
+    for (int graine = 1; graine <= 40; ++graine) EXPECT_EQ(comparer(face(graine)), 0) << graine;
+}
+
+TEST(RechercheDessin, EveryFaceOfTheSamples) {
+    // Copies: opening a file may complete it, and the samples stay as they are.
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "orvaline_recherche_dessin";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    int faces = 0;
+    for (const char* nom : {"front.log", "trois_raies.log", "ancien_forage.log"}) {
+        std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "../../samples" / nom, dossier / nom);
+        Fichier_profils f;
+        Config config(dossier / "Config.cfg");
+        auto etat = std::make_unique<Etat_collection>();
+        ASSERT_TRUE(f.ouvrir(dossier / nom)) << nom;
+        ASSERT_TRUE(f.lire_tous(*etat, config)) << nom;
+        for (int k = 1; k <= etat->nb_profil; ++k) {
+            etat->profil_courant = k;
+            ASSERT_TRUE(f.lire_profil(*etat, config)) << nom << " " << k;
+            EXPECT_EQ(comparer(etat->profil), 0) << nom << " profile " << k;
+            ++faces;
+        }
+    }
+    EXPECT_GE(faces, 15);
+    std::filesystem::remove_all(dossier);
 }
 
 int main(int argc, char** argv) {
