@@ -1,25 +1,27 @@
 #include "Calcul_mesures.h"
 
+#include "Tolerance.h"
+
 namespace orvaline {
 
 void calculer_profondeurs(const Valeurs_forage& f, float H, Mesures_profil& m) {
     const Angle_trou a = Angle_trou::depuis_degres(f.angle);
-    m.profondeur_verticale = static_cast<float>(a.c * f.profondeur);
-    m.surprofondeur = m.profondeur_verticale - H;
+    const double verticale = a.c * decimal_fichier(f.profondeur);
+    m.profondeur_verticale = static_cast<float>(verticale);
+    m.surprofondeur = static_cast<float>(verticale - decimal_fichier(H));
 }
 
 void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m,
                          std::vector<Banquette_point>* detail) {
     const Angle_trou a = Angle_trou::depuis_degres(f.angle);
     const int n = raie.nb_points;
-    const float ht0 = raie.points[0].ht, hd0 = raie.points[0].hd;
-    const float fond = static_cast<float>(H - a.c * f.profondeur);
+    const double ht0 = decimal_fichier(raie.points[0].ht), hd0 = decimal_fichier(raie.points[0].hd);
+    const double distance = decimal_fichier(f.distance);
+    const double fond = decimal_fichier(H) - a.c * decimal_fichier(f.profondeur);
 
-    m.banquette_min = 65536.0f;
-    m.banquette_max = 0.0f;
-    m.surface_profil = 0.0f;
-    float somme = 0.0f;
-    float b_prec = 0.0f;
+    // Extremes and sums in double; the stored figures are floats.
+    double min = 65536.0, max = 0.0, position_min = m.position_min, position_max = m.position_max;
+    double somme = 0.0, surface = 0.0, b_prec = 0.0, ht_prec = 0.0;
     if (detail) {
         detail->clear();
         detail->reserve(static_cast<std::size_t>(n > 0 ? n : 0));
@@ -27,27 +29,35 @@ void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mes
 
     for (int i = 0; i < n; ++i) {
         const Point_profil& pt = raie.points[i];
-        Banquette_point bp = calculer_banquette_point(ht0, hd0, pt.ht, pt.hd, f.distance, a);
-        bp.au_dessus_fond = pt.ht > fond;
+        const double ht = decimal_fichier(pt.ht);
+        Banquette_point bp = calculer_banquette_point(ht0, hd0, ht, decimal_fichier(pt.hd), distance, a);
+        bp.au_dessus_fond = plus_grand_que(ht, fond);
         if (detail) detail->push_back(bp);
+        // A burden within EGALITE of the current extreme ties with it: the first point keeps it.
         if (bp.au_dessus_fond) {
-            if (bp.b > m.banquette_max) {
-                m.banquette_max = bp.b;
-                m.position_max = bp.p;
+            if (plus_grand_que(bp.b, max)) {
+                max = bp.b;
+                position_max = bp.p;
                 m.indice_max = i;
             }
-            if (bp.b < m.banquette_min) {
-                m.banquette_min = bp.b;
-                m.position_min = bp.p;
+            if (plus_petit_que(bp.b, min)) {
+                min = bp.b;
+                position_min = bp.p;
                 m.indice_min = i;
             }
         }
-        if (i >= 1) m.surface_profil += (b_prec + bp.b) * (raie.points[i - 1].ht - pt.ht) / 2.0f;
+        if (i >= 1) surface += (b_prec + bp.b) * (ht_prec - ht) / 2.0;
         somme += bp.b;
         b_prec = bp.b;
+        ht_prec = ht;
     }
-    m.banquette_moyenne = n > 0 ? somme / static_cast<float>(n) : 0.0f;
-    m.banquette_pied = n > 0 ? b_prec : 0.0f;
+    m.banquette_min = static_cast<float>(min);
+    m.banquette_max = static_cast<float>(max);
+    m.position_min = static_cast<float>(position_min);
+    m.position_max = static_cast<float>(position_max);
+    m.surface_profil = static_cast<float>(surface);
+    m.banquette_moyenne = n > 0 ? static_cast<float>(somme / n) : 0.0f;
+    m.banquette_pied = n > 0 ? static_cast<float>(b_prec) : 0.0f;
 }
 
 float profondeur_pour_surprofondeur(float surprofondeur, float H, float angle) {

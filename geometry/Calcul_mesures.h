@@ -13,9 +13,11 @@ namespace orvaline {
 void calculer_profondeurs(const Valeurs_forage& f, float H, Mesures_profil& m);
 
 // The burden loop over scan line 1 (called when distance > 0): min and max among the points
-// strictly above the hole bottom H - c * profondeur (strict comparisons, the first point wins),
-// the mean over all points, the toe burden and the surface. A line without points gives a mean
-// and a toe burden of 0. When detail is given it receives d, T, b, p of every point.
+// above the hole bottom H - c * profondeur, the mean over all points, the toe burden and the
+// surface. Computed in double on the file's decimals; ties are decided by the EGALITE rule of
+// Tolerance.h: a point at the bottom is not above it, and among equal burdens the first point
+// wins. A line without points gives a mean and a toe burden of 0. When detail is given it
+// receives d, T, b, p of every point.
 void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m,
                          std::vector<Banquette_point>* detail = nullptr);
 

@@ -8,11 +8,16 @@
 
 namespace orvaline {
 
-std::string nombre_json(float v) {
+std::string nombre_json(double v) {
     if (!std::isfinite(v)) return "null";
-    char tampon[32];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v).ptr;
-    return std::string(tampon, fin);
+    char tampon[400];  // room for the largest double in fixed notation
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, DECIMALES_RAPPORT);
+    std::string s(tampon, r.ptr);
+    // Trailing zeros, then a bare point, go: 2.3000 -> 2.3, 3.0000 -> 3.
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";  // a value that rounds to zero has no sign
+    return s;
 }
 
 namespace {
@@ -44,8 +49,8 @@ public:
         texte_ += std::string("\"") + nom + "\": " + valeur;
         return *this;
     }
-    Objet& nombre(const char* nom, float v) { return champ(nom, nombre_json(v)); }
-    Objet& nombre_si(bool present, const char* nom, float v) { return champ(nom, present ? nombre_json(v) : "null"); }
+    Objet& nombre(const char* nom, double v) { return champ(nom, nombre_json(v)); }
+    Objet& nombre_si(bool present, const char* nom, double v) { return champ(nom, present ? nombre_json(v) : "null"); }
     Objet& entier(const char* nom, int v) { return champ(nom, std::to_string(v)); }
     Objet& entier_si(bool present, const char* nom, int v) { return champ(nom, present ? std::to_string(v) : "null"); }
     Objet& booleen(const char* nom, bool v) { return champ(nom, v ? "true" : "false"); }
@@ -60,10 +65,10 @@ std::string point_json(const Point_rapport& p, bool avec_banquettes) {
     Objet o("");
     o.nombre("ht", p.ht).nombre("hd", p.hd).champ("remarque", chaine_json(cp1252_vers_utf8(p.remarque)));
     if (avec_banquettes) {
-        o.nombre("profondeur_verticale", p.banquette.d)
-            .nombre("position", p.banquette.p)
-            .nombre("banquette", p.banquette.b)
-            .booleen("hors_tolerance", p.hors_tolerance);
+        o.nombre("profondeur_verticale", p.ligne.profondeur_verticale)
+            .nombre("position", p.ligne.profondeur)
+            .nombre("banquette", p.ligne.banquette)
+            .booleen("hors_tolerance", p.ligne.hors_tolerance);
     }
     return o.fin();
 }
@@ -137,8 +142,8 @@ std::string rapport_csv(const Rapport& r) {
                  std::to_string(i) + "," + nombre_json(pt.ht) + "," + nombre_json(pt.hd) + "," +
                  champ_csv(cp1252_vers_utf8(pt.remarque)) + ",";
             if (p.avec_banquettes)
-                s += nombre_json(pt.banquette.d) + "," + nombre_json(pt.banquette.p) + "," +
-                     nombre_json(pt.banquette.b) + "," + (pt.hors_tolerance ? "true" : "false");
+                s += nombre_json(pt.ligne.profondeur_verticale) + "," + nombre_json(pt.ligne.profondeur) + "," +
+                     nombre_json(pt.ligne.banquette) + "," + (pt.ligne.hors_tolerance ? "true" : "false");
             else
                 s += ",,,";
             s += "\r\n";

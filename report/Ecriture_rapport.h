@@ -7,15 +7,21 @@
 
 namespace orvaline {
 
+// Numbers with decimals are rounded to this many places: 0.1 mm for lengths, positions and
+// burdens (m), 0.0001 m2 for areas, 0.0001 degree or mm for the angle and the diameter.
+inline constexpr int DECIMALES_RAPPORT = 4;
+
 // UTF-8 JSON: fichier, nb_profil, profils (figures and points). Burden figures are null when the
 // profile has no burden (distance 0), min and max null when no point lies above the hole bottom.
-// Floats are written in the shortest form that reads back to the same single-precision value.
+// Numbers as nombre_json writes them; hors_tolerance by the rule of Tolerance.h.
 std::string rapport_json(const Rapport& r);
 
 // UTF-8 CSV, comma separated, CR LF rows, RFC 4180 quoting: a header row, then one row per point.
 std::string rapport_csv(const Rapport& r);
 
-// Shortest decimal text that reads back to the same float ("null" when not finite).
-std::string nombre_json(float v);
+// v rounded to DECIMALES_RAPPORT places, without trailing zeros or a bare point, and without the
+// sign of a value that rounds to zero: a burden of 2.30 m is "2.3", 3 m is "3", 1.83333 is
+// "1.8333". "null" when v is not finite.
+std::string nombre_json(double v);
 
 }  // namespace orvaline

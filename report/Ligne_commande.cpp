@@ -28,6 +28,12 @@ const char* const AIDE =
     "  --output SORTIE       écrit le rapport dans SORTIE au lieu de la sortie standard\n"
     "  -h, --help            affiche cette aide\n"
     "\n"
+    "Nombres : arrondis à 4 décimales, zéros finals omis (une banquette de 2,30 m s'écrit 2.3) :\n"
+    "0,1 mm pour les longueurs, positions et banquettes, 0,0001 m² pour les surfaces. Ils ne\n"
+    "relisent donc plus exactement les flottants calculés. Les égalités sont décidées sur les\n"
+    "décimales du fichier à 1e-6 m près : une banquette sur une borne de tolérance est dans la\n"
+    "tolérance (hors_tolerance à false) et un point au fond du trou n'est pas au-dessus.\n"
+    "\n"
     "Une ligne BOURRAGE manquante est complétée en mémoire avec la hauteur de bourrage par défaut\n"
     "de Config.cfg, à côté du programme ou dans ~/.config/orvaline (0.5 sans ce fichier).\n"
     "Code de sortie : 0 en cas de succès, 2 en cas d'erreur.\n";

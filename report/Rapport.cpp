@@ -4,12 +4,11 @@
 #include <random>
 #include <system_error>
 
-#include "Calcul_mesures.h"
 #include "Config.h"
 #include "Etat_collection.h"
 #include "Fichier_profils.h"
+#include "Lignes_tableau.h"
 #include "Passe_vue.h"
-#include "Tolerance.h"
 
 namespace orvaline {
 
@@ -49,7 +48,7 @@ Profil_rapport profil_rapport(Etat_collection& etat) {
     Etat_vue vue;
     const Parametres_passe passe{};
     passe_vue(etat, m, vue, passe);
-    const Geometrie_vue g = passe_vue(etat, m, vue, passe);
+    passe_vue(etat, m, vue, passe);
 
     const Profil& p = etat.profil;
     Profil_rapport r;
@@ -61,15 +60,16 @@ Profil_rapport profil_rapport(Etat_collection& etat) {
     r.hauteur_front = p.raie1().points[0].ht;
     r.mesures = m;
     r.avec_banquettes = p.forage.distance > 0.0f;
+    const std::vector<Ligne_tableau> lignes =
+        r.avec_banquettes ? lignes_tableau(p.raie1(), p.forage, r.hauteur_front) : std::vector<Ligne_tableau>{};
     for (int i = 0; i < r.nb_points; ++i) {
         Point_rapport pt;
         pt.ht = p.raie1().points[i].ht;
         pt.hd = p.raie1().points[i].hd;
         pt.remarque = p.raie1().points[i].remarque;
-        if (r.avec_banquettes && i < static_cast<int>(g.banquettes.size())) {
-            pt.banquette = g.banquettes[i];
-            pt.hors_tolerance = hors_tolerance(pt.banquette.b, p.forage.banquette, p.forage.pourcentage);
-            r.avec_extremes |= pt.banquette.au_dessus_fond;
+        if (i < static_cast<int>(lignes.size())) {
+            pt.ligne = lignes[static_cast<std::size_t>(i)];
+            r.avec_extremes |= pt.ligne.au_dessus_fond;
         }
         r.points.push_back(std::move(pt));
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Banquette_point.h"
+#include "Lignes_tableau.h"
 #include "Mesures_profil.h"
 #include "Profil.h"
 #include "Resultat.h"
@@ -15,8 +15,7 @@ namespace orvaline {
 struct Point_rapport {
     float ht = 0.0f, hd = 0.0f;
     std::string remarque;        // windows-1252 bytes as in the file
-    Banquette_point banquette;   // meaningful when the profile has a burden
-    bool hors_tolerance = false;
+    Ligne_tableau ligne;         // the table row; meaningful when the profile has a burden
 };
 
 struct Profil_rapport {

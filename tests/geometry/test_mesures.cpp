@@ -141,22 +141,11 @@ TEST(Angle, LimitedToZeroFiftyAndStoredInTheHoleEntry) {
     }
 }
 
-TEST(Tolerance, BoundsAreInclusive) {
-    struct Cas {
-        float banquette;
-        int pourcentage;
-    };
-    for (const Cas c : {Cas{4.0f, 10}, Cas{3.3f, 15}, Cas{4.0f, 0}}) {
-        SCOPED_TRACE(c.pourcentage);
-        const Bornes_tolerance t = bornes_tolerance(c.banquette, c.pourcentage);
-        EXPECT_FLOAT_EQ(t.basse, c.banquette * (1 - c.pourcentage / 100.0f));
-        EXPECT_FLOAT_EQ(t.haute, c.banquette * (1 + c.pourcentage / 100.0f));
-        EXPECT_FALSE(hors_tolerance(t.basse, c.banquette, c.pourcentage));
-        EXPECT_FALSE(hors_tolerance(t.haute, c.banquette, c.pourcentage));
-        EXPECT_FALSE(hors_tolerance(c.banquette, c.banquette, c.pourcentage));
-        EXPECT_TRUE(hors_tolerance(std::nextafter(t.basse, 0.0f), c.banquette, c.pourcentage));
-        EXPECT_TRUE(hors_tolerance(std::nextafter(t.haute, 100.0f), c.banquette, c.pourcentage));
-    }
+TEST(Tolerance, BoundsAsDrawn) {
+    // 4 +- 10 % and 3.3 +- 15 %; whether a burden is within them is decided in test_egalites.
     EXPECT_FLOAT_EQ(bornes_tolerance(4.0f, 10).basse, 3.6f);
     EXPECT_FLOAT_EQ(bornes_tolerance(4.0f, 10).haute, 4.4f);
+    EXPECT_FLOAT_EQ(bornes_tolerance(3.3f, 15).basse, 2.805f);
+    EXPECT_FLOAT_EQ(bornes_tolerance(3.3f, 15).haute, 3.795f);
+    EXPECT_FLOAT_EQ(bornes_tolerance(4.0f, 0).basse, 4.0f);
 }

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "Ecriture_rapport.h"
@@ -91,7 +93,7 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "      \"banquette_max\": 3,\n"
         "      \"position_max\": 0,\n"
         "      \"indice_max\": 0,\n"
-        "      \"banquette_moyenne\": 1.8333334,\n"
+        "      \"banquette_moyenne\": 1.8333,\n"
         "      \"banquette_pied\": 0.5,\n"
         "      \"surface_profil\": 16.25,\n"
         "      \"points\": [\n"
@@ -201,11 +203,46 @@ TEST(Rapport, CsvRowsPerPoint) {
               "2,,1,0,5,,,,,\r\n");
 }
 
-TEST(Rapport, NumbersReadBackToTheSameFloat) {
-    for (float v : {0.1f, 1.8333334f, 65536.0f, -0.5f, 1e-7f, 123456.79f, 2.954423f}) {
-        EXPECT_EQ(std::stof(nombre_json(v)), v) << nombre_json(v);
-    }
-    EXPECT_EQ(nombre_json(std::numeric_limits<float>::infinity()), "null");
+TEST(Rapport, NumbersRoundedToATenthOfAMillimetre) {
+    const std::pair<double, const char*> cas[] = {
+        {2.2999985, "2.3"},      // a burden of 2.30 computed in binary
+        {1.0999994, "1.1"},      // a depth of 1.1
+        {16.25, "16.25"},
+        {3.0, "3"},
+        {1.8333333, "1.8333"},
+        {2.91549, "2.9155"},     // rounded, not cut
+        {-1.5, "-1.5"},
+        {-0.00004, "0"},         // rounds to zero: no sign
+        {65536.0, "65536"},
+        {123456.789, "123456.789"},
+        {std::numeric_limits<double>::infinity(), "null"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+    };
+    for (const auto& [v, texte] : cas) EXPECT_EQ(nombre_json(v), texte) << v;
+}
+
+TEST(Rapport, FiguresOnTheFilesDecimals) {
+    // Vertical hole 3 m behind the crest: point 1 lies 10 - 8.9 = 1.1 m down, its burden is
+    // 5.0 - 5.7 + 3.0 = 2.3, on the high bound 2.0 * 1.15 = 2.3 (within); point 0 (3) is above it.
+    // Mean (3 + 2.3) / 2 = 2.65; surface (3 + 2.3) * 1.1 / 2 = 2.915.
+    Dossier d;
+    const auto chemin = d.ecrire("front.log",
+                                 "NB_PROFIL=1\r\nNUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=10.0\tHD=5.0\r\nHT=8.9\tHD=5.7\r\n"
+                                 "VALEUR_FORAGE=1\r\nNUM_TROU=1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.5\r\n"
+                                 "PROFONDEUR=12.3\r\nBANQUETTE=2.0\r\nPOURCENTAGE=15\r\nBANQUETTE_MESUREE=2.70\r\n"
+                                 "BOURRAGE=2.10\r\nFIN_PROFIL\r\n");
+    const Sortie csv = lancer({"--report", chemin.string(), "--format", "csv"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n"
+              "1,1,0,10,5,,0,0,3,true\r\n"
+              "1,1,1,8.9,5.7,,1.1,1.1,2.3,false\r\n");
+    const Sortie json = lancer({"--report", chemin.string()});
+    ASSERT_EQ(json.code, 0) << json.err;
+    for (const char* champ : {"\"diametre\": 89.5,", "\"profondeur\": 12.3,", "\"surprofondeur\": 2.3,",
+                              "\"banquette_min\": 2.3,", "\"position_min\": 1.1,", "\"banquette_moyenne\": 2.65,",
+                              "\"surface_profil\": 2.915,", "\"bourrage\": 2.1,"})
+        EXPECT_NE(json.out.find(champ), std::string::npos) << champ;
 }
 
 TEST(LigneCommande, ErrorsAreOneLineWithStatusTwo) {
@@ -241,6 +278,7 @@ TEST(LigneCommande, HelpOutputAndRecognition) {
         EXPECT_EQ(s.code, 0);
         EXPECT_NE(s.out.find("--format json|csv"), std::string::npos);
         EXPECT_NE(s.out.find("--output"), std::string::npos);
+        EXPECT_NE(s.out.find("4 décimales"), std::string::npos);
     }
     Dossier d;
     const auto sortie = d.chemin() / "r.csv";

@@ -1,0 +1,37 @@
+#include "Lignes_tableau.h"
+
+#include <algorithm>
+
+#include "Calcul_mesures.h"
+#include "Tolerance.h"
+
+namespace orvaline {
+
+std::vector<Ligne_tableau> lignes_tableau(const Raie& raie, const Valeurs_forage& f, float H) {
+    Mesures_profil m;
+    std::vector<Banquette_point> points;
+    calculer_banquettes(raie, f, H, m, &points);
+    // Without a point above the bottom the indices are only start values: nothing to mark.
+    const bool extremes = std::any_of(points.begin(), points.end(), [](const Banquette_point& b) { return b.au_dessus_fond; });
+    const double theorique = decimal_fichier(f.banquette);
+
+    std::vector<Ligne_tableau> lignes;
+    lignes.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Banquette_point& b = points[i];
+        Ligne_tableau l;
+        l.profondeur = b.p;
+        l.profondeur_verticale = b.d;
+        l.banquette = b.b;
+        l.ecart_theorique = b.b - theorique;
+        l.au_dessus_fond = b.au_dessus_fond;
+        l.hors_tolerance = hors_tolerance(b.b, f.banquette, f.pourcentage);
+        const int k = static_cast<int>(i);
+        if (extremes && k == m.indice_min) l.marque = Marque_extreme::min;
+        else if (extremes && k == m.indice_max) l.marque = Marque_extreme::max;
+        lignes.push_back(l);
+    }
+    return lignes;
+}
+
+}  // namespace orvaline
