@@ -176,13 +176,7 @@ void ORVALINEDlg::OnTimer(int n) {
 void ORVALINEDlg::passe_ecran(int n, const Effacement& effacement) {
     if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee) setFocus();
     const Suite_vue suite = executer_passe(etat_, *ecrans_, n, effacement, zone_->canvas(), zone_->size());
-    if (n != ecran::vue_profil) return;
-    switch (suite) {
-    case Suite_vue::arreter: KillTimer(3); break;
-    case Suite_vue::relancer_appui: SetTimer(3, 200); break;
-    case Suite_vue::continuer: break;
-    }
-    if (etat_.drapeaux.maintien_vue > 0) --etat_.drapeaux.maintien_vue;
+    if (n == ecran::vue_profil) suivre_passe_profil(suite, etat_, *this);
 }
 
 void ORVALINEDlg::servir_appliquer_tous() {

@@ -5,6 +5,7 @@
 #include "Ecran_depart.h"
 #include "Ecrans_secondaires.h"
 #include "Etat_application.h"
+#include "Hote_fenetre.h"
 
 Suite_vue executer_passe(Etat_application& etat, Ecrans_secondaires& ecrans, int n, const Effacement& effacement,
                          QPaintDevice& cible, QSize taille) {
@@ -38,4 +39,13 @@ Suite_vue executer_passe(Etat_application& etat, Ecrans_secondaires& ecrans, int
     default:
         return Suite_vue::continuer;
     }
+}
+
+void suivre_passe_profil(Suite_vue suite, Etat_application& etat, Hote_fenetre& hote) {
+    switch (suite) {
+    case Suite_vue::arreter: hote.KillTimer(ecran::vue_profil); break;
+    case Suite_vue::relancer_appui: hote.SetTimer(ecran::vue_profil, 200); break;
+    case Suite_vue::continuer: break;
+    }
+    if (etat.drapeaux.maintien_vue > 0) --etat.drapeaux.maintien_vue;
 }

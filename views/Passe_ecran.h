@@ -8,6 +8,7 @@
 #include "Effacement.h"
 
 class Ecrans_secondaires;
+class Hote_fenetre;
 class QPaintDevice;
 struct Etat_application;
 
@@ -15,3 +16,7 @@ struct Etat_application;
 // Returns what the view timer does after a profile-view pass (continuer for the other screens).
 Suite_vue executer_passe(Etat_application& etat, Ecrans_secondaires& ecrans, int n, const Effacement& effacement,
                          QPaintDevice& cible, QSize taille_client);
+
+// After a profile-view pass: the view timer stopped or restarted as the pass asked, and one
+// fewer of the passes a refresh request keeps alive.
+void suivre_passe_profil(Suite_vue suite, Etat_application& etat, Hote_fenetre& hote);

@@ -49,10 +49,7 @@ public:
         if (etat_.drapeaux.occupe) return;
         const Effacement e = preparer_effacement(etat_, n, taille_);
         const Suite_vue suite = executer_passe(etat_, ecrans, n, e, image, taille_);
-        if (n != 3) return;
-        if (suite == Suite_vue::arreter) KillTimer(3);
-        if (suite == Suite_vue::relancer_appui) SetTimer(3, 200);
-        if (etat_.drapeaux.maintien_vue > 0) --etat_.drapeaux.maintien_vue;
+        if (n == ecran::vue_profil) suivre_passe_profil(suite, etat_, *this);
     }
     void executer_commande(int id) override { commandes.push_back(id); }
     void quitter() override { ++quitte; }
