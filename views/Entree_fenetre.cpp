@@ -5,10 +5,10 @@
 
 #include "Commandes.h"
 #include "Decodage_taps.h"
-#include "Ecrans_secondaires.h"
-#include "Edition_points.h"
 #include "Dialogues.h"
 #include "Ecran_depart.h"
+#include "Ecrans_secondaires.h"
+#include "Edition_points.h"
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
@@ -39,7 +39,11 @@ bool bouton_gauche_tenu() { return QGuiApplication::mouseButtons() & Qt::LeftBut
 }  // namespace
 
 Entree_fenetre::Entree_fenetre(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires& ecrans)
-    : etat_(etat), hote_(hote), ecrans_(ecrans), minuterie_(std::make_unique<Minuterie_qt>()), repetition_(*minuterie_) {
+    : etat_(etat),
+      hote_(hote),
+      ecrans_(ecrans),
+      minuterie_(std::make_unique<Minuterie_qt>()),
+      repetition_(*minuterie_) {
     minuterie_->sur_echeance([this] {
         repetition_.echeance();
         if (!repetition_.actif()) finir_maintien();
@@ -114,7 +118,7 @@ void Entree_fenetre::profil_voisin(int pas) {
     Etat_fichier& f = etat_.fichier;
     Etat_collection& c = f.collection;
     ec.dessin_complet = true;
-    etat_.drapeaux.effacement = Effacement_demande::zone_dessin;
+    ec.effacement = Effacement_demande::zone_dessin;
     if (ec.ecran_courant == ecran::vue_profil && f.fichier_ouvert) {
         if (c.profil_modifie) question_modifie(etat_, hote_);
         if (pas > 0) {
@@ -298,7 +302,7 @@ bool Entree_fenetre::tap_vue_profil(int x, int y) {
         etat_.vue.reperes.curseur_y = y;
     }
 
-    etat_.drapeaux.effacement = Effacement_demande::zone_dessin;
+    ec.effacement = Effacement_demande::zone_dessin;
     ec.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);
     return false;
@@ -356,7 +360,7 @@ void Entree_fenetre::relache_gauche(QPoint position) {
             ec.panneau_valeurs = false;
             etat_.cadre.pointeur_x = etat_.cadre.pointeur_y = 0;
             ec.trou_saisi_haut = ec.trou_saisi_bas = false;
-            etat_.drapeaux.effacement = Effacement_demande::zone_dessin;
+            ec.effacement = Effacement_demande::zone_dessin;
             ec.dessin_complet = true;
             hote_.KillTimer(ecran::vue_profil);
             hote_.OnTimer(ecran::vue_profil);

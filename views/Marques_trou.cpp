@@ -32,7 +32,8 @@ void cotes_trou(QPainter& p, const orvaline::Positions_trou& t) {
     ligne(p, t.x_pied_trou - demi_largeur, t.y_pied_trou, t.x_pied_trou + demi_largeur, t.y_pied_trou);
 }
 
-// Steps 12.3 (print layout) to 12.4.
+// The print layout's point numbers and perpendiculars, then the blast hole with its stemming,
+// its crest burden, the cursor distance, the depth and the theoretical burden lines.
 void dessiner_trou(QPainter& p, const Etat_application& etat, int W, const orvaline::Angle_trou& a, float ht0,
                    float hd0) {
     const Drapeaux_ecran& e = etat.drapeaux;

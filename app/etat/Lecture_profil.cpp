@@ -35,7 +35,8 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
 
 void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
-    if (!hote.dialogues().question(hote.parent_dialogues(), QStringLiteral("Voulez-vous enregistrer les modifications?"),
+    if (!hote.dialogues().question(hote.parent_dialogues(),
+                                   QStringLiteral("Voulez-vous enregistrer les modifications?"),
                                    QStringLiteral("Le profil a été modifié")))
         return;
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
