@@ -16,18 +16,19 @@
 #include "Commandes.h"
 #include "Ecran_depart.h"
 #include "Ecrans_secondaires.h"
+#include "Effacement.h"
 #include "Entree_fenetre.h"
+#include "Passe_ecran.h"
 #include "Menu_principal.h"
 #include "Minuteries.h"
-#include "Vue_profil.h"
 #include "Zone_client.h"
 
 ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
     : QMainWindow(parent),
       dialogues_(dialogues ? std::move(dialogues) : std::make_unique<Dialogues>()),
-      commandes_fichier_(*this),
-      ecrans_(std::make_unique<Ecrans_secondaires>(*this)),
-      entree_(std::make_unique<Entree_fenetre>(*this)) {
+      commandes_fichier_(etat_, *this),
+      ecrans_(std::make_unique<Ecrans_secondaires>(etat_, *this)),
+      entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)) {
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
@@ -46,69 +47,73 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
     if (!icone.vide()) setWindowIcon(QIcon(QPixmap::fromImage(icone.image)));
 
     // "Config.cfg" beside the executable, or in the user's folder when that one is read-only.
-    fichier_.config = orvaline::Config(orvaline::Config::choisir_chemin(
+    etat_.fichier.config = orvaline::Config(orvaline::Config::choisir_chemin(
         QCoreApplication::applicationDirPath().toStdString(), orvaline::Config::dossier_utilisateur()));
 }
 
 ORVALINEDlg::~ORVALINEDlg() = default;
 
-int ORVALINEDlg::hauteur_client() const { return zone_->height(); }
-int ORVALINEDlg::largeur_client() const { return zone_->width(); }
+QSize ORVALINEDlg::taille_client() const { return zone_->size(); }
+
+void ORVALINEDlg::cocher_menu(int id, bool coche) { menu_->cocher(id, coche); }
 
 // ---------------------------------------------------------------- start-up
 
 bool ORVALINEDlg::demarrer(const std::optional<QString>& fichier) {
-    ecran_.init_terminee = false;
+    Drapeaux_ecran& e = etat_.drapeaux;
+    Etat_fichier& f = etat_.fichier;
+    Cadre_fenetre& c = etat_.cadre;
+    e.init_terminee = false;
     for (int id : {0, 8, 10}) KillTimer(id);
 
     const QScreen* s = QGuiApplication::primaryScreen();
     const QSize taille_ecran = s ? s->size() : QSize(1184, 864);
-    vue_.largeur_ecran = taille_ecran.width();
-    vue_.hauteur_ecran = taille_ecran.height();
-    vue_.largeur_initiale = largeur_initiale_pour(vue_.largeur_ecran);
-    vue_.largeur_fenetre = vue_.largeur_initiale;
+    c.largeur_ecran = taille_ecran.width();
+    c.hauteur_ecran = taille_ecran.height();
+    c.largeur_initiale = largeur_initiale_pour(c.largeur_ecran);
+    c.largeur_fenetre = c.largeur_initiale;
 
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     move(0, 0);
-    resize(vue_.largeur_initiale, vue_.hauteur_ecran - 50);
+    resize(c.largeur_initiale, c.hauteur_ecran - 50);
     if (layout()) layout()->activate();
 
     placer_boutons();
-    ressources_.creer_polices();
-    ressources_.creer_stylos();
+    etat_.ressources.creer_polices();
+    etat_.ressources.creer_stylos();
 
-    ecran_.demande_appliquer_tous = false;
+    e.demande_appliquer_tous = false;
     for (int id : {0, 3, 8, 10}) KillTimer(id);
-    ecran_.dessin_complet = true;
-    fichier_.collection.profil.ht_max = 0.0f;
-    fichier_.collection.profil.ht_min = 0.0f;
-    fichier_.collection.profil_courant = 1;
-    ecran_.ecran_courant = ecran::depart;
-    vue_.pointeur_x = vue_.pointeur_y = 0;
-    ecran_.info_fermee = ecran_.tableau_ferme = false;
-    ressources_.charger_bitmaps_demarrage(vue_.largeur_ecran);
-    ecran_.occupe = false;
-    fichier_.collection.profil.forage.distance = 0.0f;
-    fichier_.collection.profil.forage.banquette = 0.0f;
-    fichier_.collection.profil.forage.pourcentage = 15;
+    e.dessin_complet = true;
+    f.collection.profil.ht_max = 0.0f;
+    f.collection.profil.ht_min = 0.0f;
+    f.collection.profil_courant = 1;
+    e.ecran_courant = ecran::depart;
+    c.pointeur_x = c.pointeur_y = 0;
+    e.info_fermee = e.tableau_ferme = false;
+    etat_.ressources.charger_bitmaps_demarrage(c.largeur_ecran);
+    e.occupe = false;
+    f.collection.profil.forage.distance = 0.0f;
+    f.collection.profil.forage.banquette = 0.0f;
+    f.collection.profil.forage.pourcentage = 15;
 
-    entrer_ecran_depart();
-    ecran_.mode_impression = false;
-    ecran_.trou_saisi_bas = ecran_.trou_saisi_haut = false;
-    ecran_.barre_commandes = false;
+    Ecran_depart::entrer(etat_, *this);
+    e.mode_impression = false;
+    e.trou_saisi_bas = e.trou_saisi_haut = false;
+    e.barre_commandes = false;
 
     commandes_fichier_.ouvrir(true, fichier);
     if (quitte_) return false;
 
-    ecran_.tableau_banquettes_affiche = true;
+    e.tableau_banquettes_affiche = true;
     menu_->cocher(commande::tableau_banquettes, true);
-    ecran_.init_terminee = true;
+    e.init_terminee = true;
     return true;
 }
 
 void ORVALINEDlg::placer_boutons() {
     // Fixed at start-up over the left and right thirds of the top 100 pixels; not moved on resize.
-    const int L = vue_.largeur_fenetre;
+    const int L = etat_.cadre.largeur_fenetre;
     if (!bouton_suivant_) {
         bouton_suivant_ = new Bouton_invisible(commande::profil_suivant, zone_);
         bouton_precedent_ = new Bouton_invisible(commande::profil_precedent, zone_);
@@ -129,79 +134,38 @@ bool ORVALINEDlg::timer_actif(int id) const { return minuteries_->actif(id); }
 int ORVALINEDlg::periode_timer(int id) const { return minuteries_->periode(id); }
 
 void ORVALINEDlg::OnTimer(int n) {
-    // A pass run from inside another one (a command called by a dialog the tick serves) draws
-    // through the painter already open on the canvas: a device takes one painter at a time.
-    std::optional<QPainter> propre;
-    QPainter* actif = peintre_actif_;
-    if (!actif) {
-        propre.emplace(&zone_->canvas());
-        actif = &*propre;
-    }
-    QPainter& p = *actif;
-    QPainter* precedent = std::exchange(peintre_actif_, actif);
-    struct Retablir {
-        QPainter*& cible;
-        QPainter* valeur;
-        ~Retablir() { cible = valeur; }
-    } retablir{peintre_actif_, precedent};
-    if (ecran_.occupe) return;
+    Drapeaux_ecran& e = etat_.drapeaux;
+    if (e.occupe) return;
 
-    if (ecran_.demande_rafraichir && !ecran_.table_valeurs_affichee) {
-        ecran_.demande_rafraichir = false;
+    if (e.demande_rafraichir && !e.table_valeurs_affichee) {
+        e.demande_rafraichir = false;
         SetTimer(3, 50);
-        if (ecran_.init_terminee) activateWindow();
-        if (ecran_.tableau_banquettes_affiche) {
+        if (e.init_terminee) activateWindow();
+        if (e.tableau_banquettes_affiche) {
             OnTableauBanquettes();
             OnTableauBanquettes();
         }
-        ecran_.maintien_vue = 1;
+        e.maintien_vue = 1;
     }
-    if (ecran_.demande_appliquer_tous) {
-        ecran_.demande_appliquer_tous = false;
+    if (e.demande_appliquer_tous) {
+        e.demande_appliquer_tous = false;
         servir_appliquer_tous();
     }
-    if (ecran_.info_fermee) {
-        ecran_.info_fermee = false;
-        ecran_.fenetre_info_affichee = false;
+    if (e.info_fermee) {
+        e.info_fermee = false;
+        e.fenetre_info_affichee = false;
         menu_->cocher(commande::informations_profil, false);
     }
-    if (ecran_.tableau_ferme) {
-        ecran_.tableau_ferme = false;
-        ecran_.tableau_banquettes_affiche = false;
+    if (e.tableau_ferme) {
+        e.tableau_ferme = false;
+        e.tableau_banquettes_affiche = false;
         menu_->cocher(commande::tableau_banquettes, false);
     }
 
-    if (n == 0 || n == 3 || n == 8 || n == 10) {
-        const int W = zone_->width(), H = zone_->height();
-        if (ecran_.dessin_complet) {
-            vue_.rect_client = QRect(0, 0, W, H);
-            vue_.region_effacement = QRect(QPoint(0, 0), QPoint(W - 1, 139));
-            vue_.region_bande_milieu = QRect(QPoint(0, 140), QPoint(602, 289));
-            vue_.region_bas = QRect(QPoint(0, 140), QPoint(W - 1, H - 1));
-            vue_.region_sous_bandeau = QRect(QPoint(0, 127), QPoint(W - 1, H - 1));
-            p.fillRect(vue_.region_effacement, Qt::white);
-            if (!ecran_.table_valeurs_affichee) {
-                p.fillRect(vue_.region_bande_milieu, Qt::white);
-                p.fillRect(vue_.region_bas, Qt::white);
-            }
-            if (n == ecran::depart) Ecran_depart::repeindre(p, *this);
-            ecran_.dessin_complet = false;
-        }
-        if (n != ecran::depart && !ecran_.table_valeurs_affichee) {
-            const int ancien = ecran_.compte_clignotement++;
-            if (ancien == 0 || ecran_.ecran_courant == ecran::vue_profil) {
-                const bool tout = ecran_.trou_saisi_haut || ecran_.trou_saisi_bas;
-                vue_.region_effacement = tout ? QRect(0, 0, W, H) : QRect(QPoint(0, 127), QPoint(W - 1, H - 1));
-                p.fillRect(vue_.region_effacement, Qt::white);
-                if (ecran_.ecran_courant == ecran::vue_profil) ecran_.dessin_complet = false;
-            }
-            if (ecran_.compte_clignotement > 1) ecran_.compte_clignotement = 0;
-        }
-        dessiner_ecran(n, p);
-    }
+    if (n == ecran::depart || n == ecran::vue_profil || n == ecran::reglages || n == ecran::vue_dessus)
+        passe_ecran(n, preparer_effacement(etat_, n, zone_->size()));
 
-    ecran_.demande_rafraichir = false;
-    if (propre) propre->end();
+    e.demande_rafraichir = false;
     bouton_suivant_->raise();
     bouton_precedent_->raise();
     bouton_suivant_->show();
@@ -209,67 +173,32 @@ void ORVALINEDlg::OnTimer(int n) {
     zone_->update();
 }
 
-void ORVALINEDlg::dessiner_ecran(int n, QPainter& p) {
-    switch (n) {
-    case ecran::depart:
-        Ecran_depart::passe(p, *this);
-        break;
-    case ecran::vue_profil: {
-        if (ecran_.fenetre_info_affichee) setFocus();
-        switch (Vue_profil::passe(p, *this)) {
-        case Suite_vue::arreter: KillTimer(3); break;
-        case Suite_vue::relancer_appui: SetTimer(3, 200); break;
-        case Suite_vue::continuer: break;
-        }
-        if (ecran_.maintien_vue > 0) --ecran_.maintien_vue;
-        break;
-    }
-    case ecran::reglages: ecrans_->passe_reglages(p); break;
-    case ecran::vue_dessus: ecrans_->passe_vue_dessus(p); break;
-    default:
-        break;
-    }
+void ORVALINEDlg::passe_ecran(int n, const Effacement& effacement) {
+    if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee) setFocus();
+    const Suite_vue suite = executer_passe(etat_, *ecrans_, n, effacement, zone_->canvas(), zone_->size());
+    if (n == ecran::vue_profil) suivre_passe_profil(suite, etat_, *this);
 }
 
 void ORVALINEDlg::servir_appliquer_tous() {
+    const Drapeaux_ecran& e = etat_.drapeaux;
+    Etat_fichier& f = etat_.fichier;
     orvaline::Selection_appliquer s;
-    s.distance = ecran_.appliquer_distance;
-    s.angle = ecran_.appliquer_angle;
-    s.profondeur = ecran_.appliquer_profondeur;
-    s.banquette = ecran_.appliquer_banquette;
-    s.pourcentage = ecran_.appliquer_pourcentage;
-    s.bourrage = ecran_.appliquer_bourrage;
-    const orvaline::Parametres_passe pp{zone_->width(), zone_->height(), ecran_.mode_edition_points != 0,
-                                        ecran_.table_valeurs_affichee, ecran_.mode_impression};
-    const orvaline::Resultat r = orvaline::appliquer_a_tous(fichier_.fichier, fichier_.collection, fichier_.config,
-                                                            fichier_.mesures, vue_.vue, pp, s);
+    s.distance = e.appliquer_distance;
+    s.angle = e.appliquer_angle;
+    s.profondeur = e.appliquer_profondeur;
+    s.banquette = e.appliquer_banquette;
+    s.pourcentage = e.appliquer_pourcentage;
+    s.bourrage = e.appliquer_bourrage;
+    const orvaline::Parametres_passe pp{zone_->width(), zone_->height(), e.mode_edition_points != 0,
+                                        e.table_valeurs_affichee, e.mode_impression};
+    const orvaline::Resultat r = orvaline::appliquer_a_tous(f.fichier, f.collection, f.config, f.mesures,
+                                                            etat_.vue.reperes, pp, s);
     if (!r)
         dialogues_->avertissement(this, QString::fromStdString(r.message),
                                   QStringLiteral("Enregistrement impossible"));
-    ecran_.dessin_complet = true;
+    etat_.drapeaux.dessin_complet = true;
     SetTimer(3, 100);
 }
-
-void ORVALINEDlg::effacer_zone_dessin() {
-    const QRect zone_dessin(QPoint(0, 127), QPoint(zone_->width() - 1, zone_->height() - 1));
-    if (peintre_actif_) {
-        peintre_actif_->fillRect(zone_dessin, Qt::white);
-    } else {
-        QPainter p(&zone_->canvas());
-        p.fillRect(zone_dessin, Qt::white);
-    }
-    zone_->update();
-}
-
-void ORVALINEDlg::effacer_client() {
-    if (peintre_actif_) peintre_actif_->fillRect(QRect(0, 0, zone_->width(), zone_->height()), Qt::white);
-    else zone_->canvas().fill(Qt::white);
-    zone_->update();
-}
-
-// ---------------------------------------------------------------- screens
-
-void ORVALINEDlg::entrer_ecran_depart() { Ecran_depart::entrer(*this); }
 
 // ---------------------------------------------------------------- commands
 
@@ -280,11 +209,13 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::vue_profils: commandes_fichier_.vue_profils(); break;
     case commande::supprimer_profil: commandes_fichier_.supprimer_profil(); break;
     case commande::profil_precedent:
-        if (ecran_.ecran_courant == ecran::reglages || ecran_.ecran_courant == ecran::vue_dessus) ecrans_->precedent();
+        if (etat_.drapeaux.ecran_courant == ecran::reglages || etat_.drapeaux.ecran_courant == ecran::vue_dessus)
+            ecrans_->precedent();
         else commandes_fichier_.precedent();
         break;
     case commande::profil_suivant:
-        if (ecran_.ecran_courant == ecran::reglages || ecran_.ecran_courant == ecran::vue_dessus) ecrans_->suivant();
+        if (etat_.drapeaux.ecran_courant == ecran::reglages || etat_.drapeaux.ecran_courant == ecran::vue_dessus)
+            ecrans_->suivant();
         else commandes_fichier_.suivant();
         break;
     case commande::ecran_reglages: ecrans_->entrer_reglages(); break;
@@ -313,24 +244,26 @@ void ORVALINEDlg::OnTableauBanquettes() {}
 // ---------------------------------------------------------------- window events
 
 void ORVALINEDlg::OnSize() {
-    ecran_.dessin_complet = true;
-    vue_.rect_client = QRect(0, 0, zone_->width(), zone_->height());
-    vue_.largeur_fenetre = zone_->width();
+    Drapeaux_ecran& e = etat_.drapeaux;
+    e.dessin_complet = true;
+    etat_.cadre.rect_client = QRect(0, 0, zone_->width(), zone_->height());
+    etat_.cadre.largeur_fenetre = zone_->width();
     // Timer 3 redraws the profile view only: on another screen it would replace that screen
     // with the view. The start screen and the display settings repaint on their next tick; the
     // top view draws once, so it is asked for again.
-    if (ecran_.ecran_courant == ecran::vue_profil || timer_actif(3)) SetTimer(3, 50);
-    else if (ecran_.ecran_courant == ecran::vue_dessus) SetTimer(ecran::vue_dessus, 400);
+    if (e.ecran_courant == ecran::vue_profil || timer_actif(3)) SetTimer(3, 50);
+    else if (e.ecran_courant == ecran::vue_dessus) SetTimer(ecran::vue_dessus, 400);
 }
 
 void ORVALINEDlg::OnActivation(bool active) {
-    if (!ecran_.table_valeurs_affichee) ecran_.dessin_complet = true;
+    Drapeaux_ecran& e = etat_.drapeaux;
+    if (!e.table_valeurs_affichee) e.dessin_complet = true;
     if (active) {
-        if (ecran_.ecran_courant == ecran::vue_profil && !ecran_.table_valeurs_affichee) SetTimer(3, 400);
-    } else if (ecran_.init_terminee && !ecran_.table_valeurs_affichee) {
+        if (e.ecran_courant == ecran::vue_profil && !e.table_valeurs_affichee) SetTimer(3, 400);
+    } else if (e.init_terminee && !e.table_valeurs_affichee) {
         // Losing the focus goes with the deactivation here.
-        ecran_.dessin_complet = true;
-        if (ecran_.ecran_courant == ecran::vue_profil) SetTimer(3, 500);
+        e.dessin_complet = true;
+        if (e.ecran_courant == ecran::vue_profil) SetTimer(3, 500);
     }
 }
 

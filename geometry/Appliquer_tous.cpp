@@ -17,7 +17,7 @@ Valeurs_appliquees Valeurs_appliquees::depuis(const Etat_collection& etat, const
 }
 
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config, Mesures_profil& m,
-                          Etat_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection) {
+                          Reperes_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection) {
     const Valeurs_appliquees v = Valeurs_appliquees::depuis(etat, m);
     // The new blocks are gathered in one string: profile k's text is textes[debut, fin).
     struct Place {
@@ -39,7 +39,7 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         // A profile without drilling values keeps its block and touches no hole entry.
         if (!etat.profil.avec_forage) continue;
 
-        passe_vue(etat, m, vue, p);
+        disposer_profil(etat, m, vue, p);
         const float profondeur = profondeur_pour_surprofondeur(v.surprofondeur, etat.profil.ht_max, v.angle);
         Entree_trou& e = etat.entree_courante();
         Valeurs_forage& f = etat.profil.forage;

@@ -6,7 +6,7 @@
 #include "Etat_collection.h"
 #include "Fichier_profils.h"
 #include "Mesures_profil.h"
-#include "Passe_vue.h"
+#include "Plan_profil.h"
 #include "Resultat.h"
 
 namespace orvaline {
@@ -37,7 +37,7 @@ struct Valeurs_appliquees {
 // Ends with profile 1 read again as the current profile. The file is rewritten once, atomically:
 // on failure it is unchanged.
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config,
-                          Mesures_profil& m, Etat_vue& vue, const Parametres_passe& p,
+                          Mesures_profil& m, Reperes_vue& vue, const Parametres_passe& p,
                           const Selection_appliquer& selection);
 
 }  // namespace orvaline

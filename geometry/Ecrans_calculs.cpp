@@ -16,14 +16,14 @@ bool trou_valide(int h) { return h >= 1 && h < NB_ESPACEMENTS_TROU; }
 
 // ---- Display-settings screen ----
 
-void reinitialiser_espacements(Etat_ecrans& e) {
+void reinitialiser_espacements(Espacements_banc& e) {
     e.espacement_trou.fill(0.0f);
     e.espacement_profil.fill(ESPACEMENT_DEFAUT);
     e.accolades_trou.fill(Accolade_trou{});
     e.premier_profil_affiche = 1;
 }
 
-void calculer_espacements_trous(Etat_ecrans& e, const std::array<int, 100>& trou_du_profil,
+void calculer_espacements_trous(Espacements_banc& e, const std::array<int, 100>& trou_du_profil,
                                 int nb_profil) {
     float s = 0.0f;
     for (int p = 1; p <= nb_profil && profil_valide(p); ++p) {
@@ -37,7 +37,7 @@ void calculer_espacements_trous(Etat_ecrans& e, const std::array<int, 100>& trou
     }
 }
 
-Plan_reglages disposer_reglages(Etat_ecrans& e, const std::array<int, 100>& trou_du_profil,
+Plan_reglages disposer_reglages(Espacements_banc& e, const std::array<int, 100>& trou_du_profil,
                                 int nb_profil) {
     Plan_reglages plan;
     float s = 0.0f;
@@ -78,7 +78,7 @@ int rangee_bouton_espacement(int y) {
     return -1;
 }
 
-bool pas_espacement_profil(Etat_ecrans& e, int rang, bool plus, int nb_profil) {
+bool pas_espacement_profil(Espacements_banc& e, int rang, bool plus, int nb_profil) {
     if (rang < 0 || rang >= NB_RANGEES_REGLAGES) return false;
     const int p = e.premier_profil_affiche + rang;
     if (rang > 0 && p > nb_profil) return false;
@@ -96,7 +96,7 @@ bool pas_espacement_profil(Etat_ecrans& e, int rang, bool plus, int nb_profil) {
     return false;
 }
 
-bool pas_espacement_trou(Etat_ecrans& e, int x, int y) {
+bool pas_espacement_trou(Espacements_banc& e, int x, int y) {
     bool change = false;
     for (const Accolade_trou& a : e.accolades_trou) {
         if (a.trou == 0 || !trou_valide(a.trou)) continue;
@@ -115,7 +115,7 @@ bool pas_espacement_trou(Etat_ecrans& e, int x, int y) {
     return change;
 }
 
-bool defiler_reglages(Etat_ecrans& e, int y, int hauteur_client, int nb_profil) {
+bool defiler_reglages(Espacements_banc& e, int y, int hauteur_client, int nb_profil) {
     if (y > 129 && y < 220 && e.premier_profil_affiche > 1) {
         --e.premier_profil_affiche;
         return true;
@@ -129,14 +129,14 @@ bool defiler_reglages(Etat_ecrans& e, int y, int hauteur_client, int nb_profil) 
 
 // ---- Top view ----
 
-void commencer_vue_dessus(Etat_ecrans& e) {
+void commencer_vue_dessus(Espacements_banc& e) {
     e.longueur = 0.0f;
     e.xmax = 0.0f;
     e.xmin = 2000.0f;
     e.premier_profil_affiche = 1;
 }
 
-void ajouter_profil_vue_dessus(Etat_ecrans& e, int p, const Profil& profil, int trou,
+void ajouter_profil_vue_dessus(Espacements_banc& e, int p, const Profil& profil, int trou,
                                const std::array<Entree_trou, MAX_TROUS>& table_trous) {
     if (!profil_valide(p)) return;
     float x = profil.hd_ht_max;
@@ -147,7 +147,7 @@ void ajouter_profil_vue_dessus(Etat_ecrans& e, int p, const Profil& profil, int 
     e.longueur += e.espacement_profil[p];
 }
 
-float calculer_echelles_vue_dessus(Etat_ecrans& e, int largeur_client, int hauteur_client) {
+float calculer_echelles_vue_dessus(Espacements_banc& e, int largeur_client, int hauteur_client) {
     const float etendue = e.xmax - e.xmin;
     const bool travers_ok = etendue > 0.0f;
     const bool long_ok = e.longueur > 0.0f;
@@ -169,7 +169,7 @@ bool trou_selectionne(int xp, float d, int curseur_x) {
     return static_cast<float>(xp) - (d + 10.0f) <= c && c <= static_cast<float>(xp) + (d + 10.0f);
 }
 
-Plan_vue_dessus disposer_vue_dessus(const Etat_ecrans& e, const std::array<int, 100>& trou_du_profil,
+Plan_vue_dessus disposer_vue_dessus(const Espacements_banc& e, const std::array<int, 100>& trou_du_profil,
                                     const std::array<Entree_trou, MAX_TROUS>& table_trous,
                                     int nb_profil, int largeur_client, int hauteur_client,
                                     int curseur_x) {

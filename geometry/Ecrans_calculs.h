@@ -28,8 +28,9 @@ struct Accolade_trou {
     int y2 = 0;
 };
 
-// State of the two screens that need every profile; lives only in memory.
-struct Etat_ecrans {
+// The bench's spacing tables and per-profile extremes, shared by the display-settings screen and
+// the top view; lives only in memory.
+struct Espacements_banc {
     std::array<float, NB_ESPACEMENTS_PROFIL> espacement_profil{};
     std::array<float, NB_ESPACEMENTS_TROU> espacement_trou{};
     std::array<Extremes_profil, NB_ESPACEMENTS_PROFIL> extremes_profil{};
@@ -47,11 +48,11 @@ struct Etat_ecrans {
 // ---- Display-settings screen ----
 
 // Entry: every hole spacing 0, every profile spacing 4.0, first row profile 1, brackets cleared.
-void reinitialiser_espacements(Etat_ecrans& e);
+void reinitialiser_espacements(Espacements_banc& e);
 
 // Entry: the spacing of each hole above 1 is the sum of the profile spacings since the previous
 // profile carrying a hole (profile p contributes the spacing that follows it).
-void calculer_espacements_trous(Etat_ecrans& e, const std::array<int, 100>& trou_du_profil,
+void calculer_espacements_trous(Espacements_banc& e, const std::array<int, 100>& trou_du_profil,
                                 int nb_profil);
 
 struct Rangee_reglages {
@@ -78,7 +79,7 @@ struct Plan_reglages {
 
 // Lays out the four visible rows from premier_profil_affiche. Like the drawing pass it stands
 // for, it rewrites the spacing of each visible hole above 1 and the bracket slots it draws.
-Plan_reglages disposer_reglages(Etat_ecrans& e, const std::array<int, 100>& trou_du_profil,
+Plan_reglages disposer_reglages(Espacements_banc& e, const std::array<int, 100>& trou_du_profil,
                                 int nb_profil);
 
 // Row (0..3) of a plus or minus button of the profile spacings at height y, or -1.
@@ -86,30 +87,30 @@ int rangee_bouton_espacement(int y);
 
 // One step of the profile-spacing buttons of row r: +0.1 while below 4.0, -0.1 while above 0.
 // Rows beyond the last profile do nothing (row 0 always acts). Returns whether a value changed.
-bool pas_espacement_profil(Etat_ecrans& e, int rang, bool plus, int nb_profil);
+bool pas_espacement_profil(Espacements_banc& e, int rang, bool plus, int nb_profil);
 
 // One step of the hole-spacing column at (x, y) over the brackets last drawn: the plus button
 // (x <= 720) adds 0.1 while below 50.0, the minus button (x >= 730) removes 0.1 while above 0.
 // The change goes to entry trou of espacement_trou, the bracket's own hole number.
-bool pas_espacement_trou(Etat_ecrans& e, int x, int y);
+bool pas_espacement_trou(Espacements_banc& e, int x, int y);
 
 // Scroll area of the left column: upper part scrolls up, lower part (y > H - 90) down.
-bool defiler_reglages(Etat_ecrans& e, int y, int hauteur_client, int nb_profil);
+bool defiler_reglages(Espacements_banc& e, int y, int hauteur_client, int nb_profil);
 
 // ---- Top view ----
 
 // Entry, before the profiles are gathered.
-void commencer_vue_dessus(Etat_ecrans& e);
+void commencer_vue_dessus(Espacements_banc& e);
 
 // Entry, once per profile p just read: its reach (crest HD plus its hole's burden at the crest),
 // its extremes and its spacing.
-void ajouter_profil_vue_dessus(Etat_ecrans& e, int p, const Profil& profil, int trou,
+void ajouter_profil_vue_dessus(Espacements_banc& e, int p, const Profil& profil, int trou,
                                const std::array<Entree_trou, MAX_TROUS>& table_trous);
 
 // Entry, after the profiles: the across scale (H - 250) / (xmax - xmin) and the along scale
 // (W - 100) / L; the view takes the smaller. A span that is zero or negative leaves the other
 // scale in charge, so the scale stays finite. Returns the view scale.
-float calculer_echelles_vue_dessus(Etat_ecrans& e, int largeur_client, int hauteur_client);
+float calculer_echelles_vue_dessus(Espacements_banc& e, int largeur_client, int hauteur_client);
 
 struct Trou_dessus {
     int profil = 0;
@@ -130,7 +131,7 @@ struct Plan_vue_dessus {
     std::vector<Trou_dessus> trous;
 };
 
-Plan_vue_dessus disposer_vue_dessus(const Etat_ecrans& e, const std::array<int, 100>& trou_du_profil,
+Plan_vue_dessus disposer_vue_dessus(const Espacements_banc& e, const std::array<int, 100>& trou_du_profil,
                                     const std::array<Entree_trou, MAX_TROUS>& table_trous,
                                     int nb_profil, int largeur_client, int hauteur_client,
                                     int curseur_x);

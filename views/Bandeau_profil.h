@@ -6,7 +6,7 @@
 
 #include "Etat_collection.h"
 #include "Mesures_profil.h"
-#include "Parametres_vue.h"
+#include "Disposition_profil.h"
 
 class QPainter;
 class Ressources_dessin;

@@ -1,16 +1,27 @@
 #pragma once
-// The start screen: the command bar with the two step labels; the drawing area stays white.
+// The start screen (screen 0): the command bar with the two step labels; the drawing area stays white.
 
-class ORVALINEDlg;
+#include <QSize>
+
+#include "Effacement.h"
+
+class Hote_fenetre;
 class QPainter;
+struct Etat_application;
 
 namespace Ecran_depart {
 
 // entrer_ecran_depart: the screen becomes current, its pass runs once, then every 400 ms.
-void entrer(ORVALINEDlg& dlg);
-// The fixed part, drawn on a full repaint: the bar bitmap and the step labels.
-void repeindre(QPainter& p, ORVALINEDlg& dlg);
-// Pass 0: the command bar takes the top-band taps.
-void passe(QPainter& p, ORVALINEDlg& dlg);
+void entrer(Etat_application& etat, Hote_fenetre& hote);
+// Pass 0: the screen is current and the command bar takes the top-band taps.
+void preparer(Etat_application& etat);
+
+struct Scene {
+    const Etat_application& etat;
+    Effacement effacement;  // with a full repaint, the fixed part is drawn: bar bitmap and step labels
+    QSize taille_client;
+};
+// Paints the scene on a target of size cible, scaled as the profile view is. Changes no state.
+void dessiner(QPainter& p, const Scene& scene, QSize cible);
 
 }  // namespace Ecran_depart

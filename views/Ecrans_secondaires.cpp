@@ -1,17 +1,18 @@
 #include "Ecrans_secondaires.h"
 
-#include <functional>
-
 #include <QPainter>
 
+#include "Cible_dessin.h"
 #include "Ecran_reglages.h"
-#include "ORVALINEDlg.h"
+#include "Etat_application.h"
+#include "Hote_fenetre.h"
+#include "Lecture_profil.h"
 #include "Vue_dessus.h"
 
 using namespace orvaline;
 
-Style_ecrans Ecrans_secondaires::style() const {
-    const Ressources_dessin& r = dlg_.ressources();
+Style_ecrans style_ecrans(const Etat_application& etat) {
+    const Ressources_dessin& r = etat.ressources;
     Style_ecrans s;
     s.police_boutons = r.police_boutons;
     s.police_valeurs = r.police_valeurs;
@@ -21,111 +22,125 @@ Style_ecrans Ecrans_secondaires::style() const {
     return s;
 }
 
-bool Ecrans_secondaires::lire_tous_les_profils(const std::function<void(int)>& apres_lecture) {
-    Etat_fichier& f = dlg_.fichier();
-    Etat_collection& c = f.collection;
+void dessiner_scene_reglages(QPainter& p, const Scene_reglages& s, QSize cible) {
+    p.save();
+    ajuster_a_la_cible(p, s.taille_client, cible);
+    effacer(p, s.effacement);
+    dessiner_ecran_reglages(p, s.plan, style_ecrans(s.etat), s.etat.cadre.largeur_fenetre,
+                            s.etat.drapeaux.barre_commandes);
+    p.restore();
+}
+
+void dessiner_scene_vue_dessus(QPainter& p, const Scene_vue_dessus& s, QSize cible) {
+    p.save();
+    ajuster_a_la_cible(p, s.taille_client, cible);
+    effacer(p, s.effacement);
+    dessiner_vue_dessus(p, s.plan, style_ecrans(s.etat), s.taille_client.width(), s.taille_client.height(),
+                        s.etat.drapeaux.barre_commandes);
+    p.restore();
+}
+
+template <class Apres>
+bool Ecrans_secondaires::lire_chaque_profil(Apres apres_lecture) {
+    Etat_collection& c = etat_.fichier.collection;
     for (int p = 1; p <= c.nb_profil; ++p) {
         c.profil_courant = p;
         // A file that can no longer be read is told once, not once per profile.
-        if (!dlg_.commandes_fichier().lire_profil()) return false;
+        if (!lire_profil_courant(etat_, hote_)) return false;
         apres_lecture(p);
     }
     return true;
 }
 
 void Ecrans_secondaires::entrer_reglages() {
-    Etat_ecran& e = dlg_.ecran();
-    Etat_fichier& f = dlg_.fichier();
-    dlg_.commandes_fichier().question_si_modifie();
-    for (int id : {0, 3, 8, 10}) dlg_.KillTimer(id);
+    Drapeaux_ecran& e = etat_.drapeaux;
+    Etat_fichier& f = etat_.fichier;
+    question_si_modifie(etat_, hote_);
+    for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
     e.dessin_complet = true;
     e.ecran_courant = ecran::reglages;
-    dlg_.ressources().charger_boutons_reglages();
+    etat_.ressources.charger_boutons_reglages();
 
-    reinitialiser_espacements(etat_);
+    reinitialiser_espacements(etat_.espacements);
     // Each profile is read, so the last one is current afterwards.
-    lire_tous_les_profils([](int) {});
-    calculer_espacements_trous(etat_, f.collection.trou_du_profil, f.collection.nb_profil);
-    dlg_.SetTimer(ecran::reglages, 400);
+    lire_chaque_profil([](int) {});
+    calculer_espacements_trous(etat_.espacements, f.collection.trou_du_profil, f.collection.nb_profil);
+    hote_.SetTimer(ecran::reglages, 400);
 }
 
 void Ecrans_secondaires::entrer_vue_dessus() {
-    Etat_ecran& e = dlg_.ecran();
-    Etat_collection& c = dlg_.fichier().collection;
-    dlg_.commandes_fichier().question_si_modifie();
-    for (int id : {0, 3, 8, 10}) dlg_.KillTimer(id);
+    Drapeaux_ecran& e = etat_.drapeaux;
+    Etat_collection& c = etat_.fichier.collection;
+    question_si_modifie(etat_, hote_);
+    for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
 
-    commencer_vue_dessus(etat_);
-    lire_tous_les_profils([&](int p) {
-        ajouter_profil_vue_dessus(etat_, p, c.profil, c.trou_du_profil[p], c.table_trous);
+    commencer_vue_dessus(etat_.espacements);
+    lire_chaque_profil([&](int p) {
+        ajouter_profil_vue_dessus(etat_.espacements, p, c.profil, c.trou_du_profil[p], c.table_trous);
     });
 
-    dlg_.KillTimer(3);
+    hote_.KillTimer(3);
     e.dessin_complet = true;
     e.ecran_courant = ecran::vue_dessus;
-    dlg_.vue().vue.echelle = calculer_echelles_vue_dessus(etat_, dlg_.zone().width(), dlg_.hauteur_client());
+    const QSize taille = hote_.taille_client();
+    etat_.vue.reperes.echelle = calculer_echelles_vue_dessus(etat_.espacements, taille.width(), taille.height());
     c.profil_courant = c.nb_profil + 1;
-    dlg_.SetTimer(ecran::vue_dessus, 400);
+    hote_.SetTimer(ecran::vue_dessus, 400);
 }
 
-void Ecrans_secondaires::passe_reglages(QPainter& p) {
-    const Etat_collection& c = dlg_.fichier().collection;
-    const Plan_reglages plan = disposer_reglages(etat_, c.trou_du_profil, c.nb_profil);
-    dessiner_ecran_reglages(p, plan, style(), dlg_.vue().largeur_fenetre, dlg_.ecran().barre_commandes);
+Plan_reglages Ecrans_secondaires::preparer_reglages() {
+    const Etat_collection& c = etat_.fichier.collection;
+    return disposer_reglages(etat_.espacements, c.trou_du_profil, c.nb_profil);
 }
 
-void Ecrans_secondaires::passe_vue_dessus(QPainter& p) {
-    Etat_collection& c = dlg_.fichier().collection;
-    const int W = dlg_.zone().width();
-    const int H = dlg_.hauteur_client();
-    const Plan_vue_dessus plan = disposer_vue_dessus(etat_, c.trou_du_profil, c.table_trous, c.nb_profil, W, H,
-                                                     dlg_.vue().vue.curseur_x);
-    dessiner_vue_dessus(p, plan, style(), W, H, dlg_.ecran().barre_commandes);
+Plan_vue_dessus Ecrans_secondaires::preparer_vue_dessus(QSize taille) {
+    Etat_collection& c = etat_.fichier.collection;
+    Plan_vue_dessus plan = disposer_vue_dessus(etat_.espacements, c.trou_du_profil, c.table_trous, c.nb_profil,
+                                               taille.width(), taille.height(), etat_.vue.reperes.curseur_x);
     // The pass counts its profiles with profil_courant and leaves it one past the last.
     c.profil_courant = c.nb_profil + 1;
-    dlg_.KillTimer(ecran::vue_dessus);
+    hote_.KillTimer(ecran::vue_dessus);
+    return plan;
 }
 
 void Ecrans_secondaires::redessiner_reglages() {
-    dlg_.ecran().dessin_complet = true;
-    dlg_.OnTimer(ecran::reglages);
+    etat_.drapeaux.dessin_complet = true;
+    hote_.OnTimer(ecran::reglages);
 }
 
 void Ecrans_secondaires::redessiner_vue_dessus() {
-    dlg_.ecran().dessin_complet = true;
-    dlg_.OnTimer(ecran::vue_dessus);
+    etat_.drapeaux.dessin_complet = true;
+    hote_.OnTimer(ecran::vue_dessus);
 }
 
 void Ecrans_secondaires::retour_vue_profil() {
-    dlg_.fichier().collection.profil_courant = 1;
+    etat_.fichier.collection.profil_courant = 1;
     // Without an open file there is nothing to read, and nothing to tell the operator.
-    if (dlg_.fichier().fichier_ouvert) dlg_.commandes_fichier().lire_profil();
+    if (etat_.fichier.fichier_ouvert) lire_profil_courant(etat_, hote_);
     // The other screens' timers stop when the profile view takes over.
-    for (int id : {0, 8, 10}) dlg_.KillTimer(id);
-    dlg_.ecran().dessin_complet = true;
-    dlg_.OnTimer(ecran::vue_profil);
+    for (int id : {0, 8, 10}) hote_.KillTimer(id);
+    etat_.drapeaux.dessin_complet = true;
+    hote_.OnTimer(ecran::vue_profil);
 }
 
 void Ecrans_secondaires::precedent() {
-    Etat_collection& c = dlg_.fichier().collection;
-    const int ecran_courant = dlg_.ecran().ecran_courant;
+    const int ecran_courant = etat_.drapeaux.ecran_courant;
     if (ecran_courant != ecran::reglages && ecran_courant != ecran::vue_dessus) return;
-    if (c.profil_modifie) dlg_.commandes_fichier().question_modifie();
+    if (etat_.fichier.collection.profil_modifie) question_modifie(etat_, hote_);
     if (ecran_courant == ecran::reglages) {
         retour_vue_profil();
     } else {
         entrer_reglages();
-        dlg_.OnTimer(ecran::reglages);
+        hote_.OnTimer(ecran::reglages);
     }
 }
 
 void Ecrans_secondaires::suivant() {
-    Etat_collection& c = dlg_.fichier().collection;
-    const int ecran_courant = dlg_.ecran().ecran_courant;
+    const int ecran_courant = etat_.drapeaux.ecran_courant;
     if (ecran_courant != ecran::reglages && ecran_courant != ecran::vue_dessus) return;
-    if (c.profil_modifie) dlg_.commandes_fichier().question_modifie();
+    if (etat_.fichier.collection.profil_modifie) question_modifie(etat_, hote_);
     if (ecran_courant == ecran::reglages) {
-        dlg_.ecran().dessin_complet = true;
+        etat_.drapeaux.dessin_complet = true;
         entrer_vue_dessus();
     } else {
         retour_vue_profil();

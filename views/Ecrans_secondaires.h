@@ -1,29 +1,51 @@
 #pragma once
-// The display-settings screen (8) and the top view (10): their entry commands, their drawing
-// passes, and the previous/next commands while one of them is shown. Holds their state.
+// The display-settings screen (8) and the top view (10): their entry commands, their passes
+// (a preparation that changes the state, then a drawing that does not), and the previous/next
+// commands while one of them is shown.
 
-#include <functional>
+#include <QSize>
 
 #include "Ecrans_calculs.h"
+#include "Effacement.h"
 #include "Style_ecrans.h"
 
-class ORVALINEDlg;
+class Hote_fenetre;
 class QPainter;
+struct Etat_application;
+
+// What the drawing of screen 8 or 10 reads, once its pass has laid it out.
+struct Scene_reglages {
+    const Etat_application& etat;
+    Effacement effacement;
+    QSize taille_client;
+    orvaline::Plan_reglages plan;
+};
+struct Scene_vue_dessus {
+    const Etat_application& etat;
+    Effacement effacement;
+    QSize taille_client;
+    orvaline::Plan_vue_dessus plan;
+};
+
+// The fonts and bitmaps of these screens, taken from the state's drawing resources.
+orvaline::Style_ecrans style_ecrans(const Etat_application& etat);
+// Paint a scene on a target of size cible, scaled as the profile view is. They change no state.
+void dessiner_scene_reglages(QPainter& p, const Scene_reglages& s, QSize cible);
+void dessiner_scene_vue_dessus(QPainter& p, const Scene_vue_dessus& s, QSize cible);
 
 class Ecrans_secondaires {
 public:
-    explicit Ecrans_secondaires(ORVALINEDlg& dlg) : dlg_(dlg) {}
-
-    orvaline::Etat_ecrans& etat() { return etat_; }
+    Ecrans_secondaires(Etat_application& etat, Hote_fenetre& hote) : etat_(etat), hote_(hote) {}
 
     // Command 32777: spacings reset, hole spacings from every profile, timer 8.
     void entrer_reglages();
     // Every profile read for its reach, the two scales, timer 10 (one shot).
     void entrer_vue_dessus();
 
-    // Drawing passes, run by the timer handler for screens 8 and 10.
-    void passe_reglages(QPainter& p);
-    void passe_vue_dessus(QPainter& p);
+    // The state-changing halves of passes 8 and 10 (the hole spacings and brackets rewritten; the
+    // top view leaves profil_courant one past the last and stops its timer), returning the layout.
+    orvaline::Plan_reglages preparer_reglages();
+    orvaline::Plan_vue_dessus preparer_vue_dessus(QSize taille_client);
 
     // Redraws, as the taps on these screens ask.
     void redessiner_reglages();
@@ -37,9 +59,9 @@ public:
     void retour_vue_profil();
 
 private:
-    orvaline::Style_ecrans style() const;
-    bool lire_tous_les_profils(const std::function<void(int)>& apres_lecture);
+    template <class Apres>
+    bool lire_chaque_profil(Apres apres_lecture);
 
-    ORVALINEDlg& dlg_;
-    orvaline::Etat_ecrans etat_;
+    Etat_application& etat_;
+    Hote_fenetre& hote_;
 };

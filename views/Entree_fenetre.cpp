@@ -5,10 +5,14 @@
 
 #include "Commandes.h"
 #include "Decodage_taps.h"
+#include "Dialogues.h"
+#include "Ecran_depart.h"
 #include "Ecrans_secondaires.h"
 #include "Edition_points.h"
+#include "Etat_application.h"
+#include "Hote_fenetre.h"
+#include "Lecture_profil.h"
 #include "Minuterie_qt.h"
-#include "ORVALINEDlg.h"
 
 using namespace orvaline;
 
@@ -34,8 +38,12 @@ bool bouton_gauche_tenu() { return QGuiApplication::mouseButtons() & Qt::LeftBut
 
 }  // namespace
 
-Entree_fenetre::Entree_fenetre(ORVALINEDlg& dlg)
-    : dlg_(dlg), minuterie_(std::make_unique<Minuterie_qt>()), repetition_(*minuterie_) {
+Entree_fenetre::Entree_fenetre(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires& ecrans)
+    : etat_(etat),
+      hote_(hote),
+      ecrans_(ecrans),
+      minuterie_(std::make_unique<Minuterie_qt>()),
+      repetition_(*minuterie_) {
     minuterie_->sur_echeance([this] {
         repetition_.echeance();
         if (!repetition_.actif()) finir_maintien();
@@ -50,7 +58,7 @@ void Entree_fenetre::touche_enfoncee(QKeyEvent* e) {
     const int code = code_de(e);
     // Ctrl as this key press reports it: a release seen by another window cannot leave it stuck.
     if (code != 0 && code != code_touche::ctrl)
-        dlg_.ecran().ctrl_enfonce = e->modifiers().testFlag(Qt::ControlModifier);
+        etat_.drapeaux.ctrl_enfonce = e->modifiers().testFlag(Qt::ControlModifier);
     if (code != 0) executer_touche(code, true);
     // Two typed characters share their codes with the arrows and act as them.
     const QString texte = e->text();
@@ -62,7 +70,7 @@ void Entree_fenetre::touche_enfoncee(QKeyEvent* e) {
 void Entree_fenetre::touche_relachee(QKeyEvent* e) {
     // An auto-repeating key sends releases while it is still held: the press goes on.
     if (!e->isAutoRepeat()) {
-        Etat_ecran& ec = dlg_.ecran();
+        Drapeaux_ecran& ec = etat_.drapeaux;
         Etat_touches t{ec.touche_traitee, ec.ctrl_enfonce};
         relacher_touche(t, code_de(e));
         ec.touche_traitee = t.touche_traitee;
@@ -72,7 +80,7 @@ void Entree_fenetre::touche_relachee(QKeyEvent* e) {
 }
 
 void Entree_fenetre::executer_touche(int code, bool reel) {
-    Etat_ecran& ec = dlg_.ecran();
+    Drapeaux_ecran& ec = etat_.drapeaux;
     Etat_touches t{ec.touche_traitee, ec.ctrl_enfonce};
     const auto commandes = decoder_touche(t, code, reel, false);
     ec.touche_traitee = t.touche_traitee;
@@ -81,74 +89,74 @@ void Entree_fenetre::executer_touche(int code, bool reel) {
 }
 
 void Entree_fenetre::executer(Commande_touche c) {
-    Etat_ecran& ec = dlg_.ecran();
+    Drapeaux_ecran& ec = etat_.drapeaux;
     switch (c) {
-    case Commande_touche::valeurs_forage: dlg_.OnCommand(commande::reglage_forage); break;
-    case Commande_touche::vue_profils: dlg_.OnCommand(commande::vue_profils); break;
-    case Commande_touche::ecran_reglages: dlg_.ecrans().entrer_reglages(); break;
-    case Commande_touche::table_valeurs: dlg_.OnCommand(commande::tableau_valeurs); break;
+    case Commande_touche::valeurs_forage: hote_.executer_commande(commande::reglage_forage); break;
+    case Commande_touche::vue_profils: hote_.executer_commande(commande::vue_profils); break;
+    case Commande_touche::ecran_reglages: ecrans_.entrer_reglages(); break;
+    case Commande_touche::table_valeurs: hote_.executer_commande(commande::tableau_valeurs); break;
     case Commande_touche::mode_edition: basculer_mode_edition(); break;
-    case Commande_touche::info_profil: dlg_.OnCommand(commande::informations_profil); break;
-    case Commande_touche::tableau_banquettes: dlg_.OnCommand(commande::tableau_banquettes); break;
+    case Commande_touche::info_profil: hote_.executer_commande(commande::informations_profil); break;
+    case Commande_touche::tableau_banquettes: hote_.executer_commande(commande::tableau_banquettes); break;
     case Commande_touche::capture: capture(); break;
-    case Commande_touche::enregistrer: dlg_.OnCommand(commande::enregistrer); break;
-    case Commande_touche::quitter: dlg_.quitter(); break;
-    case Commande_touche::imprimer: dlg_.OnCommand(commande::imprimer_profil); break;
+    case Commande_touche::enregistrer: hote_.executer_commande(commande::enregistrer); break;
+    case Commande_touche::quitter: hote_.quitter(); break;
+    case Commande_touche::imprimer: hote_.executer_commande(commande::imprimer_profil); break;
     case Commande_touche::profil_suivant: profil_voisin(+1); break;
     case Commande_touche::profil_precedent: profil_voisin(-1); break;
     case Commande_touche::panneau:
         ec.barre_commandes = false;
         ec.dessin_complet = true;
         ec.panneau_valeurs = !ec.panneau_valeurs;
-        if (ec.ecran_courant == ecran::vue_profil) dlg_.OnTimer(ecran::vue_profil);
+        if (ec.ecran_courant == ecran::vue_profil) hote_.OnTimer(ecran::vue_profil);
         break;
     }
 }
 
 void Entree_fenetre::profil_voisin(int pas) {
-    Etat_ecran& ec = dlg_.ecran();
-    Etat_fichier& f = dlg_.fichier();
+    Drapeaux_ecran& ec = etat_.drapeaux;
+    Etat_fichier& f = etat_.fichier;
     Etat_collection& c = f.collection;
     ec.dessin_complet = true;
-    dlg_.effacer_zone_dessin();
+    ec.effacement = Effacement_demande::zone_dessin;
     if (ec.ecran_courant == ecran::vue_profil && f.fichier_ouvert) {
-        if (c.profil_modifie) dlg_.commandes_fichier().question_modifie();
+        if (c.profil_modifie) question_modifie(etat_, hote_);
         if (pas > 0) {
             if (c.profil_courant < c.nb_profil) {
                 ++c.profil_courant;
-                dlg_.commandes_fichier().lire_profil();
-                dlg_.OnTimer(ecran::vue_profil);
+                lire_profil_courant(etat_, hote_);
+                hote_.OnTimer(ecran::vue_profil);
             } else {
                 c.profil_courant = 1;
-                dlg_.commandes_fichier().lire_profil();
+                lire_profil_courant(etat_, hote_);
             }
         } else {
             c.profil_courant = c.profil_courant > 1 ? c.profil_courant - 1 : c.nb_profil;
-            dlg_.commandes_fichier().lire_profil();
+            lire_profil_courant(etat_, hote_);
         }
     }
     // The profile view is drawn on every screen; the other screens' timers stop with the switch.
-    for (int id : {0, 8, 10}) dlg_.KillTimer(id);
-    dlg_.OnTimer(ecran::vue_profil);
+    for (int id : {0, 8, 10}) hote_.KillTimer(id);
+    hote_.OnTimer(ecran::vue_profil);
 }
 
 void Entree_fenetre::basculer_mode_edition() {
-    Etat_ecran& ec = dlg_.ecran();
+    Drapeaux_ecran& ec = etat_.drapeaux;
     ec.mode_edition_points = ~ec.mode_edition_points;
-    if (ec.table_valeurs_affichee && ec.mode_edition_points) dlg_.OnCommand(commande::tableau_valeurs);
-    dlg_.OnTimer(ecran::vue_profil);
+    if (ec.table_valeurs_affichee && ec.mode_edition_points) hote_.executer_commande(commande::tableau_valeurs);
+    hote_.OnTimer(ecran::vue_profil);
 }
 
 // ---------------------------------------------------------------- mouse
 
 void Entree_fenetre::positionner(QPoint position) {
-    dlg_.vue().pointeur_x = position.x();
-    dlg_.vue().pointeur_y = position.y();
+    etat_.cadre.pointeur_x = position.x();
+    etat_.cadre.pointeur_y = position.y();
 }
 
 bool Entree_fenetre::appui_gauche(QPoint position) {
     positionner(position);
-    const Etat_ecran& ec = dlg_.ecran();
+    const Drapeaux_ecran& ec = etat_.drapeaux;
     const int x = position.x(), y = position.y();
     // With the table of values shown, a tap only gives the focus back to the table's list,
     // which that table's own window takes care of.
@@ -166,12 +174,12 @@ bool Entree_fenetre::appui_gauche(QPoint position) {
 }
 
 void Entree_fenetre::tap_barre_commandes(int x, int y) {
-    Etat_ecran& ec = dlg_.ecran();
+    Drapeaux_ecran& ec = etat_.drapeaux;
     switch (decoder_barre_commandes(x, y)) {
     case Action_barre::fermer_barre: ec.barre_commandes = false; break;
     case Action_barre::quitter:
         ec.barre_commandes = false;
-        dlg_.quitter();
+        hote_.quitter();
         break;
     case Action_barre::capture:
         ec.barre_commandes = false;
@@ -179,46 +187,43 @@ void Entree_fenetre::tap_barre_commandes(int x, int y) {
         break;
     case Action_barre::ouvrir:
         ec.barre_commandes = false;
-        dlg_.OnCommand(commande::ouvrir);
+        hote_.executer_commande(commande::ouvrir);
         break;
     case Action_barre::forage:
         ec.barre_commandes = false;
-        dlg_.OnCommand(commande::reglage_forage);
+        hote_.executer_commande(commande::reglage_forage);
         break;
     case Action_barre::affichage:
-        if (ec.ecran_courant == ecran::vue_profil) dlg_.ecrans().entrer_reglages();
-        else dlg_.OnCommand(commande::vue_profils);
+        if (ec.ecran_courant == ecran::vue_profil) ecrans_.entrer_reglages();
+        else hote_.executer_commande(commande::vue_profils);
         ec.barre_commandes = false;
         break;
     case Action_barre::imprimer:
         ec.barre_commandes = false;
-        dlg_.OnCommand(commande::imprimer_profil);
+        hote_.executer_commande(commande::imprimer_profil);
         break;
     case Action_barre::supprimer:
         ec.barre_commandes = false;
-        if (ec.ecran_courant == ecran::vue_profil) {
-            dlg_.commandes_fichier().supprimer_profil(false);
-            ec.dessin_complet = true;
-            dlg_.OnTimer(ecran::vue_profil);
-        }
+        // The delete command redraws the view itself, as this button did.
+        if (ec.ecran_courant == ecran::vue_profil) hote_.executer_commande(commande::supprimer_profil);
         break;
     case Action_barre::rien: break;
     }
 }
 
 void Entree_fenetre::tap_reglages(int x, int y) {
-    Ecrans_secondaires& s = dlg_.ecrans();
-    const int nb_profil = dlg_.fichier().collection.nb_profil;
+    Ecrans_secondaires& s = ecrans_;
+    const int nb_profil = etat_.fichier.collection.nb_profil;
     switch (decoder_reglages(x, y)) {
     case Action_reglages::vue_dessus:
-        dlg_.ecran().dessin_complet = true;
+        etat_.drapeaux.dessin_complet = true;
         s.entrer_vue_dessus();
         break;
     case Action_reglages::retour_profil: s.retour_vue_profil(); break;
     case Action_reglages::defilement: {
-        const int H = dlg_.vue().rect_client.height();
-        maintenir([&s, y, H, nb_profil] {
-            if (defiler_reglages(s.etat(), y, H, nb_profil)) s.redessiner_reglages();
+        const int H = etat_.cadre.rect_client.height();
+        maintenir([this, &s, y, H, nb_profil] {
+            if (defiler_reglages(etat_.espacements, y, H, nb_profil)) s.redessiner_reglages();
         });
         break;
     }
@@ -227,15 +232,15 @@ void Entree_fenetre::tap_reglages(int x, int y) {
         const bool plus = decoder_reglages(x, y) == Action_reglages::plus_espacement_profil;
         const int rang = rangee_bouton_espacement(y);
         if (rang < 0) break;
-        maintenir([&s, rang, plus, nb_profil] {
-            pas_espacement_profil(s.etat(), rang, plus, nb_profil);
+        maintenir([this, &s, rang, plus, nb_profil] {
+            pas_espacement_profil(etat_.espacements, rang, plus, nb_profil);
             s.redessiner_reglages();
         });
         break;
     }
     case Action_reglages::espacement_trou:
-        maintenir([&s, x, y] {
-            pas_espacement_trou(s.etat(), x, y);
+        maintenir([this, &s, x, y] {
+            pas_espacement_trou(etat_.espacements, x, y);
             s.redessiner_reglages();
         });
         break;
@@ -244,22 +249,22 @@ void Entree_fenetre::tap_reglages(int x, int y) {
 }
 
 void Entree_fenetre::tap_vue_dessus(int x, int y) {
-    Ecrans_secondaires& s = dlg_.ecrans();
-    switch (decoder_vue_dessus(x, y, dlg_.vue().rect_client.height())) {
+    Ecrans_secondaires& s = ecrans_;
+    switch (decoder_vue_dessus(x, y, etat_.cadre.rect_client.height())) {
     case Action_vue_dessus::capture:
         capture();
         s.redessiner_vue_dessus();
         break;
     case Action_vue_dessus::quitter:
-        if (!dlg_.fichier().fichier_ouvert) dlg_.entrer_ecran_depart();
+        if (!etat_.fichier.fichier_ouvert) Ecran_depart::entrer(etat_, hote_);
         else s.retour_vue_profil();
         break;
     case Action_vue_dessus::reglage:
         s.entrer_reglages();
-        dlg_.OnTimer(ecran::reglages);
+        hote_.OnTimer(ecran::reglages);
         break;
     case Action_vue_dessus::selection:
-        dlg_.vue().vue.curseur_x = x;
+        etat_.vue.reperes.curseur_x = x;
         s.redessiner_vue_dessus();
         break;
     case Action_vue_dessus::redessiner: s.redessiner_vue_dessus(); break;
@@ -267,15 +272,15 @@ void Entree_fenetre::tap_vue_dessus(int x, int y) {
 }
 
 bool Entree_fenetre::tap_vue_profil(int x, int y) {
-    Etat_ecran& ec = dlg_.ecran();
-    Etat_fichier& f = dlg_.fichier();
+    Drapeaux_ecran& ec = etat_.drapeaux;
+    Etat_fichier& f = etat_.fichier;
     Etat_collection& c = f.collection;
     const Zone_profil zone = decoder_profil(x, y);
 
     if (zone == Zone_profil::surprofondeur) {
         reglage_surprofondeur(y);
     } else if (ec.mode_edition_points && y > HAUT_BANDEAU) {
-        const int i = point_sous_pointeur(dlg_.vue().vue.points_ecran, c.profil.raie1().nb_points, x, y, 15);
+        const int i = point_sous_pointeur(etat_.vue.reperes.points_ecran, c.profil.raie1().nb_points, x, y, 15);
         if (i >= 0) {
             ec.point_saisi = i + 1;
             return true;
@@ -287,48 +292,48 @@ bool Entree_fenetre::tap_vue_profil(int x, int y) {
         if (ec.panneau_valeurs) {
             ec.panneau_valeurs = false;
         } else if (f.fichier_ouvert) {
-            if (c.profil_modifie) dlg_.commandes_fichier().question_modifie();
+            if (c.profil_modifie) question_modifie(etat_, hote_);
             int& k = c.profil_courant;
             if (zone == Zone_profil::mesure_precedente) k = k <= 1 ? c.nb_profil : k - 1;
             else k = k >= c.nb_profil ? 1 : k + 1;
-            dlg_.commandes_fichier().lire_profil();
+            lire_profil_courant(etat_, hote_);
         }
     } else if (zone == Zone_profil::dessin) {
-        dlg_.vue().vue.curseur_y = y;
+        etat_.vue.reperes.curseur_y = y;
     }
 
-    dlg_.effacer_zone_dessin();
+    ec.effacement = Effacement_demande::zone_dessin;
     ec.dessin_complet = true;
-    dlg_.OnTimer(ecran::vue_profil);
+    hote_.OnTimer(ecran::vue_profil);
     return false;
 }
 
 void Entree_fenetre::reglage_surprofondeur(int y) {
-    Etat_fichier& f = dlg_.fichier();
+    Etat_fichier& f = etat_.fichier;
     f.mesures.surprofondeur = surprofondeur_tronquee(f.mesures.surprofondeur);
     auto y_courant = std::make_shared<int>(y);
     maintenir(
         [this, y_courant] {
-            Etat_fichier& f = dlg_.fichier();
+            Etat_fichier& f = etat_.fichier;
             Etat_collection& c = f.collection;
-            const int repere = dlg_.vue().vue.repere_surprofondeur_y;
+            const int repere = etat_.vue.reperes.repere_surprofondeur_y;
             const Bouton_surprofondeur b = bouton_surprofondeur(*y_courant, repere);
             if (b == Bouton_surprofondeur::aucun) return;
             const float profondeur = pas_surprofondeur(f.mesures.surprofondeur, b == Bouton_surprofondeur::plus,
                                                        c.profil.ht_max, c.profil.forage.angle);
             c.profil.forage.profondeur = profondeur;
             c.entree_courante().profondeur = profondeur;
-            dlg_.ecran().dessin_complet = true;
-            dlg_.OnTimer(ecran::vue_profil);
+            etat_.drapeaux.dessin_complet = true;
+            hote_.OnTimer(ecran::vue_profil);
             // The label moves with the hole: aim at the same button at its new place.
-            const int nouveau = dlg_.vue().vue.repere_surprofondeur_y;
+            const int nouveau = etat_.vue.reperes.repere_surprofondeur_y;
             *y_courant = b == Bouton_surprofondeur::plus ? nouveau - 10 : nouveau + 30;
             c.profil_modifie = true;
         },
         [this] {
-            if (dlg_.ecran().tableau_banquettes_affiche) {
-                dlg_.OnTableauBanquettes();
-                dlg_.OnTableauBanquettes();
+            if (etat_.drapeaux.tableau_banquettes_affiche) {
+                hote_.executer_commande(commande::tableau_banquettes);
+                hote_.executer_commande(commande::tableau_banquettes);
             }
         });
 }
@@ -348,52 +353,52 @@ void Entree_fenetre::finir_maintien() {
 void Entree_fenetre::relache_gauche(QPoint position) {
     finir_maintien();
     positionner(position);
-    Etat_ecran& ec = dlg_.ecran();
+    Drapeaux_ecran& ec = etat_.drapeaux;
     ec.point_saisi = 0;
     if (ec.trou_saisi_haut || ec.trou_saisi_bas) {
         if (!(QGuiApplication::mouseButtons() & Qt::RightButton)) {
             ec.panneau_valeurs = false;
-            dlg_.vue().pointeur_x = dlg_.vue().pointeur_y = 0;
+            etat_.cadre.pointeur_x = etat_.cadre.pointeur_y = 0;
             ec.trou_saisi_haut = ec.trou_saisi_bas = false;
-            dlg_.effacer_zone_dessin();
+            ec.effacement = Effacement_demande::zone_dessin;
             ec.dessin_complet = true;
-            dlg_.KillTimer(ecran::vue_profil);
-            dlg_.OnTimer(ecran::vue_profil);
+            hote_.KillTimer(ecran::vue_profil);
+            hote_.OnTimer(ecran::vue_profil);
         }
         if (ec.tableau_banquettes_affiche) {
-            dlg_.OnTableauBanquettes();
-            dlg_.OnTableauBanquettes();
+            hote_.executer_commande(commande::tableau_banquettes);
+            hote_.executer_commande(commande::tableau_banquettes);
         }
     }
 }
 
 void Entree_fenetre::deplacement(QPoint position) {
     positionner(position);
-    Etat_ecran& ec = dlg_.ecran();
+    Drapeaux_ecran& ec = etat_.drapeaux;
     if (!ec.mode_edition_points || ec.point_saisi <= 0) return;
-    if (!deplacer_point(dlg_.fichier().collection, ec.point_saisi, position.x(),
-                        dlg_.vue().geometrie.transformation))
+    if (!deplacer_point(etat_.fichier.collection, ec.point_saisi, position.x(),
+                        etat_.vue.plan.transformation))
         return;
     ec.dessin_complet = true;
-    dlg_.OnTimer(ecran::vue_profil);
+    hote_.OnTimer(ecran::vue_profil);
     ec.dessin_complet = true;
-    dlg_.SetTimer(ecran::vue_profil, 50);
+    hote_.SetTimer(ecran::vue_profil, 50);
 }
 
 void Entree_fenetre::appui_droit(QPoint position) {
     positionner(position);
-    Etat_ecran& ec = dlg_.ecran();
+    Drapeaux_ecran& ec = etat_.drapeaux;
     if (ec.ecran_courant != ecran::vue_profil || position.y() <= HAUT_BANDEAU) return;
-    Etat_collection& c = dlg_.fichier().collection;
+    Etat_collection& c = etat_.fichier.collection;
     const QString question = QStringLiteral("Effacer ce point?");
     // Each point under the pointer is offered in turn; the pass refreshes the drawn positions.
     for (int i = 0;; ++i) {
-        i = point_sous_pointeur(dlg_.vue().vue.points_ecran, c.profil.raie1().nb_points, position.x(),
+        i = point_sous_pointeur(etat_.vue.reperes.points_ecran, c.profil.raie1().nb_points, position.x(),
                                 position.y(), 10, i);
         if (i < 0) break;
-        effacer_point(c, i, [&] { return dlg_.dialogues().question(&dlg_, question, question); });
+        effacer_point(c, i, [&] { return hote_.dialogues().question(hote_.parent_dialogues(), question, question); });
         ec.dessin_complet = true;
-        dlg_.OnTimer(ecran::vue_profil);
+        hote_.OnTimer(ecran::vue_profil);
     }
 }
 

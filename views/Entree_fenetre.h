@@ -10,13 +10,15 @@
 #include "Decodage_touches.h"
 #include "Repetition_maintien.h"
 
+class Ecrans_secondaires;
+class Hote_fenetre;
 class Minuterie_qt;
-class ORVALINEDlg;
 class QKeyEvent;
+struct Etat_application;
 
 class Entree_fenetre {
 public:
-    explicit Entree_fenetre(ORVALINEDlg& dlg);
+    Entree_fenetre(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires& ecrans);
     ~Entree_fenetre();
 
     void touche_enfoncee(QKeyEvent* e);
@@ -54,7 +56,9 @@ private:
     void capture();  // screen capture of the screen shown: reached once capture exists
     void positionner(QPoint position);
 
-    ORVALINEDlg& dlg_;
+    Etat_application& etat_;
+    Hote_fenetre& hote_;
+    Ecrans_secondaires& ecrans_;
     orvaline::Etat_touches touches_;
     std::unique_ptr<Minuterie_qt> minuterie_;
     orvaline::Repetition_maintien repetition_;

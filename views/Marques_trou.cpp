@@ -4,7 +4,7 @@
 
 #include "Bandeau_profil.h"
 #include "Banquette_point.h"
-#include "ORVALINEDlg.h"
+#include "Etat_application.h"
 #include "Tolerance.h"
 #include "Tronquer.h"
 
@@ -26,29 +26,25 @@ void texte_noir(QPainter& p, int x, int y, const QString& s) {
     p.setPen(stylo);
 }
 
-QPolygon contour(int x_bas, int y_bas, int x_haut, int y_haut) {
-    return QPolygon({QPoint(x_bas + demi_largeur, y_bas), QPoint(x_bas - demi_largeur, y_bas),
-                     QPoint(x_haut - demi_largeur, y_haut), QPoint(x_haut + demi_largeur, y_haut)});
-}
-
 void cotes_trou(QPainter& p, const orvaline::Positions_trou& t) {
     ligne(p, t.x_pied_trou + demi_largeur, t.y_pied_trou, t.x_tete_trou + demi_largeur, t.y_tete_trou);
     ligne(p, t.x_pied_trou - demi_largeur, t.y_pied_trou, t.x_tete_trou - demi_largeur, t.y_tete_trou);
     ligne(p, t.x_pied_trou - demi_largeur, t.y_pied_trou, t.x_pied_trou + demi_largeur, t.y_pied_trou);
 }
 
-// Steps 12.3 (print layout) to 12.4: returns true when a press on the hole began.
-bool dessiner_trou(QPainter& p, ORVALINEDlg& dlg, const orvaline::Angle_trou& a, float ht0, float hd0) {
-    Etat_ecran& e = dlg.ecran();
-    Etat_fichier& f = dlg.fichier();
-    Parametres_vue& v = dlg.vue();
-    const Ressources_dessin& r = dlg.ressources();
-    const orvaline::Geometrie_vue& g = v.geometrie;
+// The print layout's point numbers and perpendiculars, then the blast hole with its stemming,
+// its crest burden, the cursor distance, the depth and the theoretical burden lines.
+void dessiner_trou(QPainter& p, const Etat_application& etat, int W, const orvaline::Angle_trou& a, float ht0,
+                   float hd0) {
+    const Drapeaux_ecran& e = etat.drapeaux;
+    const Etat_fichier& f = etat.fichier;
+    const Disposition_profil& v = etat.vue;
+    const Ressources_dessin& r = etat.ressources;
+    const orvaline::Plan_profil& g = v.plan;
     const orvaline::Transformation_vue& tv = g.transformation;
     const orvaline::Valeurs_forage& fo = f.collection.profil.forage;
     const orvaline::Mesures_profil& m = f.mesures;
-    const orvaline::Positions_trou& t = v.vue.trou;
-    const int W = dlg.zone().width();
+    const orvaline::Positions_trou& t = v.reperes.trou;
 
     p.setFont(r.police_petite);
     if (e.mode_impression) {
@@ -65,18 +61,6 @@ bool dessiner_trou(QPainter& p, ORVALINEDlg& dlg, const orvaline::Angle_trou& a,
 
     p.setPen(r.stylo_rouge);
     cotes_trou(p, t);
-    v.region_trou = contour(t.x_pied_trou, t.y_pied_trou, t.x_tete_trou, t.y_tete_trou);
-
-    bool appui = false;
-    if (v.region_trou.containsPoint(QPoint(v.pointeur_x, v.pointeur_y), Qt::OddEvenFill) && !e.trou_saisi_haut &&
-        !e.trou_saisi_bas) {
-        e.panneau_valeurs = false;
-        e.dessin_complet = true;
-        e.trou_saisi_haut = v.pointeur_y < t.y_tete_trou + (t.y_pied_trou - t.y_tete_trou) / 2;
-        e.trou_saisi_bas = !e.trou_saisi_haut;
-        v.pointeur_x = v.pointeur_y = 0;
-        appui = true;
-    }
 
     // Angle mark.
     ligne(p, t.x_tete_trou - demi_largeur, t.y_tete_trou, t.x_tete_trou - demi_largeur, t.y_pied_trou);
@@ -85,7 +69,7 @@ bool dessiner_trou(QPainter& p, ORVALINEDlg& dlg, const orvaline::Angle_trou& a,
     // White hole, stemming from its bottom up to the collar; the outline is drawn again over the fills.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPolygon(v.region_trou, Qt::OddEvenFill);
+    p.drawPolygon(contour(t.x_pied_trou, t.y_pied_trou, t.x_tete_trou, t.y_tete_trou), Qt::OddEvenFill);
     p.setBrush(couleur_bourrage);
     p.drawPolygon(contour(t.x_bourrage, t.y_bourrage, t.x_tete_trou, t.y_tete_trou), Qt::OddEvenFill);
     p.setBrush(Qt::white);
@@ -105,7 +89,7 @@ bool dessiner_trou(QPainter& p, ORVALINEDlg& dlg, const orvaline::Angle_trou& a,
         texte_noir(p, xt + 1, yt, Bandeau_profil::texte_banquette_sommet("", fo.distance, fo.banquette_mesuree));
     }
 
-    const int cx = v.vue.curseur_x, cy = v.vue.curseur_y;
+    const int cx = v.reperes.curseur_x, cy = v.reperes.curseur_y;
     if (g.curseur_perpendiculaire) {
         const float D = m.distance_trou_front, P = m.position_curseur;
         ligne(p, cx, cy, tv.x(static_cast<float>(m.hd_curseur + D * a.c)), tv.y(static_cast<float>(ht0 - P * a.c)));
@@ -135,15 +119,14 @@ bool dessiner_trou(QPainter& p, ORVALINEDlg& dlg, const orvaline::Angle_trou& a,
         }
         p.setPen(r.stylo_rouge);
     }
-    return appui;
 }
 
-void dessiner_surprofondeur(QPainter& p, ORVALINEDlg& dlg, int y0) {
-    Parametres_vue& v = dlg.vue();
-    const Ressources_dessin& r = dlg.ressources();
-    const orvaline::Transformation_vue& tv = v.geometrie.transformation;
-    const float s = dlg.fichier().mesures.surprofondeur;
-    const orvaline::Positions_trou& t = v.vue.trou;
+void dessiner_surprofondeur(QPainter& p, const Etat_application& etat, int y0) {
+    const Disposition_profil& v = etat.vue;
+    const Ressources_dessin& r = etat.ressources;
+    const orvaline::Transformation_vue& tv = v.plan.transformation;
+    const float s = etat.fichier.mesures.surprofondeur;
+    const orvaline::Positions_trou& t = v.reperes.trou;
     if (s != 0.0f) {
         const int ys = tv.y(-s);
         const int sens = s < 0.0f ? 1 : -1;  // arrowheads point outwards from the span
@@ -152,7 +135,7 @@ void dessiner_surprofondeur(QPainter& p, ORVALINEDlg& dlg, int y0) {
         ligne(p, 20, ys, 20, y0);
         ligne(p, 20, y0, 25, y0 - 5 * sens);
         ligne(p, 15, y0 - 5 * sens, 20, y0);
-        const int y = v.vue.repere_surprofondeur_y;
+        const int y = v.reperes.repere_surprofondeur_y;
         texte_noir(p, 30, y, s < 0.0f ? QString::asprintf("%1.2fm", d(s)) : QString::asprintf("%1.1fm", d(s)));
         copier_bitmap(p, r.bp_plus_petit, 40, y - 30);
         copier_bitmap(p, r.bp_moins_petit, 40, y + 20);
@@ -165,31 +148,35 @@ void dessiner_surprofondeur(QPainter& p, ORVALINEDlg& dlg, int y0) {
 
 }  // namespace
 
-bool dessiner(QPainter& p, ORVALINEDlg& dlg) {
-    Etat_ecran& e = dlg.ecran();
-    Etat_fichier& f = dlg.fichier();
-    Parametres_vue& v = dlg.vue();
-    const Ressources_dessin& r = dlg.ressources();
-    const orvaline::Geometrie_vue& g = v.geometrie;
+QPolygon contour(int x_bas, int y_bas, int x_haut, int y_haut) {
+    return QPolygon({QPoint(x_bas + demi_largeur, y_bas), QPoint(x_bas - demi_largeur, y_bas),
+                     QPoint(x_haut - demi_largeur, y_haut), QPoint(x_haut + demi_largeur, y_haut)});
+}
+
+void dessiner(QPainter& p, const Etat_application& etat, QSize taille_client) {
+    const Drapeaux_ecran& e = etat.drapeaux;
+    const Etat_fichier& f = etat.fichier;
+    const Disposition_profil& v = etat.vue;
+    const Ressources_dessin& r = etat.ressources;
+    const orvaline::Plan_profil& g = v.plan;
     const orvaline::Transformation_vue& tv = g.transformation;
     const orvaline::Profil& profil = f.collection.profil;
     const orvaline::Valeurs_forage& fo = profil.forage;
-    const int W = dlg.zone().width();
-    const int hc = dlg.hauteur_client();
+    const int W = taille_client.width();
+    const int hc = taille_client.height();
     const float H = profil.ht_max;
     const float ht0 = profil.raie1().points[0].ht, hd0 = profil.raie1().points[0].hd;
     const orvaline::Angle_trou a = orvaline::Angle_trou::depuis_degres(fo.angle);
     const int y0 = tv.y(0.0f);
-    bool appui = false;
 
     if (!e.mode_edition_points) {
         p.setPen(r.stylo_rouge);
         if (!e.mode_impression) {
-            const int cx = v.vue.curseur_x, cy = v.vue.curseur_y;
+            const int cx = v.reperes.curseur_x, cy = v.reperes.curseur_y;
             ligne(p, cx - 5, cy - 5, cx + 5, cy + 5);
             ligne(p, cx + 5, cy - 5, cx - 5, cy + 5);
         }
-        if (g.trou_dessine) appui = dessiner_trou(p, dlg, a, ht0, hd0);
+        if (g.trou_dessine) dessiner_trou(p, etat, W, a, ht0, hd0);
 
         // Face height, from the toe level up to the crest.
         const int yH = tv.y(H);
@@ -198,10 +185,10 @@ bool dessiner(QPainter& p, ORVALINEDlg& dlg) {
         ligne(p, 20, y0, 20, yH);
         ligne(p, 20, yH, 25, yH + 5);
         ligne(p, 15, yH + 5, 20, yH);
-        const double milieu = yH + ((hc - d(f.mesures.surprofondeur) * d(v.vue.echelle) - 20) - yH) / 2;
+        const double milieu = yH + ((hc - d(f.mesures.surprofondeur) * d(v.reperes.echelle) - 20) - yH) / 2;
         texte_noir(p, 30, orvaline::tronquer(milieu), QString::asprintf("%1.2fm", d(H)));
 
-        if (g.trou_dessine) dessiner_surprofondeur(p, dlg, y0);
+        if (g.trou_dessine) dessiner_surprofondeur(p, etat, y0);
     }
 
     // Toe level.
@@ -210,7 +197,6 @@ bool dessiner(QPainter& p, ORVALINEDlg& dlg) {
     ligne(p, 780, y0, 785, y0 - 5);
     ligne(p, 775, y0 - 5, 780, y0);
     p.setPen(r.stylo_noir);
-    return appui;
 }
 
 }  // namespace Marques_trou

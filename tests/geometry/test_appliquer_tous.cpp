@@ -34,13 +34,13 @@ struct Session {
     Etat_collection etat;
     Config config;
     Mesures_profil m;
-    Etat_vue vue;
+    Reperes_vue vue;
 
     explicit Session(const std::filesystem::path& chemin) {
         EXPECT_TRUE(fichier.ouvrir(chemin).ok());
         EXPECT_TRUE(fichier.lire_tous(etat, config).ok());
-        passe_vue(etat, m, vue, PASSE);  // the view shows profile 1
-        passe_vue(etat, m, vue, PASSE);
+        disposer_profil(etat, m, vue, PASSE);  // the view shows profile 1
+        disposer_profil(etat, m, vue, PASSE);
     }
 };
 
@@ -50,7 +50,7 @@ void appliquer_profil_par_profil(Session& s, const Selection_appliquer& sel) {
     for (s.etat.profil_courant = 1; s.etat.profil_courant <= s.etat.nb_profil; ++s.etat.profil_courant) {
         ASSERT_TRUE(s.fichier.lire_profil(s.etat, s.config).ok());
         if (!s.etat.profil.avec_forage) continue;
-        passe_vue(s.etat, s.m, s.vue, PASSE);
+        disposer_profil(s.etat, s.m, s.vue, PASSE);
         Entree_trou& e = s.etat.entree_courante();
         const float prof = profondeur_pour_surprofondeur(v.surprofondeur, s.etat.profil.ht_max, v.angle);
         if (sel.distance) e.distance = v.distance;

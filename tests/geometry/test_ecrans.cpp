@@ -14,8 +14,8 @@ std::array<int, 100> trous(std::initializer_list<std::pair<int, int>> profil_tro
     return t;
 }
 
-Etat_ecrans entree_reglages(const std::array<int, 100>& trou_du_profil, int nb_profil) {
-    Etat_ecrans e;
+Espacements_banc entree_reglages(const std::array<int, 100>& trou_du_profil, int nb_profil) {
+    Espacements_banc e;
     e.espacement_trou.fill(7.0f);      // leftovers of an earlier visit
     e.espacement_profil.fill(1.5f);
     e.accolades_trou[2] = {3, 1, 2};
@@ -42,7 +42,7 @@ TEST(Entree_reglages, ResetsSpacingsAndSumsThemPerHole) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const Etat_ecrans e = entree_reglages(c.trou_du_profil, c.nb_profil);
+        const Espacements_banc e = entree_reglages(c.trou_du_profil, c.nb_profil);
         for (int k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(e.espacement_trou[k], c.attendus[k]) << k;
         EXPECT_FLOAT_EQ(e.espacement_profil[1], 4.0f);
         EXPECT_FLOAT_EQ(e.espacement_profil[99], 4.0f);
@@ -54,7 +54,7 @@ TEST(Entree_reglages, ResetsSpacingsAndSumsThemPerHole) {
 
 TEST(Ecran_reglages, BracketShowsTheSumBetweenTwoHoleRows) {
     const auto t = trous({{2, 1}, {4, 2}});
-    Etat_ecrans e = entree_reglages(t, 5);
+    Espacements_banc e = entree_reglages(t, 5);
 
     Plan_reglages plan = disposer_reglages(e, t, 5);
     ASSERT_EQ(plan.rangees.size(), 4u);
@@ -79,7 +79,7 @@ TEST(Ecran_reglages, BracketShowsTheSumBetweenTwoHoleRows) {
 
 TEST(Ecran_reglages, ScrolledRowsCountFromTheFirstVisibleRow) {
     const auto t = trous({{2, 1}, {4, 2}});
-    Etat_ecrans e = entree_reglages(t, 6);
+    Espacements_banc e = entree_reglages(t, 6);
     e.espacement_trou[1] = 8.0f;
     e.premier_profil_affiche = 4;
     const Plan_reglages plan = disposer_reglages(e, t, 6);
@@ -103,7 +103,7 @@ TEST(Ecran_reglages, ProfileSpacingButtonsStopAtTheirBounds) {
         {0.0f, false, 1, 0.0f},
     };
     for (const Cas& c : cas) {
-        Etat_ecrans e;
+        Espacements_banc e;
         e.espacement_profil.fill(4.0f);
         e.espacement_profil[2] = c.depart;
         e.premier_profil_affiche = 2;
@@ -111,7 +111,7 @@ TEST(Ecran_reglages, ProfileSpacingButtonsStopAtTheirBounds) {
         EXPECT_NEAR(e.espacement_profil[2], c.attendu, 1e-4) << c.depart;
     }
     // A row below the last profile does nothing.
-    Etat_ecrans e;
+    Espacements_banc e;
     e.espacement_profil.fill(1.0f);
     EXPECT_FALSE(pas_espacement_profil(e, 3, true, 3));
     EXPECT_FLOAT_EQ(e.espacement_profil[4], 1.0f);
@@ -126,7 +126,7 @@ TEST(Ecran_reglages, ButtonRowsScrollAndHoleColumn) {
                         Cas{571, -1}})
         EXPECT_EQ(rangee_bouton_espacement(c.y), c.rang) << c.y;
 
-    Etat_ecrans e;
+    Espacements_banc e;
     e.premier_profil_affiche = 2;
     EXPECT_TRUE(defiler_reglages(e, 150, 700, 5));
     EXPECT_EQ(e.premier_profil_affiche, 1);
@@ -149,7 +149,7 @@ TEST(Ecran_reglages, ButtonRowsScrollAndHoleColumn) {
 namespace {
 
 struct Fixture_dessus {
-    Etat_ecrans e;
+    Espacements_banc e;
     std::array<int, 100> trou_du_profil{};
     std::array<Entree_trou, MAX_TROUS> table{};
     int nb_profil = 0;

@@ -1,15 +1,19 @@
-// The face searches against a real drawing: the face picture painted with QPainter as the window
-// paints it, then read back pixel by pixel, gives the same column.
+// The face searches against a real drawing: the face picture painted by the profile view's own
+// drawing function, then read back pixel by pixel, gives the same column on every row.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <filesystem>
 
+#include "Dessin_raie.h"
 #include "Echelle_vue.h"
+#include "Fichier_profils.h"
 #include "Profils_essai.h"
 #include "Recherche_face.h"
+#include "Ressources_dessin.h"
 #include "Trace_raie.h"
 
 using namespace orvaline;
@@ -18,31 +22,17 @@ namespace {
 
 constexpr int W = 800, HC = 600;
 
-enum class Trait { ligne_qt, pixels_regle };
-
-// The face line alone (what the face search looks for), or with the point markers over it.
-QImage dessiner(const Trace_raie& r, Trait trait, bool marqueurs) {
+// The face line alone (what the face search looks for), or with the point markers over it, as
+// the window draws them.
+QImage dessiner(Trace_raie r, bool marqueurs) {
+    if (!marqueurs)
+        std::erase_if(r.elements, [](const Element_trace& e) { return e.type == Element_trace::Type::marqueur; });
     QImage image(W, HC, QImage::Format_RGB32);
     image.fill(Qt::white);
+    Ressources_dessin ressources;
+    ressources.creer_stylos();
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen noir(QColor(0, 0, 0), 1), rouge(QColor(255, 0, 0), 1);
-    noir.setCosmetic(true);
-    rouge.setCosmetic(true);
-    for (const Element_trace& e : r.elements) {
-        if (e.type == Element_trace::Type::segment) {
-            p.setPen(noir);
-            if (trait == Trait::ligne_qt) {
-                p.drawLine(e.a.x, e.a.y, e.b.x, e.b.y);
-            } else {
-                for (const Point_ecran& px : pixels_segment(e.a, e.b)) p.drawPoint(px.x, px.y);
-            }
-        } else if (marqueurs) {
-            p.setPen(rouge);
-            p.setBrush(Qt::white);
-            for (int k : {4, 1, 2}) p.drawEllipse(QPoint(e.a.x, e.a.y), k, k);
-        }
-    }
+    dessiner_raie(p, r, ressources);
     return image;
 }
 
@@ -71,19 +61,21 @@ Profil face(int graine) {
     return p;
 }
 
-void comparer(int graine, Trait trait, int ecart_permis) {
-    const Profil p = face(graine);
+// Rows on which the column read from the drawing and the computed one differ.
+int comparer(const Profil& p) {
+    int ecarts = 0;
     const Echelle_vue e = calculer_echelle(p, HC);
     const Transformation_vue t{e.echelle, p.hd_min, e.plancher, HC};
     std::array<Point_ecran, MAX_POINTS> ecran{};
     const Trace_raie r = tracer_raie1(p.raie1(), t, W, false, ecran);
     for (bool marqueur : {false, true}) {
-        const QImage image = dessiner(r, trait, marqueur);
+        const QImage image = dessiner(r, marqueur);
         for (int x0 : {0, 130}) {
             for (int y = HAUT_ZONE_DESSIN; y < HC; ++y) {
                 const int attendu = lire_pixels(image, y, x0, marqueur);
                 const int calcule = chercher_face(r.elements, y, x0, W, marqueur);
-                if (std::abs(attendu - calcule) > ecart_permis) {
+                if (attendu != calcule) {
+                    ++ecarts;
                     std::string q, m;
                     const auto rangee = peindre_rangee(r.elements, y, W, marqueur);
                     for (int x = std::min(attendu, calcule) - 6; x <= std::min(attendu, calcule) + 12 && x < W; ++x) {
@@ -91,24 +83,45 @@ void comparer(int graine, Trait trait, int ecart_permis) {
                         q += c == qRgb(0, 0, 0) ? '#' : c == qRgb(255, 0, 0) ? 'r' : '.';
                         m += rangee[x] == Pixel::noir ? '#' : rangee[x] == Pixel::rouge ? 'r' : '.';
                     }
-                    FAIL() << "graine " << graine << " x0 " << x0 << " marqueur " << marqueur << " rangee " << y
-                           << " qt " << attendu << " calcule " << calcule << "\n" << q << "\n" << m;
+                    ADD_FAILURE() << "x0 " << x0 << " marqueur " << marqueur << " rangee "
+                                  << y << " lu " << attendu << " calcule " << calcule << "\n" << q << "\n" << m;
                 }
             }
         }
     }
+    return ecarts;
 }
 
 }  // namespace
 
-TEST(RechercheDessin, LinesDrawnByQtAgreeWithinOnePixel) {
-    // From graine 11 on, stretches get flat enough for Qt's own rounding to change rows up to two
-    // columns away from the rule; the window draws the face line from pixels_segment instead.
-    for (int graine = 1; graine <= 10; ++graine) comparer(graine, Trait::ligne_qt, 1);
+TEST(RechercheDessin, TheDrawnFaceLineIsTheOneTheSearchesRead) {
+    // From graine 11 on, stretches are flat enough for a rasteriser's own rounding to move a row
+    // change a few columns: the window draws the pixels the searches assume.
+    for (int graine = 1; graine <= 40; ++graine) EXPECT_EQ(comparer(face(graine)), 0) << graine;
 }
 
-TEST(RechercheDessin, LinesDrawnFromTheRulePixelsAgreeExactly) {
-    for (int graine = 1; graine <= 40; ++graine) comparer(graine, Trait::pixels_regle, 0);
+TEST(RechercheDessin, EveryFaceOfTheSamples) {
+    // Copies: opening a file may complete it, and the samples stay as they are.
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "orvaline_recherche_dessin";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    int faces = 0;
+    for (const char* nom : {"front.log", "trois_raies.log", "ancien_forage.log"}) {
+        std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "../../samples" / nom, dossier / nom);
+        Fichier_profils f;
+        Config config(dossier / "Config.cfg");
+        auto etat = std::make_unique<Etat_collection>();
+        ASSERT_TRUE(f.ouvrir(dossier / nom)) << nom;
+        ASSERT_TRUE(f.lire_tous(*etat, config)) << nom;
+        for (int k = 1; k <= etat->nb_profil; ++k) {
+            etat->profil_courant = k;
+            ASSERT_TRUE(f.lire_profil(*etat, config)) << nom << " " << k;
+            EXPECT_EQ(comparer(etat->profil), 0) << nom << " profile " << k;
+            ++faces;
+        }
+    }
+    EXPECT_GE(faces, 15);
+    std::filesystem::remove_all(dossier);
 }
 
 int main(int argc, char** argv) {

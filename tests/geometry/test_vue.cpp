@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Echelle_vue.h"
-#include "Passe_vue.h"
+#include "Plan_profil.h"
 #include "Positions_trou.h"
 #include "Profils_essai.h"
 #include "Recherche_face.h"
@@ -178,10 +178,10 @@ TEST(Passe, FaceHeightBecomesTheFirstPoint) {
     e.profil.ht_max = 12;  // a second scan line reached higher
     e.profil.forage = essai::forage(3, 0, 11);
     Mesures_profil m;
-    Etat_vue v;
+    Reperes_vue v;
     const Parametres_passe p{W, HC, false, false, false};
 
-    const Geometrie_vue g = passe_vue(e, m, v, p);
+    const Plan_profil g = disposer_profil(e, m, v, p);
     EXPECT_FLOAT_EQ(e.profil.ht_max, 10);
     EXPECT_NEAR(m.surprofondeur, -1, 1e-4f);  // computed with the height of that moment
     EXPECT_EQ(m.indice_min, 3);
@@ -190,7 +190,7 @@ TEST(Passe, FaceHeightBecomesTheFirstPoint) {
     EXPECT_EQ(v.curseur_y, g.transformation.y(10) + 1);  // cursor above the face snaps below the first point
     EXPECT_NEAR(m.hauteur_repere, 8.3f, 1e-4f);
 
-    passe_vue(e, m, v, p);
+    disposer_profil(e, m, v, p);
     EXPECT_NEAR(m.surprofondeur, 1, 1e-4f);
     EXPECT_NEAR(m.profondeur_verticale, 11, 1e-4f);
 }
@@ -217,8 +217,8 @@ TEST(Passe, FiguresNotRecomputedKeepTheirValues) {
         Mesures_profil m;
         m.banquette_max = 42;
         m.banquette_pied = 42;
-        Etat_vue v;
-        passe_vue(e, m, v, Parametres_passe{W, HC, c.edition, c.table, false});
+        Reperes_vue v;
+        disposer_profil(e, m, v, Parametres_passe{W, HC, c.edition, c.table, false});
         EXPECT_EQ(m.banquette_max == 42 && m.banquette_pied == 42, c.burdens_kept);
         EXPECT_EQ(e.profil.ht_max == 12, c.ht_max_kept);
         EXPECT_NEAR(m.profondeur_verticale, 11, 1e-4f);  // every pass
@@ -232,8 +232,8 @@ TEST(Passe, SetBackOfTheFaceAtOneSevenMetres) {
         e.profil = essai::profil({{10, 5}, {0, 7}});
         e.profil.plusieurs_raies = legende;
         Mesures_profil m;
-        Etat_vue v;
-        const Geometrie_vue g = passe_vue(e, m, v, Parametres_passe{W, HC, false, false, false});
+        Reperes_vue v;
+        const Plan_profil g = disposer_profil(e, m, v, Parametres_passe{W, HC, false, false, false});
         EXPECT_EQ(g.x0_recherche, legende ? 130 : 0);
         EXPECT_NEAR(m.recul_repere, -1.66f, 1.0f / g.transformation.echelle);
         EXPECT_NEAR(m.hauteur_repere, 8.3f, 1e-4f);
@@ -246,9 +246,9 @@ TEST(Passe, CursorDistanceToTheHole) {
     e.profil = essai::profil({{10, 5}, {0, 5}});
     e.profil.forage = essai::forage(3, 0, 10);
     Mesures_profil m;
-    Etat_vue v;
+    Reperes_vue v;
     v.curseur_y = 300;
-    passe_vue(e, m, v, Parametres_passe{W, HC, false, false, false});
+    disposer_profil(e, m, v, Parametres_passe{W, HC, false, false, false});
     EXPECT_EQ(v.curseur_y, 300);
     EXPECT_EQ(v.curseur_x, 640);  // the face line; the bottom point's marker is far below
     EXPECT_NEAR(m.distance_trou_front, 3, 0.1f);

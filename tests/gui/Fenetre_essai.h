@@ -5,50 +5,15 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
-#include "Dialogues.h"
+#include "Bloc_essai.h"
+#include "Dialogues_essai.h"
 #include "ORVALINEDlg.h"
 
 namespace essai {
-
-// Answers the questions from a queue (OK when empty) and records every message.
-class Dialogues_essai : public Dialogues {
-public:
-    std::deque<bool> reponses;
-    QStringList questions, avertissements;  // "title | text"
-    QStringList textes_questions;           // the question texts alone
-    std::optional<QString> a_ouvrir, a_enregistrer;
-    int code_quitter = -1;
-
-    bool question(QWidget*, const QString& texte, const QString& titre) override {
-        questions << titre + " | " + texte;
-        textes_questions << texte;
-        if (reponses.empty()) return true;
-        const bool r = reponses.front();
-        reponses.pop_front();
-        return r;
-    }
-    void avertissement(QWidget*, const QString& texte, const QString& titre) override {
-        avertissements << titre + " | " + texte;
-    }
-    std::optional<QString> fichier_a_ouvrir(QWidget*) override { return a_ouvrir; }
-    std::optional<QString> fichier_a_enregistrer(QWidget*) override { return a_enregistrer; }
-    void quitter(int code) override { code_quitter = code; }
-};
-
-// Points "HT HD;HT HD..." of scan line 1, crest first, then the drilling block given (or none).
-inline QString bloc(int numero, const QString& points, const QString& forage) {
-    QString b = QString("NUM_PROFIL=%1\r\nNUM_RAIE=1\r\n").arg(numero);
-    for (const QString& p : points.split(';')) {
-        const QStringList v = p.split(' ');
-        b += QString("HT=%1\tHD=%2\t\r\n").arg(v[0], v[1]);
-    }
-    return b + forage + "FIN_PROFIL\r\n";
-}
 
 class Fenetre_essai : public ::testing::Test {
 protected:
@@ -78,7 +43,7 @@ protected:
     }
 
     void passe() {
-        dlg->ecran().dessin_complet = true;
+        dlg->etat().drapeaux.dessin_complet = true;
         dlg->OnTimer(3);
     }
 };

@@ -52,7 +52,7 @@ TEST(Dessin_ecrans, DisplaySettingsBracketAndButtons) {
     std::array<int, 100> trous{};
     trous[2] = 1;
     trous[4] = 2;
-    Etat_ecrans e;
+    Espacements_banc e;
     reinitialiser_espacements(e);
     const Plan_reglages plan = disposer_reglages(e, trous, 5);
 
@@ -82,7 +82,7 @@ TEST(Dessin_ecrans, TopViewBenchHolesAndSelection) {
     std::array<Entree_trou, MAX_TROUS> table{};
     table[1] = Entree_trou{3.0f, 20.0f, 110.0f, 12.0f, 0.0f, 0.0f};
     table[2] = Entree_trou{3.0f, 0.0f, 110.0f, 12.0f, 0.0f, 0.0f};
-    Etat_ecrans e;
+    Espacements_banc e;
     reinitialiser_espacements(e);
     calculer_espacements_trous(e, trous, 3);
     commencer_vue_dessus(e);

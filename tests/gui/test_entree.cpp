@@ -218,7 +218,7 @@ TEST(Repetition_maintien, HoldingPlusRaisesASpacingUntilItReachesFour) {
     Horloge_test h;
     Repetition_maintien r(h);
     h.repetition = &r;
-    Etat_ecrans e;
+    Espacements_banc e;
     e.espacement_profil.fill(4.0f);
     e.espacement_profil[1] = 3.65f;
     r.commencer([&] { pas_espacement_profil(e, 0, true, 3); });

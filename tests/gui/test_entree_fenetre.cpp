@@ -7,6 +7,7 @@
 #include "Ecrans_secondaires.h"
 #include "Entree_fenetre.h"
 #include "Fenetre_essai.h"
+#include "Lecture_profil.h"
 #include "ORVALINEDlg.h"
 
 namespace {
@@ -33,8 +34,8 @@ protected:
         passe();
         return ok;
     }
-    int profil() { return dlg->fichier().collection.profil_courant; }
-    const orvaline::Raie& raie() { return dlg->fichier().collection.profil.raie1(); }
+    int profil() { return dlg->etat().fichier.collection.profil_courant; }
+    const orvaline::Raie& raie() { return dlg->etat().fichier.collection.profil.raie1(); }
     void touche(int cle, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& texte = QString()) {
         QKeyEvent appui(QEvent::KeyPress, cle, m, texte);
         QCoreApplication::sendEvent(dlg.get(), &appui);
@@ -48,15 +49,15 @@ protected:
 TEST_F(Entree, ScreenCycleThroughSettingsAndTopView) {
     ASSERT_TRUE(demarrer());
     touche(Qt::Key_F4);
-    EXPECT_EQ(dlg->ecran().ecran_courant, 8);
+    EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, 8);
     EXPECT_EQ(dlg->periode_timer(8), 400);
     EXPECT_FALSE(dlg->timer_actif(3));
-    const orvaline::Etat_ecrans& e = dlg->ecrans().etat();
+    const orvaline::Espacements_banc& e = dlg->etat().espacements;
     EXPECT_FLOAT_EQ(e.espacement_trou[1], 8.0f);  // profiles 2 and 3 after hole 1
     EXPECT_EQ(profil(), 4);                        // every profile was read
 
     dlg->OnCommand(commande::profil_suivant);
-    EXPECT_EQ(dlg->ecran().ecran_courant, 10);
+    EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, 10);
     EXPECT_EQ(profil(), 5);
     EXPECT_FALSE(dlg->timer_actif(8));
     dlg->OnTimer(10);
@@ -65,10 +66,10 @@ TEST_F(Entree, ScreenCycleThroughSettingsAndTopView) {
 
     // Previous goes back to the settings, next from the top view to profile 1.
     dlg->OnCommand(commande::profil_precedent);
-    EXPECT_EQ(dlg->ecran().ecran_courant, 8);
+    EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, 8);
     dlg->OnCommand(commande::profil_suivant);
     dlg->OnCommand(commande::profil_suivant);
-    EXPECT_EQ(dlg->ecran().ecran_courant, 3);
+    EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, 3);
     EXPECT_EQ(profil(), 1);
     EXPECT_FALSE(dlg->timer_actif(10));
 }
@@ -77,7 +78,7 @@ TEST_F(Entree, TopViewTapSelectsTheHoleUnderIt) {
     ASSERT_TRUE(demarrer());
     dlg->ecrans().entrer_reglages();
     dlg->ecrans().entrer_vue_dessus();
-    const int H = dlg->hauteur_client();
+    const int H = dlg->taille_client().height();
     const QRect bas(0, H - 45, 700, 40);
     auto encre_en_bas = [&] {
         const QImage& img = dlg->zone().canvas_actuel();
@@ -86,7 +87,7 @@ TEST_F(Entree, TopViewTapSelectsTheHoleUnderIt) {
                 if (qGray(img.pixel(x, y)) < 100) return true;
         return false;
     };
-    const float echelle = dlg->ecrans().etat().echelle_dessus;
+    const float echelle = dlg->etat().espacements.echelle_dessus;
     const int x_trou1 = 50;                                    // profile 1
     const int x_trou2 = static_cast<int>(8.0f * echelle + 50);  // profile 3
     struct Cas {
@@ -96,12 +97,12 @@ TEST_F(Entree, TopViewTapSelectsTheHoleUnderIt) {
     for (const Cas c : {Cas{x_trou1, true}, Cas{(x_trou1 + x_trou2) / 2, false}, Cas{x_trou2 + 3, true}}) {
         dlg->OnLButtonDown(QPoint(c.x, H - 150));
         dlg->OnLButtonUp(QPoint(c.x, H - 150));
-        EXPECT_EQ(dlg->vue().vue.curseur_x, c.x);
+        EXPECT_EQ(dlg->etat().vue.reperes.curseur_x, c.x);
         EXPECT_EQ(encre_en_bas(), c.figures) << c.x;
     }
     // The right of the top band leaves for the profile view, on profile 1.
     dlg->OnLButtonDown(QPoint(700, 110));
-    EXPECT_EQ(dlg->ecran().ecran_courant, 3);
+    EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, 3);
     EXPECT_EQ(profil(), 1);
 }
 
@@ -123,13 +124,13 @@ TEST_F(Entree, ProfileViewTopBand) {
         {"panel shown: only hides it", {200, 110}, true, 2, false},
     };
     for (const Cas& c : cas) {
-        dlg->fichier().collection.profil_courant = 2;
-        dlg->commandes_fichier().lire_profil();
-        dlg->ecran().panneau_valeurs = c.panneau;
+        dlg->etat().fichier.collection.profil_courant = 2;
+        lire_profil_courant(dlg->etat(), *dlg);
+        dlg->etat().drapeaux.panneau_valeurs = c.panneau;
         dlg->OnLButtonDown(c.tap);
         dlg->OnLButtonUp(c.tap);
         EXPECT_EQ(profil(), c.profil_attendu) << c.nom;
-        EXPECT_EQ(dlg->ecran().panneau_valeurs, c.panneau_attendu) << c.nom;
+        EXPECT_EQ(dlg->etat().drapeaux.panneau_valeurs, c.panneau_attendu) << c.nom;
     }
 }
 
@@ -145,12 +146,12 @@ TEST_F(Entree, Keys) {
     EXPECT_EQ(profil(), 1);
 
     touche(Qt::Key_F6);
-    EXPECT_NE(dlg->ecran().mode_edition_points, 0);
+    EXPECT_NE(dlg->etat().drapeaux.mode_edition_points, 0);
     touche(Qt::Key_F6);
-    EXPECT_EQ(dlg->ecran().mode_edition_points, 0);
+    EXPECT_EQ(dlg->etat().drapeaux.mode_edition_points, 0);
 
     touche(Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_TRUE(dlg->ecran().panneau_valeurs);
+    EXPECT_TRUE(dlg->etat().drapeaux.panneau_valeurs);
 
     EXPECT_EQ(dialogues->code_quitter, -1);
     touche(Qt::Key_Q, Qt::NoModifier, "q");
@@ -163,17 +164,17 @@ TEST_F(Entree, DragAndDeletePoints) {
     ASSERT_TRUE(demarrer());
     touche(Qt::Key_F6);
     passe();
-    const auto& pts = dlg->vue().vue.points_ecran;
+    const auto& pts = dlg->etat().vue.reperes.points_ecran;
     const QPoint p1(pts[1].x, pts[1].y);
     dlg->OnLButtonDown(p1);
-    EXPECT_EQ(dlg->ecran().point_saisi, 2);
+    EXPECT_EQ(dlg->etat().drapeaux.point_saisi, 2);
     dlg->OnMouseMove(p1 + QPoint(-20, 0));
-    const float attendu = dlg->vue().geometrie.transformation.hd(p1.x() - 20);
+    const float attendu = dlg->etat().vue.plan.transformation.hd(p1.x() - 20);
     EXPECT_FLOAT_EQ(raie().points[1].hd, attendu);
     EXPECT_FLOAT_EQ(raie().points[1].ht, 5.0f);
-    EXPECT_TRUE(dlg->fichier().collection.profil_modifie);
+    EXPECT_TRUE(dlg->etat().fichier.collection.profil_modifie);
     dlg->OnLButtonUp(p1 + QPoint(-20, 0));
-    EXPECT_EQ(dlg->ecran().point_saisi, 0);
+    EXPECT_EQ(dlg->etat().drapeaux.point_saisi, 0);
     dlg->OnMouseMove(p1);
     EXPECT_FLOAT_EQ(raie().points[1].hd, attendu);  // released: the point stays
 
@@ -196,17 +197,17 @@ TEST_F(Entree, DragAndDeletePoints) {
     dlg->OnRButtonDown(QPoint(pts[0].x, pts[0].y));
     EXPECT_EQ(dialogues->textes_questions, QStringList{"Effacer ce point?"});
     EXPECT_EQ(raie().nb_points, 1);
-    EXPECT_FALSE(dlg->fichier().collection.profil_modifie);
+    EXPECT_FALSE(dlg->etat().fichier.collection.profil_modifie);
 }
 
 TEST_F(Entree, SubdrillingButtonsSetTheHoleLength) {
     ASSERT_TRUE(demarrer());
     passe();
-    const int repere = dlg->vue().vue.repere_surprofondeur_y;
-    const float avant = dlg->fichier().collection.profil.forage.profondeur;
+    const int repere = dlg->etat().vue.reperes.repere_surprofondeur_y;
+    const float avant = dlg->etat().fichier.collection.profil.forage.profondeur;
     dlg->OnLButtonDown(QPoint(50, repere - 20));
     dlg->OnLButtonUp(QPoint(50, repere - 20));
-    const auto& c = dlg->fichier().collection;
+    const auto& c = dlg->etat().fichier.collection;
     EXPECT_GT(c.profil.forage.profondeur, avant);
     EXPECT_FLOAT_EQ(c.table_trous[1].profondeur, c.profil.forage.profondeur);
     EXPECT_TRUE(c.profil_modifie);

@@ -36,11 +36,11 @@ protected:
     }
 
     QColor pixel(int x, int y) { return QColor(dlg->zone().canvas_actuel().pixel(x, y)); }
-    const orvaline::Positions_trou& trou() { return dlg->vue().vue.trou; }
+    const orvaline::Positions_trou& trou() { return dlg->etat().vue.reperes.trou; }
 
     QStringList textes_bandeau() {
         QStringList t;
-        for (const Texte_place& p : dlg->vue().textes_bandeau) t << p.texte;
+        for (const Texte_place& p : dlg->etat().vue.textes_bandeau) t << p.texte;
         return t;
     }
 };
@@ -50,7 +50,7 @@ TEST_F(Fenetre, ProfileViewDrawsRockFaceHoleAndStemming) {
     passe();
     passe();
     const orvaline::Positions_trou& t = trou();
-    const auto& pts = dlg->vue().vue.points_ecran;
+    const auto& pts = dlg->etat().vue.reperes.points_ecran;
     ASSERT_EQ(t.x_tete_trou, t.x_pied_trou);
     ASSERT_LT(t.y_tete_trou, t.y_bourrage);
     ASSERT_LT(t.y_bourrage, t.y_pied_trou);
@@ -76,9 +76,9 @@ TEST_F(Fenetre, ProfileViewDrawsRockFaceHoleAndStemming) {
 TEST_F(Fenetre, ProfileWithoutDrillingValuesHasNoHoleNorBurdenMarks) {
     ASSERT_TRUE(demarrer(ecrire_fichier("a.log", {bloc(1, face, sans_forage)})));
     passe();
-    EXPECT_FALSE(dlg->vue().geometrie.trou_dessine);
+    EXPECT_FALSE(dlg->etat().vue.plan.trou_dessine);
     const QImage& img = dlg->zone().canvas_actuel();
-    const auto& pts = dlg->vue().vue.points_ecran;
+    const auto& pts = dlg->etat().vue.reperes.points_ecran;
     bool bleu = false;
     for (int y = 127; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) bleu = bleu || QColor(img.pixel(x, y)) == bourrage;
@@ -93,7 +93,7 @@ TEST_F(Fenetre, FiguresPanelShowsTheProfileFigures) {
     passe();
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
     QCoreApplication::sendEvent(dlg.get(), &shift);
-    ASSERT_TRUE(dlg->ecran().panneau_valeurs);
+    ASSERT_TRUE(dlg->etat().drapeaux.panneau_valeurs);
     const QStringList attendus = {
         "Numéro de mesure = 1",
         "Numéro du trou affecté = 1",
@@ -126,12 +126,12 @@ TEST_F(Fenetre, FiguresPanelShowsTheProfileFigures) {
 TEST_F(Fenetre, PrintLayoutShowsTheFiguresAndLeavesOutTheCursor) {
     ASSERT_TRUE(demarrer(ecrire_fichier("i.log", {bloc(1, face, forage_vertical)})));
     passe();
-    const auto& pts = dlg->vue().vue.points_ecran;
+    const auto& pts = dlg->etat().vue.reperes.points_ecran;
     const int y = (pts[0].y + pts[1].y) / 2;
     dlg->OnLButtonDown(QPoint(pts[0].x + 60, y));
     dlg->OnLButtonUp(QPoint(pts[0].x + 60, y));
     for (const bool impression : {false, true}) {
-        dlg->ecran().mode_impression = impression;
+        dlg->etat().drapeaux.mode_impression = impression;
         passe();
         // The cursor's distance to the hole runs along its row, between the hole and the face.
         bool rouge_sur_rangee = false;
@@ -169,7 +169,7 @@ TEST_F(Fenetre, ModifiedPromptWritesOnOkAndDiscardsOnCancel) {
         const QString chemin = ecrire_fichier("m.log", {bloc(1, face, sans_forage), bloc(2, face, sans_forage)});
         ASSERT_TRUE(demarrer(chemin));
         passe();
-        Etat_fichier& f = dlg->fichier();
+        Etat_fichier& f = dlg->etat().fichier;
         f.collection.profil.raie1().points[1].ht = 7.5f;
         f.collection.profil_modifie = true;
         dialogues->reponses = {ok};
@@ -188,7 +188,7 @@ TEST_F(Fenetre, AFailedWriteIsToldAndLeavesTheFileAsItWas) {
     ASSERT_TRUE(demarrer(chemin));
     passe();
     const QString avant = lire(chemin);
-    Etat_fichier& f = dlg->fichier();
+    Etat_fichier& f = dlg->etat().fichier;
     f.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
         return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, "Disque plein");
     });
@@ -205,11 +205,11 @@ TEST_F(Fenetre, PreviousOnFirstProfileShowsTheLast) {
                                                   bloc(3, face, forage_vertical)})));
     passe();
     dlg->OnCommand(commande::profil_precedent);
-    EXPECT_EQ(dlg->fichier().collection.profil_courant, 3);
-    EXPECT_TRUE(dlg->fichier().collection.profil.avec_forage);
+    EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 3);
+    EXPECT_TRUE(dlg->etat().fichier.collection.profil.avec_forage);
     EXPECT_TRUE(textes_bandeau().contains("Profil n°3/3"));
     dlg->OnCommand(commande::profil_suivant);
-    EXPECT_EQ(dlg->fichier().collection.profil_courant, 1);
+    EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 1);
 }
 
 TEST_F(Fenetre, DeletingTheOnlyProfileReturnsToTheStartScreen) {
@@ -218,12 +218,12 @@ TEST_F(Fenetre, DeletingTheOnlyProfileReturnsToTheStartScreen) {
     passe();
     dialogues->reponses = {false};
     dlg->OnCommand(commande::supprimer_profil);
-    EXPECT_EQ(dlg->ecran().ecran_courant, ecran::vue_profil);
+    EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_profil);
     EXPECT_TRUE(lire(chemin).startsWith("NB_PROFIL=1"));
 
     dlg->OnCommand(commande::supprimer_profil);
     EXPECT_EQ(dialogues->questions.last(), "Effacer le profil actuel? | Effacer le profil actuel?");
-    EXPECT_EQ(dlg->ecran().ecran_courant, ecran::depart);
+    EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::depart);
     EXPECT_TRUE(dlg->timer_actif(0));
     EXPECT_FALSE(dlg->timer_actif(3));
     EXPECT_TRUE(lire(chemin).startsWith("NB_PROFIL=0"));
@@ -245,8 +245,8 @@ TEST_F(Fenetre, RefusedFilesAreReportedAndLeftUntouched) {
         ASSERT_TRUE(demarrer(chemin));
         ASSERT_EQ(dialogues->avertissements.size(), 1);
         EXPECT_TRUE(dialogues->avertissements[0].startsWith("Impossible d'ouvrir ce fichier | "));
-        EXPECT_FALSE(dlg->fichier().fichier_ouvert);
-        EXPECT_EQ(dlg->ecran().ecran_courant, ecran::depart);
+        EXPECT_FALSE(dlg->etat().fichier.fichier_ouvert);
+        EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::depart);
         dlg.reset();
     }
     EXPECT_EQ(lire(pas_un_profil), "bonjour\r\n");
@@ -263,22 +263,22 @@ TEST_F(Fenetre, SavedCopyBecomesTheOpenFile) {
     dlg->OnCommand(commande::enregistrer);
     ASSERT_EQ(dialogues->avertissements.size(), 1);
     EXPECT_TRUE(dialogues->avertissements[0].startsWith("Enregistrement impossible | "));
-    EXPECT_EQ(dlg->fichier().chemin_fichier, original);
+    EXPECT_EQ(dlg->etat().fichier.chemin_fichier, original);
 
     // Saving under the open file's own name writes beside it with a second extension.
     dialogues->a_enregistrer = original;
     dlg->OnCommand(commande::enregistrer);
-    EXPECT_EQ(dlg->fichier().chemin_fichier, original + ".log");
-    EXPECT_EQ(dlg->fichier().nom_fichier, "o.log");
+    EXPECT_EQ(dlg->etat().fichier.chemin_fichier, original + ".log");
+    EXPECT_EQ(dlg->etat().fichier.nom_fichier, "o.log");
 
     const QString copie = dossier.filePath("copie.log");
     dialogues->a_enregistrer = copie;
     dlg->OnCommand(commande::enregistrer);
-    EXPECT_EQ(dlg->fichier().chemin_fichier, copie);
-    EXPECT_EQ(dlg->fichier().nom_fichier, "copie");
+    EXPECT_EQ(dlg->etat().fichier.chemin_fichier, copie);
+    EXPECT_EQ(dlg->etat().fichier.nom_fichier, "copie");
 
     // A later change goes to the copy, never back to the file opened first.
-    Etat_fichier& f = dlg->fichier();
+    Etat_fichier& f = dlg->etat().fichier;
     f.collection.profil.raie1().points[1].ht = 6.5f;
     f.collection.profil_modifie = true;
     dlg->OnCommand(commande::profil_suivant);
@@ -289,7 +289,7 @@ TEST_F(Fenetre, SavedCopyBecomesTheOpenFile) {
 TEST_F(Fenetre, SaveOffersToKeepTheModifiedProfile) {
     ASSERT_TRUE(demarrer(ecrire_fichier("k.log", {bloc(1, face, sans_forage)})));
     passe();
-    Etat_fichier& f = dlg->fichier();
+    Etat_fichier& f = dlg->etat().fichier;
     f.collection.profil.raie1().points[1].ht = 8.5f;
     f.collection.profil_modifie = true;
     const QString copie = dossier.filePath("k2.log");
@@ -302,20 +302,20 @@ TEST_F(Fenetre, SaveOffersToKeepTheModifiedProfile) {
 TEST_F(Fenetre, TapSetsTheCursorRowAndAPressOnTheHoleHoldsTheView) {
     ASSERT_TRUE(demarrer(ecrire_fichier("t.log", {bloc(1, face, forage_vertical)})));
     passe();
-    const auto& pts = dlg->vue().vue.points_ecran;
+    const auto& pts = dlg->etat().vue.reperes.points_ecran;
     const int y = (pts[0].y + pts[1].y) / 2;
     dlg->OnLButtonDown(QPoint(pts[0].x + 60, y));
-    EXPECT_EQ(dlg->vue().vue.curseur_y, y);
+    EXPECT_EQ(dlg->etat().vue.reperes.curseur_y, y);
     dlg->OnLButtonUp(QPoint(pts[0].x + 60, y));
-    EXPECT_FALSE(dlg->ecran().trou_saisi_haut || dlg->ecran().trou_saisi_bas);
+    EXPECT_FALSE(dlg->etat().drapeaux.trou_saisi_haut || dlg->etat().drapeaux.trou_saisi_bas);
 
     const orvaline::Positions_trou t = trou();
     dlg->OnLButtonDown(QPoint(t.x_tete_trou, t.y_tete_trou + 10));
-    EXPECT_TRUE(dlg->ecran().trou_saisi_haut);
-    EXPECT_FALSE(dlg->ecran().trou_saisi_bas);
+    EXPECT_TRUE(dlg->etat().drapeaux.trou_saisi_haut);
+    EXPECT_FALSE(dlg->etat().drapeaux.trou_saisi_bas);
     EXPECT_EQ(dlg->periode_timer(3), 200);
     dlg->OnLButtonUp(QPoint(t.x_tete_trou, t.y_tete_trou + 10));
-    EXPECT_FALSE(dlg->ecran().trou_saisi_haut);
+    EXPECT_FALSE(dlg->etat().drapeaux.trou_saisi_haut);
     EXPECT_FALSE(dlg->timer_actif(3));
 }
 
@@ -323,12 +323,12 @@ TEST_F(Fenetre, StartUpPlacesTheWindowAndTheTwoTopBandButtons) {
     EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(1184), 800);
     EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(1024), 691);
     ASSERT_TRUE(demarrer(ecrire_fichier("w.log", {bloc(1, face, sans_forage)})));
-    const int L = dlg->vue().largeur_initiale;
+    const int L = dlg->etat().cadre.largeur_initiale;
     EXPECT_EQ(dlg->bouton_precedent().geometry(), QRect(QPoint(0, 0), QPoint(L / 3 - 1, 99)));
     EXPECT_EQ(dlg->bouton_suivant().geometry(), QRect(QPoint(2 * L / 3, 0), QPoint(L - 1, 99)));
     EXPECT_TRUE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(dlg->ecran().tableau_banquettes_affiche);
-    EXPECT_TRUE(dlg->ecran().init_terminee);
+    EXPECT_TRUE(dlg->etat().drapeaux.tableau_banquettes_affiche);
+    EXPECT_TRUE(dlg->etat().drapeaux.init_terminee);
     // Enter and Escape leave the window open and unchanged.
     for (const int touche : {Qt::Key_Return, Qt::Key_Escape}) {
         QKeyEvent e(QEvent::KeyPress, touche, Qt::NoModifier);
@@ -340,7 +340,7 @@ TEST_F(Fenetre, StartUpPlacesTheWindowAndTheTwoTopBandButtons) {
 TEST_F(Fenetre, TickServesRequestsOnlyWhenNoFileCommandRuns) {
     ASSERT_TRUE(demarrer(ecrire_fichier("r.log", {bloc(1, face, forage_vertical)})));
     passe();
-    Etat_ecran& e = dlg->ecran();
+    Drapeaux_ecran& e = dlg->etat().drapeaux;
     dlg->KillTimer(3);
 
     // While a file command runs, a tick leaves every request for the next one.
@@ -369,8 +369,8 @@ TEST_F(Fenetre, PressOnTheHoleMakesTheEraseCoverTheTopBand) {
     ASSERT_TRUE(demarrer(ecrire_fichier("h.log", {bloc(1, face, forage_vertical)})));
     passe();
     for (const bool appui : {false, true}) {
-        dlg->ecran().trou_saisi_haut = appui;
-        dlg->ecran().dessin_complet = false;
+        dlg->etat().drapeaux.trou_saisi_haut = appui;
+        dlg->etat().drapeaux.dessin_complet = false;
         dlg->zone().canvas().setPixel(5, 110, qRgb(0, 0, 0));  // in the band, under the bar bitmap
         dlg->OnTimer(3);
         EXPECT_EQ(pixel(5, 110), appui ? QColor(Qt::white) : QColor(Qt::black)) << appui;

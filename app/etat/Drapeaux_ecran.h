@@ -1,5 +1,6 @@
 #pragma once
-// Which screen is shown, the mode flags, and the requests the secondary windows leave for the next tick.
+// The screen shown, the mode flags and the requests left for the next tick: what decides what a
+// drawing pass draws and when.
 
 namespace ecran {
 inline constexpr int depart = 0;
@@ -8,7 +9,10 @@ inline constexpr int reglages = 8;
 inline constexpr int vue_dessus = 10;
 }  // namespace ecran
 
-struct Etat_ecran {
+// An erase asked by an input handler, done by the next tick before it draws.
+enum class Effacement_demande { aucun, zone_dessin, client };
+
+struct Drapeaux_ecran {
     int ecran_courant = ecran::depart;  // equals the id of the timer that draws it
     bool dessin_complet = true;         // the next pass first repaints the whole client area
     int maintien_vue = 0;               // further profile-view passes that keep timer 3 alive
@@ -39,4 +43,5 @@ struct Etat_ecran {
     bool appliquer_bourrage = false;
     bool info_fermee = false;
     bool tableau_ferme = false;
+    Effacement_demande effacement = Effacement_demande::aucun;
 };

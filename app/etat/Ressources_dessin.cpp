@@ -58,7 +58,8 @@ void Ressources_dessin::creer_stylos() {
     stylo_rouge = QPen(QColor(255, 0, 0), 1, Qt::SolidLine);
     stylo_rouge_tirets = QPen(QColor(255, 0, 0), 1, Qt::CustomDashLine);
     stylo_rouge_tirets.setDashPattern({18, 6});
-    for (QPen* s : {&stylo_noir, &stylo_rouge, &stylo_rouge_tirets}) s->setCosmetic(true);
+    // One pixel wide on the client area; scaled with the picture on an image or a printed page.
+    for (QPen* s : {&stylo_noir, &stylo_rouge, &stylo_rouge_tirets}) s->setCosmetic(false);
 }
 
 void Ressources_dessin::charger_bitmaps_demarrage(int largeur_ecran) {

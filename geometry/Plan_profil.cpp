@@ -1,4 +1,4 @@
-#include "Passe_vue.h"
+#include "Plan_profil.h"
 
 #include "Angle_forage.h"
 #include "Calcul_mesures.h"
@@ -14,11 +14,11 @@ constexpr float HAUTEUR_REPERE = 1.7f;  // height of the set-back mark above the
 
 }  // namespace
 
-Geometrie_vue passe_vue(Etat_collection& etat, Mesures_profil& m, Etat_vue& vue, const Parametres_passe& p) {
+Plan_profil disposer_profil(Etat_collection& etat, Mesures_profil& m, Reperes_vue& vue, const Parametres_passe& p) {
     Profil& profil = etat.profil;
     const Valeurs_forage& f = profil.forage;
     const int W = p.largeur_client, hc = p.hauteur_client;
-    Geometrie_vue g;
+    Plan_profil g;
 
     limiter_angle(etat);
     calculer_profondeurs(f, profil.ht_max, m);

@@ -1,0 +1,19 @@
+#pragma once
+// The whole state of the application, owned by the main window and passed by reference to the
+// screens, dialogs and output: nothing of it is reached through the window.
+
+#include "Cadre_fenetre.h"
+#include "Disposition_profil.h"
+#include "Drapeaux_ecran.h"
+#include "Ecrans_calculs.h"
+#include "Etat_fichier.h"
+#include "Ressources_dessin.h"
+
+struct Etat_application {
+    Etat_fichier fichier;                    // open file, current profile, config, metrics
+    Drapeaux_ecran drapeaux;                 // screen shown, modes, requests
+    Disposition_profil vue;                  // what the last profile-view pass laid out
+    orvaline::Espacements_banc espacements;  // spacing tables of the display settings and top view
+    Cadre_fenetre cadre;                     // screen and window sizes, pointer
+    Ressources_dessin ressources;            // fonts, pens, bitmaps
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The layout half of the profile view's pass: what one pass draws (Plan_profil), computed in the
+// pass's order from the profile, with the positions it leaves for the input and the next pass.
+
+#include <array>
+#include <vector>
+
+#include "Banquette_point.h"
+#include "Etat_collection.h"
+#include "Mesures_profil.h"
+#include "Positions_trou.h"
+#include "Trace_raie.h"
+
+namespace orvaline {
+
+struct Parametres_passe {
+    int largeur_client = 800;
+    int hauteur_client = 600;
+    bool mode_edition_points = false;
+    bool table_valeurs_affichee = false;
+    bool mode_impression = false;
+};
+
+// Scale, cursor and screen positions that a pass leaves for the input and the next pass.
+struct Reperes_vue {
+    float echelle = 1.0f;
+    float plancher = 0.0f;
+    float portee_trou = 0.0f;
+    std::array<Point_ecran, MAX_POINTS> points_ecran{};
+    int curseur_x = 0;
+    int curseur_y = 0;                  // bounded by the pass to the rows of the face
+    int repere_surprofondeur_y = 0;
+    Positions_trou trou;
+};
+
+// What one profile-view pass draws, in screen pixels of the client size it was laid out for.
+struct Plan_profil {
+    Transformation_vue transformation;
+    bool raie_tracee = false;           // false while the table of values is shown
+    Trace_raie raie;
+    int x0_recherche = 0;               // 130 with the line legend, else 0
+    int rangee_repere = 0;              // row of the height 1.7 m
+    bool trou_dessine = false;          // distance > 0 outside point-editing mode
+    bool curseur_perpendiculaire = false;  // the cursor's distance to the hole is drawn
+    std::vector<Banquette_point> banquettes;  // per point of scan line 1 when the burdens were computed
+};
+
+// One pass: limits the angle (stored back into the hole's entry), computes the subdrilling with
+// the face height of that moment, the scale and floor, lays out scan line 1 and sets ht_max to
+// HT_0; outside point-editing mode runs the 1.7 m and cursor searches, the hole positions, the
+// burdens (distance > 0) and the cursor measurements. Figures not recomputed keep their values.
+Plan_profil disposer_profil(Etat_collection& etat, Mesures_profil& m, Reperes_vue& vue, const Parametres_passe& p);
+
+// End of the pass: the view timer keeps running only while one of these holds.
+inline bool vue_continue(int maintien_vue, int point_saisi, bool trou_saisi_haut, bool trou_saisi_bas) {
+    return maintien_vue > 0 || point_saisi != 0 || trou_saisi_haut || trou_saisi_bas;
+}
+
+}  // namespace orvaline

@@ -1,0 +1,35 @@
+#pragma once
+// Scripted questions and file dialogs: answers from a queue (OK when empty), every message recorded.
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "Dialogues.h"
+
+namespace essai {
+
+class Dialogues_essai : public Dialogues {
+public:
+    std::deque<bool> reponses;
+    QStringList questions, avertissements;  // "title | text"
+    QStringList textes_questions;           // the question texts alone
+    std::optional<QString> a_ouvrir, a_enregistrer;
+    int code_quitter = -1;
+
+    bool question(QWidget*, const QString& texte, const QString& titre) override {
+        questions << titre + " | " + texte;
+        textes_questions << texte;
+        if (reponses.empty()) return true;
+        const bool r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    void avertissement(QWidget*, const QString& texte, const QString& titre) override {
+        avertissements << titre + " | " + texte;
+    }
+    std::optional<QString> fichier_a_ouvrir(QWidget*) override { return a_ouvrir; }
+    std::optional<QString> fichier_a_enregistrer(QWidget*) override { return a_enregistrer; }
+    void quitter(int code) override { code_quitter = code; }
+};
+
+}  // namespace essai

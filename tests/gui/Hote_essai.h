@@ -1,0 +1,80 @@
+#pragma once
+// A fake window host for testing screens, dialogs and output without the main window: it records
+// timers, ticks, commands, menu checks and the title, answers dialogs from a script, and runs the
+// real passes (erase, preparation, drawing) on an image of the client's size.
+#include <QImage>
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "Dialogues_essai.h"
+#include "Ecrans_secondaires.h"
+#include "Effacement.h"
+#include "Etat_application.h"
+#include "Hote_fenetre.h"
+#include "Lecture_profil.h"
+#include "Passe_ecran.h"
+
+namespace essai {
+
+class Hote_essai : public Hote_fenetre {
+    Etat_application& etat_;
+    QSize taille_;
+
+public:
+    explicit Hote_essai(Etat_application& etat, QSize taille = QSize(800, 700))
+        : etat_(etat), taille_(taille), image(taille, QImage::Format_RGB32) {
+        image.fill(Qt::white);
+        etat.cadre.largeur_fenetre = taille.width();
+        etat.cadre.rect_client = QRect(QPoint(0, 0), taille);
+    }
+
+    std::map<int, int> minuteries;  // running timers: id -> period
+    std::vector<int> ticks;         // every OnTimer(n), in order
+    std::vector<int> commandes;     // every command id run
+    std::map<int, bool> menu;       // checkable items as last set
+    QString titre;
+    int quitte = 0;
+    int activations = 0;
+    Dialogues_essai dialogues_essai;
+    QImage image;                   // the canvas the passes paint on
+    Ecrans_secondaires ecrans{etat_, *this};
+
+    void SetTimer(int id, int periode_ms) override { minuteries[id] = periode_ms; }
+    void KillTimer(int id) override { minuteries.erase(id); }
+    bool timer_actif(int id) const override { return minuteries.count(id) != 0; }
+    // The tick as the window runs it, without the requests a dialog leaves.
+    void OnTimer(int n) override {
+        ticks.push_back(n);
+        if (etat_.drapeaux.occupe) return;
+        const Effacement e = preparer_effacement(etat_, n, taille_);
+        const Suite_vue suite = executer_passe(etat_, ecrans, n, e, image, taille_);
+        if (n == ecran::vue_profil) suivre_passe_profil(suite, etat_, *this);
+    }
+    void executer_commande(int id) override { commandes.push_back(id); }
+    void quitter() override { ++quitte; }
+    QSize taille_client() const override { return taille_; }
+    Dialogues& dialogues() override { return dialogues_essai; }
+    void cocher_menu(int id, bool coche) override { menu[id] = coche; }
+    void activer() override { ++activations; }
+    QWidget* parent_dialogues() override { return nullptr; }
+    void afficher_titre(const QString& t) override { titre = t; }
+};
+
+// The window's drawing resources, as its start-up creates them on a 1184-pixel screen.
+inline void creer_ressources(Etat_application& etat) {
+    etat.ressources.creer_polices();
+    etat.ressources.creer_stylos();
+    etat.ressources.charger_bitmaps_demarrage(1184);
+}
+
+// Opens a profile file as the open command does: every profile read, then profile 1.
+inline bool ouvrir(Etat_application& etat, Hote_fenetre& hote, const QString& chemin) {
+    Etat_fichier& f = etat.fichier;
+    if (!f.fichier.ouvrir(chemin.toStdString())) return false;
+    f.chemin_fichier = chemin;
+    f.fichier_ouvert = lire_tous_les_profils(etat, hote);
+    return f.fichier_ouvert;
+}
+
+}  // namespace essai
