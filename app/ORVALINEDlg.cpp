@@ -178,7 +178,10 @@ void ORVALINEDlg::OnTimer(int n) {
 void ORVALINEDlg::passe_ecran(int n, const Effacement& effacement) {
     if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee) setFocus();
     const Suite_vue suite = executer_passe(etat_, *ecrans_, n, effacement, zone_->canvas(), zone_->size());
-    if (n == ecran::vue_profil) suivre_passe_profil(suite, etat_, *this);
+    if (n == ecran::vue_profil) {
+        suivre_passe_profil(suite, etat_, *this);
+        commandes_dialogues_->apres_passe_vue();
+    }
 }
 
 void ORVALINEDlg::servir_appliquer_tous() {

@@ -41,6 +41,10 @@ void Commandes_dialogues::profil_lu() {
     if (info_) info_->initialiser();
 }
 
+void Commandes_dialogues::apres_passe_vue() {
+    if (info_ && info_->isVisible()) info_->afficher_lignes();
+}
+
 // ---------------------------------------------------------------- drilling values
 
 void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {

@@ -105,12 +105,9 @@ void Profil_info::initialiser() {
 
 void Profil_info::rafraichir() {
     orvaline::Etat_collection& c = etat_.fichier.collection;
-    orvaline::Mesures_profil& m = etat_.fichier.mesures;
     // The keys go to the main window; not while a button is held here.
     if (!maintien_) hote_.activer();
-    orvaline::surprofondeur_courante(c, m);
-    const auto textes = orvaline::lignes_info(c, m);
-    for (int i = 0; i < orvaline::NB_LIGNES_INFO; ++i) lignes_[i]->setText(QString::fromStdString(textes[i]));
+    afficher_lignes();
     // A profile without drilling values holds another profile's hole number: that entry stays.
     if (c.profil.avec_forage) c.entree_courante().bourrage = c.profil.forage.bourrage;
 }
@@ -147,6 +144,13 @@ void Profil_info::relacher() {
     cases_[indice(ligne)]->setChecked(true);
     etat_.drapeaux.demande_rafraichir = true;
     rafraichir();
+}
+
+void Profil_info::afficher_lignes() {
+    orvaline::Mesures_profil& m = etat_.fichier.mesures;
+    orvaline::surprofondeur_courante(etat_.fichier.collection, m);
+    const auto textes = orvaline::lignes_info(etat_.fichier.collection, m);
+    for (int i = 0; i < orvaline::NB_LIGNES_INFO; ++i) lignes_[i]->setText(QString::fromStdString(textes[i]));
 }
 
 QString Profil_info::texte_ligne(int i) const { return lignes_.at(i)->text(); }

@@ -31,6 +31,8 @@ public:
     void initialiser();
     // Rewrites the fifteen lines from the current profile (and stores its subdrilling and stemming).
     void rafraichir();
+    // The lines alone, after a profile-view pass has computed the figures they show.
+    void afficher_lignes();
 
     // A press on a plus or minus button and its release, as the buttons run them.
     void appuyer(orvaline::Ligne_reglable ligne, bool plus);

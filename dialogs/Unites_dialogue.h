@@ -7,7 +7,7 @@
 
 struct Unites_dialogue {
     int base_x = 6;   // average width of "A".."Z", "a".."z", rounded as Windows rounds it
-    int base_y = 13;  // the font's line height
+    int base_y = 12;  // the font's line height
 
     static Unites_dialogue depuis(const QFont& police);
     int x(int unites) const { return (unites * base_x + 2) / 4; }  // rounded like MulDiv
@@ -18,6 +18,6 @@ struct Unites_dialogue {
 };
 
 // The font the resources were drawn for ("MS Shell Dlg" 8 pt, 11 pixels at 96 dpi), here with the
-// metrics of Arial. With Liberation Sans at 11 pixels the bases are 6 x 13: a horizontal unit is
-// 1.5 pixels and a vertical unit 1.625 pixels.
+// metrics of Arial. With Liberation Sans at 11 pixels the bases are 6 x 12 (the 52 letters are
+// 333 pixels wide, the lines 12 high): 1.5 pixels per unit across and down.
 QFont police_dialogue();

@@ -369,7 +369,10 @@ TEST_F(Fenetre_dialogues, InformationWindowFollowsReadsAndF7) {
     QTest::mouseClick(info->case_selection(Ligne_reglable::angle), Qt::LeftButton);
     ASSERT_TRUE(dlg->etat().drapeaux.appliquer_angle);
 
+    // The figures of the pass: burden c * T of the first point, T = distance 3.0: 2.954 m at
+    // s * T = 0.521 m along the hole (angle 10°).
     passe();
+    EXPECT_EQ(info->texte_ligne(2), "Banquette maximum \t\t: 2.95m à 0.52m");
     dlg->OnCommand(commande::profil_suivant);  // a read starts the window again
     EXPECT_EQ(info->texte_ligne(0), "Numéro du profil \t\t: 2");
     EXPECT_FALSE(dlg->etat().drapeaux.appliquer_angle);
