@@ -59,22 +59,9 @@ Saisie_forage::Saisie_forage(const Etat_collection& etat, const Mesures_profil& 
     v_.banquette = f.banquette;
     v_.pourcentage = f.pourcentage;
     v_.bourrage = f.bourrage;
-    if (v_.num_trou >= 1 && v_.num_trou < MAX_TROUS) {
-        const Entree_trou& e = etat.table_trous[v_.num_trou];
-        v_.distance = e.distance;
-        v_.angle = e.angle;
-        v_.diametre = e.diametre;
-        v_.profondeur = e.profondeur;
-    } else {
-        v_.num_trou = 1;
-        v_.distance = 0.0f;
-        v_.angle = 0.0f;
-        v_.profondeur = 10.0f;
-        v_.diametre = 100.0f;
-    }
+    charger_trou(false);  // the initialisation keeps the profile's stemming
     v_.surprofondeur = 0.0f;
     if (v_.profondeur == 0.0f) v_.profondeur = hauteur_dialogue;
-    if (v_.diametre == 0.0f) v_.diametre = 100.0f;
     // The reference burden the first tick gives (it shows no older value).
     v_.mesure_repere = static_cast<float>(contexte_.recul_repere + v_.distance -
                                           std::tan(radians(v_.angle)) * contexte_.hauteur_repere);
@@ -157,22 +144,26 @@ bool Saisie_forage::touche(char caractere) {
     return true;
 }
 
-void Saisie_forage::verifier_trou() {
-    if (v_.num_trou < 1 || v_.num_trou >= MAX_TROUS) {
-        v_.num_trou = 1;
-        v_.distance = 0.0f;
-        v_.angle = 0.0f;
-        v_.diametre = 100.0f;
-        v_.profondeur = 10.0f;
-        v_.bourrage = 0.0f;
-    } else {
+void Saisie_forage::charger_trou(bool avec_bourrage) {
+    if (v_.num_trou >= 1 && v_.num_trou < MAX_TROUS) {
         const Entree_trou& e = (*contexte_.table_trous)[v_.num_trou];
         v_.distance = e.distance;
         v_.angle = e.angle;
         v_.diametre = e.diametre == 0.0f ? 100.0f : e.diametre;
         v_.profondeur = e.profondeur;
-        v_.bourrage = e.bourrage;
+        if (avec_bourrage) v_.bourrage = e.bourrage;
+    } else {
+        v_.num_trou = 1;
+        v_.distance = 0.0f;
+        v_.angle = 0.0f;
+        v_.diametre = 100.0f;
+        v_.profondeur = 10.0f;
+        if (avec_bourrage) v_.bourrage = 0.0f;
     }
+}
+
+void Saisie_forage::verifier_trou() {
+    charger_trou(true);
     ecrire_champs_trou();
 }
 

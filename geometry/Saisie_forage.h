@@ -96,6 +96,8 @@ private:
     static int indice(Champ c) { return static_cast<int>(c); }
     // The text read into the field's value; false (nothing changed) when the field cannot hold it.
     bool lire(Champ c, const std::string& texte);
+    // The values of hole num_trou (a diameter of 0 is 100), or the defaults of hole 1 outside 1..49.
+    void charger_trou(bool avec_bourrage);
     void verifier_trou();       // the keypad's hole check
     void ecrire(Champ c);       // the field written from its value
     void ecrire_champs_trou();  // what a hole check rewrites
