@@ -195,7 +195,7 @@ void ORVALINEDlg::servir_appliquer_tous() {
                                                             etat_.vue.reperes, pp, s);
     if (!r)
         dialogues_->avertissement(this, QString::fromStdString(r.message),
-                                  QStringLiteral("Enregistrement impossible"));
+                                  QCoreApplication::translate("Messages", "Enregistrement impossible"));
     etat_.drapeaux.dessin_complet = true;
     SetTimer(3, 100);
 }

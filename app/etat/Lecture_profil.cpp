@@ -1,5 +1,6 @@
 #include "Lecture_profil.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "Dialogues.h"
@@ -7,7 +8,8 @@
 #include "Hote_fenetre.h"
 
 namespace {
-const QString impossible_ouvrir = QStringLiteral("Impossible d'ouvrir ce fichier");
+// Looked up when shown: the translation is installed after start-up.
+QString impossible_ouvrir() { return QCoreApplication::translate("Messages", "Impossible d'ouvrir ce fichier"); }
 }  // namespace
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
@@ -16,8 +18,8 @@ QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
 
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
     if (!r)
-        hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, impossible_ouvrir),
-                                       impossible_ouvrir);
+        hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, impossible_ouvrir()),
+                                       impossible_ouvrir());
     return r.ok();
 }
 
@@ -36,14 +38,14 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
 void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     if (!hote.dialogues().question(hote.parent_dialogues(),
-                                   QStringLiteral("Voulez-vous enregistrer les modifications?"),
-                                   QStringLiteral("Le profil a été modifié")))
+                                   QCoreApplication::translate("Messages", "Voulez-vous enregistrer les modifications?"),
+                                   QCoreApplication::translate("Messages", "Le profil a été modifié")))
         return;
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(),
-                                       texte_resultat(r, QStringLiteral("Le profil n'a pas pu être enregistré.")),
-                                       QStringLiteral("Enregistrement impossible"));
+                                       texte_resultat(r, QCoreApplication::translate("Messages", "Le profil n'a pas pu être enregistré.")),
+                                       QCoreApplication::translate("Messages", "Enregistrement impossible"));
 }
 
 void question_si_modifie(Etat_application& etat, Hote_fenetre& hote) {
