@@ -33,5 +33,7 @@ QString installer_traductions(QCoreApplication& app) {
     if (langue != QLatin1String("fr")) installer(app, QStringLiteral(":/i18n/orvaline_") + langue);
     // Qt's own texts in the same language as ours, not in another preferred one.
     installer(app, QStringLiteral("qtbase_") + langue, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // What Qt's catalogue lacks for that language (French: the file dialog's "Folder").
+    installer(app, QStringLiteral(":/i18n/qt_complements_") + langue);
     return langue;
 }

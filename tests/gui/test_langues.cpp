@@ -2,9 +2,12 @@
 // expected language ("fr", "en", "de") as the last argument. Our menu, About box and messages, and
 // Qt's own buttons and file dialog, all speak it; the command ids stay the same.
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,6 +167,9 @@ TEST(Langues, FileDialogInTheLanguage) {
                           .dans(langue_attendue));
     const Texte annuler{"Annuler", "Cancel", "Abbrechen"};
     EXPECT_TRUE(boutons.contains(annuler.dans(langue_attendue))) << boutons.join("|").toStdString();
+    // The Type column of a folder, which Qt's French catalogue lacks.
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())),
+              Texte({"Dossier", "Folder", "Verzeichnis"}).dans(langue_attendue));
     if (langue_attendue != "en") {
         for (const char* anglais : {"Cancel", "&Open", "Open", "Look in:", "File name:", "Files of type:"}) {
             EXPECT_FALSE(boutons.contains(anglais)) << anglais;
