@@ -1,15 +1,15 @@
 #include "Lecture_profil.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include "Dialogues.h"
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
+#include "Messages.h"
 
 namespace {
 // Looked up when shown: the translation is installed after start-up.
-QString impossible_ouvrir() { return QCoreApplication::translate("Messages", "Impossible d'ouvrir ce fichier"); }
+QString impossible_ouvrir() { return Messages::tr("Impossible d'ouvrir ce fichier"); }
 }  // namespace
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
@@ -38,14 +38,14 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
 void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     if (!hote.dialogues().question(hote.parent_dialogues(),
-                                   QCoreApplication::translate("Messages", "Voulez-vous enregistrer les modifications?"),
-                                   QCoreApplication::translate("Messages", "Le profil a été modifié")))
+                                   Messages::tr("Voulez-vous enregistrer les modifications?"),
+                                   Messages::tr("Le profil a été modifié")))
         return;
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(),
-                                       texte_resultat(r, QCoreApplication::translate("Messages", "Le profil n'a pas pu être enregistré.")),
-                                       QCoreApplication::translate("Messages", "Enregistrement impossible"));
+                                       texte_resultat(r, Messages::tr("Le profil n'a pas pu être enregistré.")),
+                                       Messages::tr("Enregistrement impossible"));
 }
 
 void question_si_modifie(Etat_application& etat, Hote_fenetre& hote) {
