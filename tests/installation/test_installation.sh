@@ -9,7 +9,7 @@ echec() { echo "ÉCHEC : $*" >&2; echecs=$((echecs + 1)); }
 rm -rf "$stage"
 "$cmake_cmd" --install "$build" --prefix "$stage" >/dev/null || { echo "ÉCHEC : cmake --install" >&2; exit 1; }
 
-for f in bin/orvaline share/applications/orvaline.desktop share/mime/packages/orvaline.xml \
+for f in bin/orvaline share/applications/orvaline.desktop \
          share/icons/hicolor/scalable/apps/orvaline.svg share/icons/hicolor/48x48/apps/orvaline.png \
          share/icons/hicolor/64x64/apps/orvaline.png share/doc/orvaline/README.md \
          share/doc/orvaline/samples/front.log share/doc/orvaline/samples/trois_raies.log; do
