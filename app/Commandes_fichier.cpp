@@ -8,10 +8,12 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Messages.h"
 
 namespace {
 
-const QString impossible_ouvrir = QStringLiteral("Impossible d'ouvrir ce fichier");
+// Looked up when shown: the translation is installed after start-up.
+QString impossible_ouvrir() { return Messages::tr("Impossible d'ouvrir ce fichier"); }
 
 // Sets a flag for the time of a command and gives it back its value when the command ends,
 // whatever the outcome (a table of values shown before a save stays shown after it).
@@ -63,7 +65,7 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
     if (!r) {
         // The previous file is closed: nothing is open any more.
         f.fichier_ouvert = false;
-        d.avertissement(hote_.parent_dialogues(), texte_resultat(r, impossible_ouvrir), impossible_ouvrir);
+        d.avertissement(hote_.parent_dialogues(), texte_resultat(r, impossible_ouvrir()), impossible_ouvrir());
         return;
     }
     fixer_fichier(*chemin);
@@ -87,8 +89,8 @@ void Commandes_fichier::enregistrer() {
     }
     if (!destination) return;
     if (!f.fichier.fichier_ouvert()) {
-        d.avertissement(hote_.parent_dialogues(), QStringLiteral("Aucun fichier de profils n'est ouvert."),
-                        QStringLiteral("Enregistrement impossible"));
+        d.avertissement(hote_.parent_dialogues(), Messages::tr("Aucun fichier de profils n'est ouvert."),
+                        Messages::tr("Enregistrement impossible"));
         return;
     }
     // The file is read again from the copy below: offer to keep the change first.
@@ -98,8 +100,8 @@ void Commandes_fichier::enregistrer() {
     const orvaline::Resultat r = f.fichier.copier(destination->toStdString());
     if (!r) {
         d.avertissement(hote_.parent_dialogues(),
-                        texte_resultat(r, QStringLiteral("Le fichier n'a pas pu être enregistré.")),
-                        QStringLiteral("Enregistrement impossible"));
+                        texte_resultat(r, Messages::tr("Le fichier n'a pas pu être enregistré.")),
+                        Messages::tr("Enregistrement impossible"));
         return;
     }
     // From now on the saved copy is the open file.
@@ -126,13 +128,13 @@ void Commandes_fichier::supprimer_profil() {
     Etat_fichier& f = etat_.fichier;
     Dialogues& d = hote_.dialogues();
     if (e.ecran_courant != ecran::vue_profil) return;
-    const QString texte = QStringLiteral("Effacer le profil actuel?");
+    const QString texte = Messages::tr("Effacer le profil actuel?");
     if (d.question(hote_.parent_dialogues(), texte, texte) && f.fichier_ouvert) {
         const orvaline::Resultat r = f.fichier.retirer_profil(f.collection, f.collection.profil_courant);
         if (!r) {
             d.avertissement(hote_.parent_dialogues(),
-                            texte_resultat(r, QStringLiteral("Le profil n'a pas pu être supprimé.")),
-                            QStringLiteral("Enregistrement impossible"));
+                            texte_resultat(r, Messages::tr("Le profil n'a pas pu être supprimé.")),
+                            Messages::tr("Enregistrement impossible"));
         } else if (f.collection.nb_profil == 0) {
             hote_.KillTimer(3);
             f.mesures = orvaline::Mesures_profil{};

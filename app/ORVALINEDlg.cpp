@@ -19,6 +19,7 @@
 #include "Ecrans_secondaires.h"
 #include "Effacement.h"
 #include "Entree_fenetre.h"
+#include "Messages.h"
 #include "Passe_ecran.h"
 #include "Menu_principal.h"
 #include "Minuteries.h"
@@ -200,7 +201,7 @@ void ORVALINEDlg::servir_appliquer_tous() {
                                                             etat_.vue.reperes, pp, s);
     if (!r)
         dialogues_->avertissement(this, QString::fromStdString(r.message),
-                                  QStringLiteral("Enregistrement impossible"));
+                                  Messages::tr("Enregistrement impossible"));
     profil_lu();
     etat_.drapeaux.dessin_complet = true;
     SetTimer(3, 100);

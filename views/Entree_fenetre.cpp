@@ -12,6 +12,7 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Messages.h"
 #include "Minuterie_qt.h"
 
 using namespace orvaline;
@@ -390,7 +391,7 @@ void Entree_fenetre::appui_droit(QPoint position) {
     Drapeaux_ecran& ec = etat_.drapeaux;
     if (ec.ecran_courant != ecran::vue_profil || position.y() <= HAUT_BANDEAU) return;
     Etat_collection& c = etat_.fichier.collection;
-    const QString question = QStringLiteral("Effacer ce point?");
+    const QString question = Messages::tr("Effacer ce point?");
     // Each point under the pointer is offered in turn; the pass refreshes the drawn positions.
     for (int i = 0;; ++i) {
         i = point_sous_pointeur(etat_.vue.reperes.points_ecran, c.profil.raie1().nb_points, position.x(),

@@ -5,9 +5,11 @@
 #include "Dialogues.h"
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
+#include "Messages.h"
 
 namespace {
-const QString impossible_ouvrir = QStringLiteral("Impossible d'ouvrir ce fichier");
+// Looked up when shown: the translation is installed after start-up.
+QString impossible_ouvrir() { return Messages::tr("Impossible d'ouvrir ce fichier"); }
 }  // namespace
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
@@ -16,8 +18,8 @@ QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
 
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
     if (!r)
-        hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, impossible_ouvrir),
-                                       impossible_ouvrir);
+        hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, impossible_ouvrir()),
+                                       impossible_ouvrir());
     return r.ok();
 }
 
@@ -42,14 +44,14 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
 void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     if (!hote.dialogues().question(hote.parent_dialogues(),
-                                   QStringLiteral("Voulez-vous enregistrer les modifications?"),
-                                   QStringLiteral("Le profil a été modifié")))
+                                   Messages::tr("Voulez-vous enregistrer les modifications?"),
+                                   Messages::tr("Le profil a été modifié")))
         return;
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(),
-                                       texte_resultat(r, QStringLiteral("Le profil n'a pas pu être enregistré.")),
-                                       QStringLiteral("Enregistrement impossible"));
+                                       texte_resultat(r, Messages::tr("Le profil n'a pas pu être enregistré.")),
+                                       Messages::tr("Enregistrement impossible"));
 }
 
 void question_si_modifie(Etat_application& etat, Hote_fenetre& hote) {
