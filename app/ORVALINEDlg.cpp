@@ -19,6 +19,8 @@
 #include "Effacement.h"
 #include "Entree_fenetre.h"
 #include "Passe_ecran.h"
+#include "Table_valeurs.h"
+#include "Tableau_banquettes.h"
 #include "Menu_principal.h"
 #include "Minuteries.h"
 #include "Zone_client.h"
@@ -32,6 +34,8 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
+    table_valeurs_ = std::make_unique<Table_valeurs>(etat_, *this, zone_);
+    tableau_banquettes_ = std::make_unique<Tableau_banquettes>(etat_, *this);
     menu_ = new Menu_principal(menuBar(), this);
     minuteries_ = new Minuteries([this](int n) { OnTimer(n); }, this);
     setFocusPolicy(Qt::StrongFocus);
@@ -223,6 +227,8 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::quitter: quitter(); break;
     case commande::informations_profil: OnInformationsProfil(); break;
     case commande::tableau_banquettes: OnTableauBanquettes(); break;
+    case commande::tableau_valeurs: table_valeurs_->commande(); break;
+    case commande::bascule_table_valeurs: table_valeurs_->basculer(); break;
     case commande::a_propos: {
         CAboutDlg a(this);
         a.exec();
@@ -239,7 +245,7 @@ void ORVALINEDlg::quitter() {
 }
 
 void ORVALINEDlg::OnInformationsProfil() {}
-void ORVALINEDlg::OnTableauBanquettes() {}
+void ORVALINEDlg::OnTableauBanquettes() { tableau_banquettes_->commande(); }
 
 // ---------------------------------------------------------------- window events
 

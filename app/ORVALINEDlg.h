@@ -17,6 +17,8 @@ class Ecrans_secondaires;
 class Entree_fenetre;
 class Menu_principal;
 class Minuteries;
+class Table_valeurs;
+class Tableau_banquettes;
 struct Effacement;
 
 class ORVALINEDlg : public QMainWindow, public Hote_fenetre {
@@ -40,6 +42,8 @@ public:
     Bouton_invisible& bouton_suivant() { return *bouton_suivant_; }
     Ecrans_secondaires& ecrans() { return *ecrans_; }
     Entree_fenetre& entree() { return *entree_; }
+    Table_valeurs& table_valeurs() { return *table_valeurs_; }
+    Tableau_banquettes& tableau_banquettes() { return *tableau_banquettes_; }
     int periode_timer(int id) const;
 
     // ---- Hote_fenetre ----
@@ -90,6 +94,8 @@ private:
     Commandes_fichier commandes_fichier_;
     std::unique_ptr<Ecrans_secondaires> ecrans_;  // display settings and top view
     std::unique_ptr<Entree_fenetre> entree_;      // keys and taps
+    std::unique_ptr<Table_valeurs> table_valeurs_;            // over the client area
+    std::unique_ptr<Tableau_banquettes> tableau_banquettes_;  // the bench table window
 
     Zone_client* zone_ = nullptr;
     Menu_principal* menu_ = nullptr;
