@@ -34,7 +34,13 @@ Liste_rapport::Liste_rapport(int id, QWidget* parent) : QTreeWidget(parent), id_
     setItemsExpandable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The dialog font the fixed column widths were made for (8 points at 96 dpi): the texts
+    // with their MIN and MAX marks fit the bench table's narrow columns.
+    QFont police(QStringLiteral("Arial"));
+    police.setStyleHint(QFont::SansSerif);
+    police.setPixelSize(11);
+    setFont(police);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed);
     setItemDelegate(new Delegue_premiere_colonne(*this));
