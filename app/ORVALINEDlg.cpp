@@ -202,6 +202,15 @@ void ORVALINEDlg::servir_appliquer_tous() {
                                   QStringLiteral("Enregistrement impossible"));
     etat_.drapeaux.dessin_complet = true;
     SetTimer(3, 100);
+    // Profile 1 is current now, with its new values: the tables show it.
+    if (etat_.drapeaux.tableau_banquettes_affiche) {
+        OnTableauBanquettes();
+        OnTableauBanquettes();
+    }
+    if (etat_.drapeaux.table_valeurs_affichee) {
+        table_valeurs_->basculer();
+        table_valeurs_->basculer();
+    }
 }
 
 // ---------------------------------------------------------------- commands

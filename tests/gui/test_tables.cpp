@@ -337,6 +337,14 @@ TEST_F(FenetreTables, F5F6AndTheProfileViewCommand) {
     EXPECT_EQ(table().barre_onglets()->currentIndex(), 0);
     EXPECT_TRUE(table().liste(Table_valeurs::id_valeurs)->isVisibleTo(dlg.get()));
 
+    // The arrow keys and the deletion of a profile rebuild it too.
+    touche(Qt::Key_Right);
+    EXPECT_EQ(table().liste(Table_valeurs::id_valeurs)->topLevelItemCount(), 5);
+    dlg->OnCommand(commande::supprimer_profil);
+    ASSERT_TRUE(drapeaux().table_valeurs_affichee);
+    EXPECT_EQ(dlg->etat().fichier.collection.nb_profil, 1);
+    EXPECT_EQ(table().liste(Table_valeurs::id_valeurs)->topLevelItemCount(), 2);
+
     // F6 closes the table and leaves the mode off; a second F6 turns it on.
     touche(Qt::Key_F6);
     EXPECT_FALSE(drapeaux().table_valeurs_affichee);
@@ -351,7 +359,7 @@ TEST_F(FenetreTables, F5F6AndTheProfileViewCommand) {
     EXPECT_EQ(drapeaux().mode_edition_points, 0);
     touche(Qt::Key_F3);
     EXPECT_FALSE(drapeaux().table_valeurs_affichee);
-    EXPECT_TRUE(dialogues->questions.isEmpty());
+    EXPECT_EQ(dialogues->textes_questions, QStringList{"Effacer le profil actuel?"});
 }
 
 TEST_F(FenetreTables, BenchTableFollowsTheProfileAndItsCloseBox) {
