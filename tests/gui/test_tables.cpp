@@ -271,6 +271,26 @@ TEST_F(Tables, MenuCommandOnAChangedProfile) {
         EXPECT_EQ(liste(Table_valeurs::id_valeurs)->texte(1, 2), ok ? "4.00m MAX" : "3.60m MAX");
         table->commande();
     }
+
+    // The toggle (F5) writes a change without a question. A write that fails is told, and the
+    // change stays in memory, still marked, rather than being read over by the page "Liste".
+    hote->dialogues_essai.textes_questions.clear();
+    c.profil.raie1().points[1].hd = 4.2f;
+    c.profil_modifie = true;
+    table->basculer();
+    EXPECT_TRUE(lire(chemin).contains("HT=8.0\tHD=4.2\t\r\n"));
+    table->basculer();
+    c.profil.raie1().points[1].hd = 4.1f;
+    c.profil_modifie = true;
+    etat->fichier.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
+        return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, "disque plein");
+    });
+    table->basculer();
+    EXPECT_TRUE(hote->dialogues_essai.textes_questions.isEmpty());
+    EXPECT_EQ(hote->dialogues_essai.avertissements, QStringList{"Enregistrement impossible | disque plein"});
+    EXPECT_FLOAT_EQ(c.profil.raie1().points[1].hd, 4.1f);
+    EXPECT_TRUE(c.profil_modifie);
+    EXPECT_EQ(liste(Table_valeurs::id_profils)->topLevelItemCount(), 1);
 }
 
 TEST_F(Tables, BenchTableWindow) {
