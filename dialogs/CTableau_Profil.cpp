@@ -41,6 +41,10 @@ void CTableau_Profil::creer_listes() {
     const int f = largeur_colonne(Wd);
     valeurs_ = new Liste_rapport(1180, this);
     valeurs_->setGeometry(2, 0, 3 * f - 2, Hd);
+    // The burden column is two pixels short of its width: without a frame, and clipped rather
+    // than elided, it keeps its MIN or MAX readable.
+    valeurs_->setFrameShape(QFrame::NoFrame);
+    valeurs_->setTextElideMode(Qt::ElideNone);
     QPalette blanc = valeurs_->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     valeurs_->setPalette(blanc);
