@@ -399,6 +399,14 @@ TEST_F(FenetreTables, BenchTableFollowsTheProfileAndItsCloseBox) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->liste_valeurs()->topLevelItemCount(), 2);
 
+    // A refresh request rebuilds it at the next tick.
+    dlg->etat().drapeaux.demande_rafraichir = true;
+    dlg->OnTimer(3);
+    EXPECT_NE(dlg->tableau_banquettes().fenetre(), d);
+    d = dlg->tableau_banquettes().fenetre();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(drapeaux().tableau_banquettes_affiche);
+
     // The close box: unchecked at the next tick; the command opens it again at once.
     d->close();
     EXPECT_TRUE(dlg->menu().coche(commande::tableau_banquettes));
