@@ -40,6 +40,11 @@ bool Commandes_fichier::charger_profils() {
     etat_.fichier.fichier_ouvert = true;
     etat_.drapeaux.barre_commandes = false;
     hote_.SetTimer(3, 100);
+    // A table of values still shown holds the file read before: it is built on this one.
+    if (etat_.drapeaux.table_valeurs_affichee) {
+        hote_.executer_commande(commande::bascule_table_valeurs);
+        hote_.executer_commande(commande::bascule_table_valeurs);
+    }
     return true;
 }
 

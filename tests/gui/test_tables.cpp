@@ -380,6 +380,13 @@ TEST_F(FenetreTables, F5F6AndTheProfileViewCommand) {
     touche(Qt::Key_F3);
     EXPECT_FALSE(drapeaux().table_valeurs_affichee);
     EXPECT_EQ(dialogues->textes_questions, QStringList{"Effacer le profil actuel?"});
+
+    // Another file opened under the table: the table shows that file.
+    touche(Qt::Key_F5);
+    dialogues->a_ouvrir = ecrire_fichier("c.log", {bloc(1, "10.0 5.0;9.0 5.0;8.0 5.0", forage())});
+    dlg->OnCommand(commande::ouvrir);
+    ASSERT_TRUE(drapeaux().table_valeurs_affichee);
+    EXPECT_EQ(table().liste(Table_valeurs::id_valeurs)->topLevelItemCount(), 3);
 }
 
 TEST_F(FenetreTables, BenchTableFollowsTheProfileAndItsCloseBox) {
