@@ -42,6 +42,11 @@ bool Commandes_fichier::charger_profils() {
     etat_.fichier.fichier_ouvert = true;
     etat_.drapeaux.barre_commandes = false;
     hote_.SetTimer(3, 100);
+    // A table of values still shown holds the file read before: it is built on this one.
+    if (etat_.drapeaux.table_valeurs_affichee) {
+        hote_.executer_commande(commande::bascule_table_valeurs);
+        hote_.executer_commande(commande::bascule_table_valeurs);
+    }
     return true;
 }
 
@@ -113,7 +118,7 @@ void Commandes_fichier::vue_profils() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     question_si_modifie(etat_, hote_);
-    if (e.table_valeurs_affichee) hote_.executer_commande(commande::tableau_valeurs);
+    if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
     e.mode_edition_points = 0;
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
     f.collection.profil_courant = 1;
@@ -136,6 +141,7 @@ void Commandes_fichier::supprimer_profil() {
                             texte_resultat(r, Messages::tr("Le profil n'a pas pu être supprimé.")),
                             Messages::tr("Enregistrement impossible"));
         } else if (f.collection.nb_profil == 0) {
+            if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
             hote_.KillTimer(3);
             f.mesures = orvaline::Mesures_profil{};
             orvaline::Profil& p = f.collection.profil;
@@ -147,6 +153,10 @@ void Commandes_fichier::supprimer_profil() {
         } else {
             f.collection.profil_courant = 1;
             lire_profil_courant(etat_, hote_);
+            if (e.table_valeurs_affichee) {
+                hote_.executer_commande(commande::bascule_table_valeurs);
+                hote_.executer_commande(commande::bascule_table_valeurs);
+            }
         }
     }
     e.dessin_complet = true;
@@ -164,8 +174,8 @@ void Commandes_fichier::changer_profil(int pas) {
     else k = (k >= n) ? 1 : k + 1;
     lire_profil_courant(etat_, hote_);
     if (e.table_valeurs_affichee) {
-        hote_.executer_commande(commande::tableau_valeurs);
-        hote_.executer_commande(commande::tableau_valeurs);
+        hote_.executer_commande(commande::bascule_table_valeurs);
+        hote_.executer_commande(commande::bascule_table_valeurs);
     }
     e.dessin_complet = true;
     hote_.OnTimer(3);

@@ -19,4 +19,7 @@ inline constexpr int profil_suivant = 32803;
 inline constexpr int imprimer_tous = 32804;
 inline constexpr int bourrage_defaut = 32805;
 inline constexpr int a_propos = 16;
+// No menu item: the table of values' toggle itself (F5 key, F6, the refreshes), which, unlike
+// the menu command 32779, asks nothing before it opens the table.
+inline constexpr int bascule_table_valeurs = 0x10000 + tableau_valeurs;
 }  // namespace commande
