@@ -18,6 +18,7 @@
 #include "Ecrans_secondaires.h"
 #include "Effacement.h"
 #include "Entree_fenetre.h"
+#include "Lecture_profil.h"
 #include "Passe_ecran.h"
 #include "Menu_principal.h"
 #include "Minuteries.h"
@@ -234,8 +235,15 @@ void ORVALINEDlg::OnCommand(int id) {
 }
 
 void ORVALINEDlg::quitter() {
+    proposer_enregistrement();
     quitte_ = true;
     dialogues_->quitter(1);
+}
+
+void ORVALINEDlg::proposer_enregistrement() {
+    // An unsaved edit is offered once before leaving: OK writes it, Cancel drops it.
+    question_si_modifie(etat_, *this);
+    etat_.fichier.collection.profil_modifie = false;
 }
 
 void ORVALINEDlg::OnInformationsProfil() {}
@@ -273,7 +281,8 @@ void ORVALINEDlg::changeEvent(QEvent* e) {
 }
 
 void ORVALINEDlg::closeEvent(QCloseEvent* e) {
-    // Ends the application without a question and without saving.
+    // Ends the application, after the question an unsaved edit asks.
+    proposer_enregistrement();
     e->accept();
     emit fermee();
 }

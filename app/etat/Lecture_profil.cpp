@@ -1,5 +1,6 @@
 #include "Lecture_profil.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "Dialogues.h"
@@ -8,6 +9,7 @@
 
 namespace {
 const QString impossible_ouvrir = QStringLiteral("Impossible d'ouvrir ce fichier");
+QString tr(const char* texte) { return QCoreApplication::translate("Lecture_profil", texte); }
 }  // namespace
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
@@ -21,16 +23,43 @@ bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
     return r.ok();
 }
 
+void signaler_config(Etat_application& etat, Hote_fenetre& hote) {
+    const std::string message = etat.fichier.config.prendre_avertissement();
+    if (!message.empty())
+        hote.dialogues().avertissement(hote.parent_dialogues(), QString::fromStdString(message),
+                                       tr("Fichier de réglages"));
+}
+
+bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
+    signaler_config(etat, hote);
+    // A read never fails with a write error: this one is the automatic rewrite's, and the
+    // profile stands in memory as the file holds it (a read-only medium, a protected file).
+    if (r.erreur == orvaline::Erreur::ecriture_impossible && r.profil_lu) {
+        Etat_fichier& f = etat.fichier;
+        if (!f.reecriture_signalee) {
+            f.reecriture_signalee = true;
+            hote.dialogues().avertissement(
+                hote.parent_dialogues(),
+                tr("Le fichier n'a pas pu être complété sur le disque ; les profils sont affichés tels "
+                   "qu'ils ont été lus.\n%1")
+                    .arg(QString::fromStdString(r.message)),
+                tr("Fichier non complété"));
+        }
+        return true;
+    }
+    return signaler_lecture(hote, r);
+}
+
 bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
-    return signaler_lecture(hote, f.fichier.lire_profil(f.collection, f.config));
+    return conclure_lecture(etat, hote, f.fichier.lire_profil(f.collection, f.config));
 }
 
 bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
-    return signaler_lecture(hote, f.fichier.lire_tous(f.collection, f.config));
+    return conclure_lecture(etat, hote, f.fichier.lire_tous(f.collection, f.config));
 }
 
 void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
@@ -39,6 +68,17 @@ void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
                                    QStringLiteral("Voulez-vous enregistrer les modifications?"),
                                    QStringLiteral("Le profil a été modifié")))
         return;
+    // The writer copies the file unchanged for a number that is no block of it: an edit the
+    // operator confirmed is then told as not written rather than lost without a word.
+    const orvaline::Etat_collection& c = f.collection;
+    if (c.profil_courant < 1 || c.profil_courant > c.nb_profil) {
+        hote.dialogues().avertissement(hote.parent_dialogues(),
+                                       tr("Le profil n°%1 n'existe pas dans le fichier : les modifications "
+                                          "n'ont pas été enregistrées.")
+                                           .arg(c.profil_courant),
+                                       QStringLiteral("Enregistrement impossible"));
+        return;
+    }
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(),
