@@ -9,10 +9,6 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 
-namespace {
-QString tr(const char* texte) { return QCoreApplication::translate("Sans_profil", texte); }
-}  // namespace
-
 bool profils_disponibles(const Etat_application& etat) {
     const Etat_fichier& f = etat.fichier;
     return f.fichier_ouvert && f.fichier.fichier_ouvert() && f.collection.nb_profil >= 1;
@@ -21,13 +17,13 @@ bool profils_disponibles(const Etat_application& etat) {
 bool exiger_profils(Etat_application& etat, Hote_fenetre& hote) {
     if (profils_disponibles(etat)) return true;
     const Etat_fichier& f = etat.fichier;
-    const QString titre = tr("Aucun profil");
-    if (f.fichier_ouvert && f.fichier.fichier_ouvert())
-        hote.dialogues().avertissement(
-            hote.parent_dialogues(),
-            tr("Le fichier « %1 » ne contient aucun profil.").arg(QFileInfo(f.chemin_fichier).fileName()), titre);
-    else
-        hote.dialogues().avertissement(hote.parent_dialogues(), tr("Aucun fichier de profils n'est ouvert."), titre);
+    const QString titre = QCoreApplication::translate("Messages", "Aucun profil");
+    const QString message =
+        f.fichier_ouvert && f.fichier.fichier_ouvert()
+            ? QCoreApplication::translate("Messages", "Le fichier « %1 » ne contient aucun profil.")
+                  .arg(QFileInfo(f.chemin_fichier).fileName())
+            : QCoreApplication::translate("Messages", "Aucun fichier de profils n'est ouvert.");
+    hote.dialogues().avertissement(hote.parent_dialogues(), message, titre);
     retour_ecran_depart(etat, hote);
     return false;
 }

@@ -9,7 +9,6 @@
 
 namespace {
 const QString impossible_ouvrir = QStringLiteral("Impossible d'ouvrir ce fichier");
-QString tr(const char* texte) { return QCoreApplication::translate("Lecture_profil", texte); }
 }  // namespace
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
@@ -27,7 +26,7 @@ void signaler_config(Etat_application& etat, Hote_fenetre& hote) {
     const std::string message = etat.fichier.config.prendre_avertissement();
     if (!message.empty())
         hote.dialogues().avertissement(hote.parent_dialogues(), QString::fromStdString(message),
-                                       tr("Fichier de réglages"));
+                                       QCoreApplication::translate("Messages", "Fichier de réglages"));
 }
 
 bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
@@ -40,10 +39,11 @@ bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline
             f.reecriture_signalee = true;
             hote.dialogues().avertissement(
                 hote.parent_dialogues(),
-                tr("Le fichier n'a pas pu être complété sur le disque ; les profils sont affichés tels "
-                   "qu'ils ont été lus.\n%1")
+                QCoreApplication::translate("Messages",
+                                            "Le fichier n'a pas pu être complété sur le disque ; les profils sont "
+                                            "affichés tels qu'ils ont été lus.\n%1")
                     .arg(QString::fromStdString(r.message)),
-                tr("Fichier non complété"));
+                QCoreApplication::translate("Messages", "Fichier non complété"));
         }
         return true;
     }
@@ -73,8 +73,9 @@ void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
     const orvaline::Etat_collection& c = f.collection;
     if (c.profil_courant < 1 || c.profil_courant > c.nb_profil) {
         hote.dialogues().avertissement(hote.parent_dialogues(),
-                                       tr("Le profil n°%1 n'existe pas dans le fichier : les modifications "
-                                          "n'ont pas été enregistrées.")
+                                       QCoreApplication::translate("Messages",
+                                                                   "Le profil n°%1 n'existe pas dans le fichier : "
+                                                                   "les modifications n'ont pas été enregistrées.")
                                            .arg(c.profil_courant),
                                        QStringLiteral("Enregistrement impossible"));
         return;
