@@ -13,6 +13,7 @@
 #include "Appliquer_tous.h"
 #include "Bouton_invisible.h"
 #include "CAboutDlg.h"
+#include "Commandes_dialogues.h"
 #include "Commandes.h"
 #include "Ecran_depart.h"
 #include "Ecrans_secondaires.h"
@@ -29,7 +30,8 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
       dialogues_(dialogues ? std::move(dialogues) : std::make_unique<Dialogues>()),
       commandes_fichier_(etat_, *this),
       ecrans_(std::make_unique<Ecrans_secondaires>(etat_, *this)),
-      entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)) {
+      entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)),
+      commandes_dialogues_(std::make_unique<Commandes_dialogues>(etat_, *this)) {
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
@@ -177,7 +179,10 @@ void ORVALINEDlg::OnTimer(int n) {
 void ORVALINEDlg::passe_ecran(int n, const Effacement& effacement) {
     if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee) setFocus();
     const Suite_vue suite = executer_passe(etat_, *ecrans_, n, effacement, zone_->canvas(), zone_->size());
-    if (n == ecran::vue_profil) suivre_passe_profil(suite, etat_, *this);
+    if (n == ecran::vue_profil) {
+        suivre_passe_profil(suite, etat_, *this);
+        commandes_dialogues_->apres_passe_vue();
+    }
 }
 
 void ORVALINEDlg::servir_appliquer_tous() {
@@ -197,6 +202,7 @@ void ORVALINEDlg::servir_appliquer_tous() {
     if (!r)
         dialogues_->avertissement(this, QString::fromStdString(r.message),
                                   QStringLiteral("Enregistrement impossible"));
+    profil_lu();
     etat_.drapeaux.dessin_complet = true;
     SetTimer(3, 100);
 }
@@ -224,6 +230,8 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::quitter: quitter(); break;
     case commande::informations_profil: OnInformationsProfil(); break;
     case commande::tableau_banquettes: OnTableauBanquettes(); break;
+    case commande::reglage_forage: commandes_dialogues_->reglage_forage(); break;
+    case commande::bourrage_defaut: commandes_dialogues_->bourrage_defaut(); break;
     case commande::a_propos: {
         CAboutDlg a(this);
         a.exec();
@@ -246,7 +254,9 @@ void ORVALINEDlg::proposer_enregistrement() {
     etat_.fichier.collection.profil_modifie = false;
 }
 
-void ORVALINEDlg::OnInformationsProfil() {}
+void ORVALINEDlg::OnInformationsProfil() { commandes_dialogues_->informations_profil(); }
+
+void ORVALINEDlg::profil_lu() { commandes_dialogues_->profil_lu(); }
 void ORVALINEDlg::OnTableauBanquettes() {}
 
 // ---------------------------------------------------------------- window events

@@ -53,13 +53,19 @@ bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline
 bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
-    return conclure_lecture(etat, hote, f.fichier.lire_profil(f.collection, f.config));
+    const orvaline::Resultat r = f.fichier.lire_profil(f.collection, f.config);
+    const bool lu = conclure_lecture(etat, hote, r);
+    if (lu || r.profil_lu) hote.profil_lu();
+    return lu;
 }
 
 bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
-    return conclure_lecture(etat, hote, f.fichier.lire_tous(f.collection, f.config));
+    const orvaline::Resultat r = f.fichier.lire_tous(f.collection, f.config);
+    const bool lu = conclure_lecture(etat, hote, r);
+    if (lu || r.profil_lu) hote.profil_lu();
+    return lu;
 }
 
 void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
