@@ -1,6 +1,8 @@
 #include "Commandes_fichier.h"
 
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "Commandes.h"
 #include "Dialogues.h"
@@ -9,11 +11,22 @@
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
 #include "Messages.h"
+#include "Sans_profil.h"
 
 namespace {
 
 // Looked up when shown: the translation is installed after start-up.
 QString impossible_ouvrir() { return Messages::tr("Impossible d'ouvrir ce fichier"); }
+
+// Paths are kept absolute, so that the open file is recognised whatever the spelling it was given by.
+QString absolu(const QString& chemin) { return QFileInfo(chemin).absoluteFilePath(); }
+
+// The same file by any spelling, symbolic link or hard link.
+bool meme_fichier(const QString& a, const QString& b) {
+    if (absolu(a) == absolu(b)) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a.toStdString(), b.toStdString(), ec) && !ec;
+}
 
 // Sets a flag for the time of a command and gives it back its value when the command ends,
 // whatever the outcome (a table of values shown before a save stays shown after it).
@@ -28,7 +41,8 @@ struct Drapeau_temporaire {
 
 void Commandes_fichier::fixer_fichier(const QString& chemin) {
     Etat_fichier& f = etat_.fichier;
-    f.chemin_fichier = chemin;
+    f.chemin_fichier = absolu(chemin);
+    f.reecriture_signalee = false;
     const QString nom = QFileInfo(chemin).fileName();
     f.nom_fichier = nom.size() >= 4 ? nom.left(nom.size() - 4) : QString();
     hote_.afficher_titre(QStringLiteral("Profil Laser SOLKA - ") + nom);
@@ -38,9 +52,15 @@ bool Commandes_fichier::charger_profils() {
     hote_.KillTimer(0);
     hote_.KillTimer(8);
     hote_.KillTimer(10);
-    if (!lire_tous_les_profils(etat_, hote_)) return false;
+    if (!lire_tous_les_profils(etat_, hote_)) {
+        // Nothing of the file is shown: no profile of it stands in memory as a whole.
+        oublier_fichier(etat_, hote_);
+        return false;
+    }
     etat_.fichier.fichier_ouvert = true;
     etat_.drapeaux.barre_commandes = false;
+    // A file of no profiles (none written yet, or every one deleted) stays open on the start screen.
+    if (!exiger_profils(etat_, hote_)) return false;
     hote_.SetTimer(3, 100);
     // A table of values still shown holds the file read before: it is built on this one.
     if (etat_.drapeaux.table_valeurs_affichee) {
@@ -65,12 +85,13 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
         if (demarrage) hote_.quitter();
         return;
     }
-    f.chemin_fichier = *chemin;
-    const orvaline::Resultat r = f.fichier.ouvrir(chemin->toStdString());
+    // The profile in memory is about to be replaced or forgotten: offer to keep its change first.
+    question_si_modifie(etat_, hote_);
+    const orvaline::Resultat r = f.fichier.ouvrir(absolu(*chemin).toStdString());
     if (!r) {
-        // The previous file is closed: nothing is open any more.
-        f.fichier_ouvert = false;
+        // The previous file is closed: nothing is open, shown or editable any more.
         d.avertissement(hote_.parent_dialogues(), texte_resultat(r, impossible_ouvrir()), impossible_ouvrir());
+        oublier_fichier(etat_, hote_);
         return;
     }
     fixer_fichier(*chemin);
@@ -100,13 +121,17 @@ void Commandes_fichier::enregistrer() {
     }
     // The file is read again from the copy below: offer to keep the change first.
     question_si_modifie(etat_, hote_);
-    if (*destination == f.chemin_fichier) *destination += QStringLiteral(".log");
+    // The open file is never its own destination, whatever the spelling or link that names it.
+    *destination = meme_fichier(*destination, f.chemin_fichier) ? f.chemin_fichier + QStringLiteral(".log")
+                                                                : absolu(*destination);
 
     const orvaline::Resultat r = f.fichier.copier(destination->toStdString());
     if (!r) {
         d.avertissement(hote_.parent_dialogues(),
                         texte_resultat(r, Messages::tr("Le fichier n'a pas pu être enregistré.")),
                         Messages::tr("Enregistrement impossible"));
+        // A copy written but not reopened leaves no file open: nothing of the old one stays shown.
+        if (!f.fichier.fichier_ouvert()) oublier_fichier(etat_, hote_);
         return;
     }
     // From now on the saved copy is the open file.
@@ -117,14 +142,13 @@ void Commandes_fichier::enregistrer() {
 void Commandes_fichier::vue_profils() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
+    if (!exiger_profils(etat_, hote_)) return;
     question_si_modifie(etat_, hote_);
     if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
     e.mode_edition_points = 0;
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
     f.collection.profil_courant = 1;
-    // Without a file the view shows the profile in memory, as it stands.
-    if (f.fichier.fichier_ouvert()) lire_profil_courant(etat_, hote_);
-    f.fichier_ouvert = f.fichier.fichier_ouvert();
+    lire_profil_courant(etat_, hote_);
     hote_.SetTimer(3, 400);
 }
 
@@ -166,7 +190,7 @@ void Commandes_fichier::supprimer_profil() {
 void Commandes_fichier::changer_profil(int pas) {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
-    if (e.ecran_courant != ecran::vue_profil || !f.fichier_ouvert) return;
+    if (e.ecran_courant != ecran::vue_profil || !profils_disponibles(etat_)) return;
     if (f.collection.profil_modifie) question_modifie(etat_, hote_);
     int& k = f.collection.profil_courant;
     const int n = f.collection.nb_profil;

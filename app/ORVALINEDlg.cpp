@@ -20,6 +20,7 @@
 #include "Effacement.h"
 #include "Entree_fenetre.h"
 #include "Messages.h"
+#include "Lecture_profil.h"
 #include "Passe_ecran.h"
 #include "Table_valeurs.h"
 #include "Tableau_banquettes.h"
@@ -258,8 +259,15 @@ void ORVALINEDlg::OnCommand(int id) {
 }
 
 void ORVALINEDlg::quitter() {
+    proposer_enregistrement();
     quitte_ = true;
     dialogues_->quitter(1);
+}
+
+void ORVALINEDlg::proposer_enregistrement() {
+    // An unsaved edit is offered once before leaving: OK writes it, Cancel drops it.
+    question_si_modifie(etat_, *this);
+    etat_.fichier.collection.profil_modifie = false;
 }
 
 void ORVALINEDlg::OnInformationsProfil() { commandes_dialogues_->informations_profil(); }
@@ -299,7 +307,8 @@ void ORVALINEDlg::changeEvent(QEvent* e) {
 }
 
 void ORVALINEDlg::closeEvent(QCloseEvent* e) {
-    // Ends the application without a question and without saving.
+    // Ends the application, after the question an unsaved edit asks.
+    proposer_enregistrement();
     e->accept();
     emit fermee();
 }

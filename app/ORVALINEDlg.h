@@ -91,6 +91,7 @@ private:
     void passe_ecran(int n, const Effacement& effacement);
     void servir_appliquer_tous();
     void placer_boutons();
+    void proposer_enregistrement();
 
     Etat_application etat_;
     std::unique_ptr<Dialogues> dialogues_;

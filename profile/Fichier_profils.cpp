@@ -256,6 +256,10 @@ void Fichier_profils::reparer_entete(Etat_collection& etat, Resultat& res) {
         } else {
             res.erreur = r.erreur;
             res.message = r.message;
+            // The file keeps its header (a read-only medium, a protected file); its blocks are
+            // read as they stand. The repair is not tried again on every read, which would make
+            // profile 1 current each time and never let a read of profile k reach it.
+            entete_ = nb_blocs;
         }
         etat.profil_courant = 1;
     }

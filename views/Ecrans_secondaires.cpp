@@ -7,6 +7,7 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Sans_profil.h"
 #include "Vue_dessus.h"
 
 using namespace orvaline;
@@ -55,6 +56,7 @@ bool Ecrans_secondaires::lire_chaque_profil(Apres apres_lecture) {
 void Ecrans_secondaires::entrer_reglages() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
+    if (!exiger_profils(etat_, hote_)) return;
     question_si_modifie(etat_, hote_);
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
     e.dessin_complet = true;
@@ -71,6 +73,7 @@ void Ecrans_secondaires::entrer_reglages() {
 void Ecrans_secondaires::entrer_vue_dessus() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_collection& c = etat_.fichier.collection;
+    if (!exiger_profils(etat_, hote_)) return;
     question_si_modifie(etat_, hote_);
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
 
@@ -84,7 +87,9 @@ void Ecrans_secondaires::entrer_vue_dessus() {
     e.ecran_courant = ecran::vue_dessus;
     const QSize taille = hote_.taille_client();
     etat_.vue.reperes.echelle = calculer_echelles_vue_dessus(etat_.espacements, taille.width(), taille.height());
-    c.profil_courant = c.nb_profil + 1;
+    // The last profile read stays in memory, and profil_courant names it: a number past the last
+    // would show as "n+1/n" on the profile view and an edit made there would go to no block.
+    c.profil_courant = c.nb_profil;
     hote_.SetTimer(ecran::vue_dessus, 400);
 }
 
@@ -94,11 +99,10 @@ Plan_reglages Ecrans_secondaires::preparer_reglages() {
 }
 
 Plan_vue_dessus Ecrans_secondaires::preparer_vue_dessus(QSize taille) {
-    Etat_collection& c = etat_.fichier.collection;
+    const Etat_collection& c = etat_.fichier.collection;
     Plan_vue_dessus plan = disposer_vue_dessus(etat_.espacements, c.trou_du_profil, c.table_trous, c.nb_profil,
                                                taille.width(), taille.height(), etat_.vue.reperes.curseur_x);
-    // The pass counts its profiles with profil_courant and leaves it one past the last.
-    c.profil_courant = c.nb_profil + 1;
+    // profil_courant keeps naming the profile in memory: the pass no longer counts with it.
     hote_.KillTimer(ecran::vue_dessus);
     return plan;
 }
@@ -114,9 +118,10 @@ void Ecrans_secondaires::redessiner_vue_dessus() {
 }
 
 void Ecrans_secondaires::retour_vue_profil() {
+    // Without a profile to show, the start screen rather than a profile view of nothing.
+    if (!exiger_profils(etat_, hote_)) return;
     etat_.fichier.collection.profil_courant = 1;
-    // Without an open file there is nothing to read, and nothing to tell the operator.
-    if (etat_.fichier.fichier_ouvert) lire_profil_courant(etat_, hote_);
+    lire_profil_courant(etat_, hote_);
     // The other screens' timers stop when the profile view takes over.
     for (int id : {0, 8, 10}) hote_.KillTimer(id);
     etat_.drapeaux.dessin_complet = true;

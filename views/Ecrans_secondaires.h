@@ -37,13 +37,15 @@ class Ecrans_secondaires {
 public:
     Ecrans_secondaires(Etat_application& etat, Hote_fenetre& hote) : etat_(etat), hote_(hote) {}
 
-    // Command 32777: spacings reset, hole spacings from every profile, timer 8.
+    // Command 32777: spacings reset, hole spacings from every profile, timer 8. Without a profile
+    // to show, a message and the start screen instead (so for the top view).
     void entrer_reglages();
-    // Every profile read for its reach, the two scales, timer 10 (one shot).
+    // Every profile read for its reach, the two scales, timer 10 (one shot). The last profile
+    // read stays current.
     void entrer_vue_dessus();
 
     // The state-changing halves of passes 8 and 10 (the hole spacings and brackets rewritten; the
-    // top view leaves profil_courant one past the last and stops its timer), returning the layout.
+    // top view stops its timer), returning the layout.
     orvaline::Plan_reglages preparer_reglages();
     orvaline::Plan_vue_dessus preparer_vue_dessus(QSize taille_client);
 

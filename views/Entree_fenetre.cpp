@@ -14,6 +14,7 @@
 #include "Lecture_profil.h"
 #include "Messages.h"
 #include "Minuterie_qt.h"
+#include "Sans_profil.h"
 
 using namespace orvaline;
 
@@ -118,6 +119,8 @@ void Entree_fenetre::profil_voisin(int pas) {
     Drapeaux_ecran& ec = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     Etat_collection& c = f.collection;
+    // No profile to show: the start screen stays rather than a profile view of nothing.
+    if (!profils_disponibles(etat_)) return;
     ec.dessin_complet = true;
     ec.effacement = Effacement_demande::zone_dessin;
     if (ec.ecran_courant == ecran::vue_profil && f.fichier_ouvert) {

@@ -16,4 +16,5 @@ struct Etat_fichier {
     QString chemin_fichier;                 // full path of the profile file
     QString nom_fichier;                    // base name without folder and without ".log"
     bool fichier_ouvert = false;
+    bool reecriture_signalee = false;       // the failed automatic rewrite of this file was told
 };

@@ -1,5 +1,6 @@
 #include "Lecture_profil.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "Commandes.h"
@@ -32,12 +33,40 @@ bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
     return r.ok();
 }
 
+void signaler_config(Etat_application& etat, Hote_fenetre& hote) {
+    const std::string message = etat.fichier.config.prendre_avertissement();
+    if (!message.empty())
+        hote.dialogues().avertissement(hote.parent_dialogues(), QString::fromStdString(message),
+                                       QCoreApplication::translate("Messages", "Fichier de réglages"));
+}
+
+bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
+    signaler_config(etat, hote);
+    // A read never fails with a write error: this one is the automatic rewrite's, and the
+    // profile stands in memory as the file holds it (a read-only medium, a protected file).
+    if (r.erreur == orvaline::Erreur::ecriture_impossible && r.profil_lu) {
+        Etat_fichier& f = etat.fichier;
+        if (!f.reecriture_signalee) {
+            f.reecriture_signalee = true;
+            hote.dialogues().avertissement(
+                hote.parent_dialogues(),
+                QCoreApplication::translate("Messages",
+                                            "Le fichier n'a pas pu être complété sur le disque ; les profils sont "
+                                            "affichés tels qu'ils ont été lus.\n%1")
+                    .arg(QString::fromStdString(r.message)),
+                QCoreApplication::translate("Messages", "Fichier non complété"));
+        }
+        return true;
+    }
+    return signaler_lecture(hote, r);
+}
+
 bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
     const orvaline::Resultat r = f.fichier.lire_profil(f.collection, f.config);
     suivre_lecture(etat, hote, r);
-    const bool lu = signaler_lecture(hote, r);
+    const bool lu = conclure_lecture(etat, hote, r);
     if (lu || r.profil_lu) hote.profil_lu();
     return lu;
 }
@@ -47,7 +76,7 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
     etat.drapeaux.mode_edition_points = 0;
     const orvaline::Resultat r = f.fichier.lire_tous(f.collection, f.config);
     suivre_lecture(etat, hote, r);
-    const bool lu = signaler_lecture(hote, r);
+    const bool lu = conclure_lecture(etat, hote, r);
     if (lu || r.profil_lu) hote.profil_lu();
     return lu;
 }
@@ -63,6 +92,18 @@ bool question_modifie(Etat_application& etat, Hote_fenetre& hote) {
 
 bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
+    // The writer copies the file unchanged for a number that is no block of it: an edit the
+    // operator confirmed is then told as not written rather than lost without a word.
+    const orvaline::Etat_collection& c = f.collection;
+    if (c.profil_courant < 1 || c.profil_courant > c.nb_profil) {
+        hote.dialogues().avertissement(hote.parent_dialogues(),
+                                       QCoreApplication::translate("Messages",
+                                                                   "Le profil n°%1 n'existe pas dans le fichier : "
+                                                                   "les modifications n'ont pas été enregistrées.")
+                                           .arg(c.profil_courant),
+                                       Messages::tr("Enregistrement impossible"));
+        return false;
+    }
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(),

@@ -9,9 +9,18 @@ class QString;
 struct Etat_application;
 
 // Reads profile profil_courant (point-editing mode ends); a refusal is told. True when it was read.
+// A profile read whose automatic rewrite (header repair, stemming completed) could not be written
+// counts as read: that failure is told once per open file (see signaler_reecriture).
 bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote);
 // Every profile read once, then profile 1; a refusal is told. True when all were read.
 bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote);
+// The outcome of a read told to the operator: a refusal as signaler_lecture does; an automatic
+// rewrite that failed while the profile was read, once per open file; the default stemming
+// height used because "Config.cfg" could neither be read nor created, once. True when the
+// profile was read.
+bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r);
+// The message of a "Config.cfg" that could neither be read nor created, when one is due.
+void signaler_config(Etat_application& etat, Hote_fenetre& hote);
 // Tells a failed read with "Impossible d'ouvrir ce fichier"; true when the read went well.
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r);
 // "Voulez-vous enregistrer les modifications?": OK writes the current profile, Cancel does not.

@@ -58,10 +58,10 @@ TEST_F(Entree, ScreenCycleThroughSettingsAndTopView) {
 
     dlg->OnCommand(commande::profil_suivant);
     EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, 10);
-    EXPECT_EQ(profil(), 5);
+    EXPECT_EQ(profil(), 4);  // the last profile read, still in memory
     EXPECT_FALSE(dlg->timer_actif(8));
     dlg->OnTimer(10);
-    EXPECT_EQ(profil(), 5);
+    EXPECT_EQ(profil(), 4);
     EXPECT_FALSE(dlg->timer_actif(10));
 
     // Previous goes back to the settings, next from the top view to profile 1.

@@ -32,6 +32,23 @@ TEST_F(Lecture, HeaderDisagreeingWithTheBlocksIsRepairedAndProfileOneShown) {
     EXPECT_EQ(contenu_de(p), "NB_PROFIL=4\r\n" + corps);
 }
 
+TEST_F(Lecture, HeaderThatCannotBeRepairedIsToldOnceAndEveryProfileStillRead) {
+    const std::string contenu = "NB_PROFIL=5\r\n" + p1 + p2 + p3;
+    const auto p = ouvrir(contenu);
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                        std::filesystem::perms::others_read);
+    const Resultat tous = fichier.lire_tous(etat, config);
+    EXPECT_EQ(tous.erreur, Erreur::ecriture_impossible);
+    EXPECT_TRUE(tous.profil_lu);
+    EXPECT_EQ(etat.nb_profil, 3);
+    // Profile 3 is reached (its single point is 40 m away), without a further rewrite.
+    const Resultat r = lire(3);
+    EXPECT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(etat.profil_courant, 3);
+    EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].hd, 40.0f);
+    EXPECT_EQ(contenu_de(p), contenu);
+}
+
 TEST_F(Lecture, ProfileFoundByCountingEndLinesWhateverItsNumberLine) {
     // Damaged or out-of-order NUM_PROFIL lines are never interpreted.
     std::string b2 = p2, b3 = p3;

@@ -1,0 +1,61 @@
+#include "Sans_profil.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "Commandes.h"
+#include "Dialogues.h"
+#include "Ecran_depart.h"
+#include "Etat_application.h"
+#include "Hote_fenetre.h"
+
+bool profils_disponibles(const Etat_application& etat) {
+    const Etat_fichier& f = etat.fichier;
+    return f.fichier_ouvert && f.fichier.fichier_ouvert() && f.collection.nb_profil >= 1;
+}
+
+bool exiger_profils(Etat_application& etat, Hote_fenetre& hote) {
+    if (profils_disponibles(etat)) return true;
+    const Etat_fichier& f = etat.fichier;
+    const QString titre = QCoreApplication::translate("Messages", "Aucun profil");
+    const QString message =
+        f.fichier_ouvert && f.fichier.fichier_ouvert()
+            ? QCoreApplication::translate("Messages", "Le fichier « %1 » ne contient aucun profil.")
+                  .arg(QFileInfo(f.chemin_fichier).fileName())
+            : QCoreApplication::translate("Messages", "Aucun fichier de profils n'est ouvert.");
+    hote.dialogues().avertissement(hote.parent_dialogues(), message, titre);
+    retour_ecran_depart(etat, hote);
+    return false;
+}
+
+void oublier_fichier(Etat_application& etat, Hote_fenetre& hote) {
+    Etat_fichier& f = etat.fichier;
+    Drapeaux_ecran& e = etat.drapeaux;
+    orvaline::Etat_collection& c = f.collection;
+    f.fichier.fermer();
+    f.fichier_ouvert = false;
+    f.chemin_fichier.clear();
+    f.nom_fichier.clear();
+    c.nb_profil = 0;
+    c.profil_courant = 1;
+    c.profil_modifie = false;
+    for (orvaline::Raie& r : c.profil.raies) r.nb_points = 0;
+    c.profil.avec_forage = false;
+    c.trou_du_profil.fill(0);
+    f.mesures = orvaline::Mesures_profil{};
+    e.mode_edition_points = 0;
+    e.point_saisi = 0;
+    e.panneau_valeurs = false;
+    hote.afficher_titre(QStringLiteral("Profil Laser SOLKA"));
+    // The windows that show the profile and the file's holes close with them.
+    if (e.fenetre_info_affichee) hote.executer_commande(commande::informations_profil);
+    if (e.tableau_banquettes_affiche) hote.executer_commande(commande::tableau_banquettes);
+    if (e.table_valeurs_affichee) hote.executer_commande(commande::bascule_table_valeurs);
+    retour_ecran_depart(etat, hote);
+}
+
+void retour_ecran_depart(Etat_application& etat, Hote_fenetre& hote) {
+    hote.KillTimer(ecran::vue_profil);
+    etat.drapeaux.effacement = Effacement_demande::client;
+    Ecran_depart::entrer(etat, hote);
+}
