@@ -200,6 +200,9 @@ void Fichier_profils::reparer_entete(Etat_collection& etat, Resultat& res) {
         if (r) {
             res.fichier_reecrit = true;
         } else {
+            // The profiles open from what was read; the repair is said once and not tried again
+            // on every read (each would go back to profile 1) until the file changes on disk.
+            index_.entete = nb_blocs;
             res.erreur = r.erreur;
             res.message = r.message;
         }
