@@ -11,10 +11,12 @@ CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebIn
 cmake --build build-fuzz --parallel "$(nproc)"
 mkdir -p build-fuzz/corpus build-fuzz/crashes
 cp samples/*.log tests/data/*.log build-fuzz/corpus/
+# The inputs are written to a file for each run: a memory-backed folder where there is one.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 statut=0
 ./build-fuzz/fuzz_profils build-fuzz/corpus -max_total_time="$duree" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/ >build-fuzz/fuzz.log 2>&1 || statut=$?
-grep -v -e ' NEW ' -e ' REDUCE ' -e ' pulse ' build-fuzz/fuzz.log | tail -n 40
+grep -v -P '^#\d+\t(NEW|REDUCE|pulse) ' build-fuzz/fuzz.log | tail -n 40
 exit "$statut"

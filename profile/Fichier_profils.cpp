@@ -12,18 +12,11 @@ namespace {
 
 Resultat illisible() { return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier"); }
 
-Resultat trop_grand() {
-    return Resultat::echec(Erreur::capacite_depassee,
-                           "Impossible d'ouvrir ce fichier : il dépasse " +
-                               std::to_string(TAILLE_MAX_FICHIER / (1024 * 1024)) + " Mo, plus qu'un fichier de " +
-                               std::to_string(MAX_PROFILS) + " profils ne peut en contenir.");
-}
-
 // The whole file, refused unread when it is larger than the format can hold.
 Resultat charger(const std::filesystem::path& chemin, std::string& contenu, Etat_disque& etat) {
     switch (lire_tout(chemin, TAILLE_MAX_FICHIER, contenu, etat)) {
         case Lecture_tout::lu: return {};
-        case Lecture_tout::trop_grand: return trop_grand();
+        case Lecture_tout::trop_grand: return fichier_trop_grand();
         case Lecture_tout::illisible: break;
     }
     return illisible();

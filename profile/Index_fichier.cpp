@@ -45,11 +45,14 @@ int ligne_de_controle(std::string_view contenu, bool& cr_isole) {
 
 }  // namespace
 
+Resultat fichier_trop_grand() {
+    return refus(Erreur::capacite_depassee, "il dépasse " + std::to_string(TAILLE_MAX_FICHIER / (1024 * 1024)) +
+                                                " Mo, plus qu'un fichier de " + std::to_string(MAX_PROFILS) +
+                                                " profils ne peut en contenir.");
+}
+
 Resultat indexer_fichier(std::string_view contenu, Index_fichier& index) {
-    if (contenu.size() > TAILLE_MAX_FICHIER)
-        return refus(Erreur::capacite_depassee, "le fichier dépasse " + std::to_string(TAILLE_MAX_FICHIER / (1024 * 1024)) +
-                                                    " Mo, plus qu'un fichier de " + std::to_string(MAX_PROFILS) +
-                                                    " profils ne peut en contenir.");
+    if (contenu.size() > TAILLE_MAX_FICHIER) return fichier_trop_grand();
     if (contenu.empty()) return refus(Erreur::pas_un_fichier, "le fichier est vide.");
     bool cr_isole = false;
     if (const int l = ligne_de_controle(contenu, cr_isole))

@@ -16,6 +16,9 @@ namespace orvaline {
 // about 3.6 MB; 10 MiB leaves room for wider numbers and stray blanks.
 inline constexpr std::uint64_t TAILLE_MAX_FICHIER = 10u * 1024u * 1024u;
 
+// The refusal of a file larger than TAILLE_MAX_FICHIER.
+Resultat fichier_trop_grand();
+
 struct Bloc_indexe {
     std::size_t debut = 0;  // offset of the line after the previous FIN_PROFIL (or the header)
     std::size_t fin = 0;    // offset just past the FIN_PROFIL line
