@@ -2,8 +2,6 @@
 // each against the baseline it is judged by.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "Appliquer_tous.h"
@@ -11,7 +9,8 @@
 #include "Calcul_mesures.h"
 #include "Ecriture_atomique.h"
 #include "Fichier_genere.h"
-#include "Lecture_lignes.h"
+#include "Index_fichier.h"
+#include "Lecture_disque.h"
 #include "Passe_vue.h"
 
 using namespace orvaline;
@@ -37,29 +36,25 @@ struct Fichier_ouvert {
     Fichier_ouvert() { ok = f.ouvrir(fichier_genere().chemin()) && f.lire_tous(*etat, config); }
 };
 
-// Baseline of opening: the file read once from the disk and every block parsed once, in order.
+// Baseline of opening: the file read once from the disk, its blocks found and each parsed once,
+// in order.
 void BM_Analyse_sequentielle(benchmark::State& state) {
     const auto& g = fichier_genere();
     auto profil = std::make_unique<Profil>();
     for (auto _ : state) {
-        std::ifstream f(g.chemin(), std::ios::binary);
-        const std::string contenu{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-        Lecture_lignes lignes(contenu);
-        std::string_view ligne;
-        lignes.suivante(ligne);
-        std::size_t debut = lignes.position();
-        int premiere = 2, nb = 0;
-        while (lignes.suivante(ligne)) {
-            if (ligne != "FIN_PROFIL") continue;
+        std::string contenu;
+        Etat_disque etat;
+        Index_fichier index;
+        if (lire_tout(g.chemin(), TAILLE_MAX_FICHIER, contenu, etat) != Lecture_tout::lu ||
+            !indexer_fichier(contenu, index))
+            state.SkipWithError("lecture");
+        for (std::size_t b = 0; b < index.blocs.size(); ++b) {
             Forage_lu forage;
             int lus = 0;
-            const std::string_view bloc(contenu.data() + debut, lignes.position() - debut);
-            if (!lire_bloc(bloc, premiere, *profil, forage, lus)) state.SkipWithError("bloc illisible");
-            debut = lignes.position();
-            premiere = lignes.numero() + 1;
-            ++nb;
+            if (!lire_bloc(index.bloc(contenu, b), index.blocs[b].ligne, *profil, forage, lus))
+                state.SkipWithError("bloc illisible");
         }
-        benchmark::DoNotOptimize(nb);
+        benchmark::DoNotOptimize(profil->raie1().nb_points);
     }
 }
 BENCHMARK(BM_Analyse_sequentielle)->Unit(benchmark::kMillisecond);

@@ -142,10 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     auto etat2 = std::make_unique<Etat_collection>();
     if (!relu.lire_tous(*etat2, config) || ecritures != avant) echec("le fichier réécrit se réécrit encore");
     if (etat2->nb_profil != etat->nb_profil) echec("nombre de profils");
+    // Read back from a fresh opening, and through the places the rewrite kept for its new text.
     for (int k = 1; k <= etat2->nb_profil; ++k) {
-        etat2->profil_courant = k;
+        etat2->profil_courant = etat->profil_courant = k;
         if (!relu.lire_profil(*etat2, config).profil_lu) echec("profil réécrit illisible", k);
         comparer(lus[static_cast<std::size_t>(k - 1)], *etat2, k);
+        if (!f.lire_profil(*etat, config).profil_lu) echec("profil réécrit illisible par l'index gardé", k);
+        comparer(lus[static_cast<std::size_t>(k - 1)], *etat, k);
     }
     return 0;
 }

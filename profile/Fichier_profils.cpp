@@ -102,18 +102,23 @@ Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<
         entete = static_cast<int>(index.blocs.size()) - retires;
     }
     int remplaces = 0;
-    std::string nouveau = texte_reecrit(lu, index, *entete, remplacements, remplaces);
+    Index_fichier nouvel_index;
+    std::string nouveau = texte_reecrit(lu, index, *entete, remplacements, remplaces, nouvel_index);
     if (nb_remplaces) *nb_remplaces = remplaces;
 
-    // The copied blocks were checked when the file was read and the new ones are the writer's
-    // own text of profiles it accepts (defaut_ecriture): finding the blocks is enough. A text
-    // that would not index again (too large, say) is not written.
-    r = indexer_fichier(nouveau, index);
-    if (!r) return Resultat::echec(Erreur::ecriture_impossible, r.message + " Le fichier n'a pas été modifié.");
+    // The copied blocks were checked when the file was read and the new ones are the writer's own
+    // text of profiles it accepts (defaut_ecriture): their places are known without a new check.
+    // A text the reader would refuse for its size is not written.
+    if (nouveau.size() > TAILLE_MAX_FICHIER)
+        return Resultat::echec(Erreur::ecriture_impossible, fichier_trop_grand().message + " Le fichier n'a pas été modifié.");
+    if (nouvel_index.fin_entete == 0) {
+        r = indexer_fichier(nouveau, nouvel_index);
+        if (!r) return Resultat::echec(Erreur::ecriture_impossible, r.message + " Le fichier n'a pas été modifié.");
+    }
     r = ecrire(chemin_, nouveau);
     if (!r) return r;
     contenu_ = std::move(nouveau);
-    index_ = std::move(index);
+    index_ = std::move(nouvel_index);
     if (!etat_disque(chemin_, disque_)) disque_ = Etat_disque{};
     r.fichier_reecrit = true;
     return r;

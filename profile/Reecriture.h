@@ -19,8 +19,11 @@ struct Remplacement {
 
 // contenu with the header "NB_PROFIL=<entete>" and the listed blocks replaced (the last text
 // listed for a k wins; a k outside the file is ignored). nb_remplaces gets how many blocks
-// were replaced or removed.
+// were replaced or removed, and nouvel_index where the blocks of the new text stand. The texts
+// given are whole blocks (texte_bloc); one given for the lines after the last block leaves
+// nouvel_index empty, to be found again with indexer_fichier.
 std::string texte_reecrit(std::string_view contenu, const Index_fichier& index, int entete,
-                          const std::vector<Remplacement>& remplacements, int& nb_remplaces);
+                          const std::vector<Remplacement>& remplacements, int& nb_remplaces,
+                          Index_fichier& nouvel_index);
 
 }  // namespace orvaline
