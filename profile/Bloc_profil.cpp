@@ -98,16 +98,23 @@ void ajouter_remarque(std::string& s, std::string_view remarque) {
     }
 }
 
+// The line is built on the stack and appended at once: a batch writes some 15,000 of them.
 void ecrire_point(std::string& s, const Point_profil& pt, int decimales, bool avec_remarque) {
-    s += "HT=";
-    ajouter_fixe(s, pt.ht, decimales);
-    s += "\tHD=";
-    ajouter_fixe(s, pt.hd, decimales);
+    char ligne[2 * TAILLE_FIXE_MAX + MAX_REMARQUE + 16];
+    char* p = std::copy_n("HT=", 3, ligne);
+    p = ecrire_fixe(p, pt.ht, decimales);
+    p = std::copy_n("\tHD=", 4, p);
+    p = ecrire_fixe(p, pt.hd, decimales);
     if (avec_remarque) {
-        s += '\t';
-        ajouter_remarque(s, pt.remarque);
+        *p++ = '\t';
+        for (char c : std::string_view(pt.remarque).substr(0, MAX_REMARQUE)) {
+            const auto o = static_cast<unsigned char>(c);
+            *p++ = (o < 0x20 || o == 0x7F) ? ' ' : c;
+        }
     }
-    s += fin_ligne;
+    *p++ = '\r';
+    *p++ = '\n';
+    s.append(ligne, p);
 }
 
 void ecrire_cle(std::string& s, std::string_view cle, double v, int decimales) {

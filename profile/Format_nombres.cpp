@@ -1,5 +1,6 @@
 #include "Format_nombres.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -12,45 +13,47 @@ namespace orvaline {
 namespace {
 
 // The values of the files are floats of moderate size written with one, two or six decimals,
-// some 30,000 of them when apply-to-all writes every profile: to_chars costs a third of that
-// batch (bench/README.md). For a float below 1e9 and at most 9 decimals, |v| * 10^d is exact in
-// a double (24 significant bits times 5^d fit in 53), so rounding it to an integer, half to
-// even, is the rounding printf makes. False when v is not such a value.
-bool ajouter_fixe_float(std::string& s, double v, int decimales) {
+// some 30,000 of them when apply-to-all writes every profile, where to_chars cost a third of
+// the batch (bench/README.md). For a float below 1e9 and at most 9 decimals, |v| * 10^d is
+// exact in a double (24 significant bits times 5^d fit in 53), so rounding it to an integer,
+// half to even, is the rounding printf makes. nullptr when v is not such a value.
+char* ecrire_fixe_float(char* p, double v, int decimales) {
     static constexpr double puissances[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (decimales < 0 || decimales > 9 || !(std::fabs(v) < 1e9) || static_cast<double>(static_cast<float>(v)) != v)
-        return false;
+        return nullptr;
     const double y = std::fabs(v) * puissances[decimales];
     auto n = static_cast<std::uint64_t>(y);
     const double reste = y - static_cast<double>(n);
-    if (reste > 0.5 || (reste == 0.5 && (n & 1) != 0)) ++n;
-    char tampon[32];
+    // Without branches: which way a value rounds follows no pattern a processor could predict.
+    n += static_cast<std::uint64_t>(reste > 0.5) | (static_cast<std::uint64_t>(reste == 0.5) & (n & 1));
+    char tampon[24];
     char* const fin = tampon + sizeof tampon;
-    char* p = fin;
-    for (int i = 0; i < decimales; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
-    if (decimales > 0) *--p = '.';
-    do *--p = static_cast<char>('0' + n % 10);
+    char* q = fin;
+    for (int i = 0; i < decimales; ++i, n /= 10) *--q = static_cast<char>('0' + n % 10);
+    if (decimales > 0) *--q = '.';
+    do *--q = static_cast<char>('0' + n % 10);
     while ((n /= 10) != 0);
-    if (std::signbit(v)) *--p = '-';
-    s.append(p, fin);
-    return true;
+    if (std::signbit(v)) *--q = '-';
+    return std::copy(q, fin, p);
 }
 
 }  // namespace
 
-void ajouter_fixe(std::string& s, double v, int decimales) {
-    if (ajouter_fixe_float(s, v, decimales)) return;
-    // The largest finite double in fixed notation is 309 digits, plus the sign, the point and the
-    // decimals asked for.
-    char tampon[400];
+char* ecrire_fixe(char* p, double v, int decimales) {
+    if (char* fin = ecrire_fixe_float(p, v, decimales)) return fin;
     if (decimales < 0) decimales = 0;
     if (decimales > 60) decimales = 60;
-    const auto [fin, ec] = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, decimales);
+    const auto [fin, ec] = std::to_chars(p, p + TAILLE_FIXE_MAX, v, std::chars_format::fixed, decimales);
     if (ec != std::errc()) {
-        s += '0';  // not finite: the writers never let such a value through
-        return;
+        *p = '0';  // not finite: the writers never let such a value through
+        return p + 1;
     }
-    s.append(tampon, fin);
+    return fin;
+}
+
+void ajouter_fixe(std::string& s, double v, int decimales) {
+    char tampon[TAILLE_FIXE_MAX];
+    s.append(tampon, ecrire_fixe(tampon, v, decimales));
 }
 
 std::string fixe(double v, int decimales) {

@@ -2,6 +2,7 @@
 // Numbers of the text files: a dot as decimal separator whatever the locale, read the way the
 // recorded files were written (scanf-like), written the way printf writes them.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,11 @@ namespace orvaline {
 
 // printf("%.<decimales>f") of v, locale-free ("%1.1f" -> fixe(v, 1), "%f" -> fixe(v, 6)).
 std::string fixe(double v, int decimales);
-// The same text appended to s.
+// The same text appended to s, or written at p, which has room for TAILLE_FIXE_MAX characters
+// (decimales at most 60); returns the end of what was written.
+inline constexpr std::size_t TAILLE_FIXE_MAX = 400;  // the largest finite double, 60 decimals
 void ajouter_fixe(std::string& s, double v, int decimales);
+char* ecrire_fixe(char* p, double v, int decimales);
 
 // Skips spaces and tabs at the front of s.
 inline void sauter_blancs(std::string_view& s) {
