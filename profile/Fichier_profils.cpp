@@ -213,7 +213,11 @@ Resultat Fichier_profils::lire_profil(Etat_collection& etat, Config& config) {
     for (int r = 2; r >= 0; --r) etat.profil.raies[r].nb_points = 0;
     Resultat res = actualiser();
     if (!res) return res;
+    return lire_texte(etat, config, res);
+}
 
+Resultat Fichier_profils::lire_texte(Etat_collection& etat, Config& config, Resultat res) {
+    for (int r = 2; r >= 0; --r) etat.profil.raies[r].nb_points = 0;
     reparer_entete(etat, res);
     if (etat.nb_profil == 0) return res;
 
@@ -281,10 +285,11 @@ Resultat Fichier_profils::lire_tous(Etat_collection& etat, Config& config) {
             res.message = r.message;
         }
     };
+    // The text was brought up to the disk just above, and the rewrites made on the way keep it so.
     for (etat.profil_courant = 1; etat.profil_courant <= etat.nb_profil; ++etat.profil_courant)
-        retenir(lire_profil(etat, config));
+        retenir(lire_texte(etat, config, {}));
     etat.profil_courant = 1;
-    const Resultat dernier = lire_profil(etat, config);
+    const Resultat dernier = lire_texte(etat, config, {});
     retenir(dernier);
     res.profil_lu = dernier.profil_lu;
     return res;

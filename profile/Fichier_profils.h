@@ -80,6 +80,8 @@ private:
     Resultat reecrire(std::optional<int> entete, const std::vector<Remplacement>& remplacements,
                       int* nb_remplaces = nullptr);
     Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu);
+    // lire_profil once the text is up to date; res carries what came before.
+    Resultat lire_texte(Etat_collection& etat, Config& config, Resultat res);
     // Rewrites the header with the number of blocks when they disagree (profile 1 is then current).
     void reparer_entete(Etat_collection& etat, Resultat& res);
 
