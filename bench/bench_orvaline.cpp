@@ -2,8 +2,6 @@
 // each against the baseline it is judged by.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "Appliquer_tous.h"
@@ -11,8 +9,9 @@
 #include "Calcul_mesures.h"
 #include "Ecriture_atomique.h"
 #include "Fichier_genere.h"
-#include "Lecture_lignes.h"
-#include "Passe_vue.h"
+#include "Index_fichier.h"
+#include "Lecture_disque.h"
+#include "Plan_profil.h"
 
 using namespace orvaline;
 
@@ -31,35 +30,31 @@ struct Fichier_ouvert {
     Config config{fichier_genere().dossier() / "Config.cfg"};
     Fichier_profils f;
     Mesures_profil m;
-    Etat_vue vue;
+    Reperes_vue vue;
     bool ok = false;
 
     Fichier_ouvert() { ok = f.ouvrir(fichier_genere().chemin()) && f.lire_tous(*etat, config); }
 };
 
-// Baseline of opening: the file read once from the disk and every block parsed once, in order.
+// Baseline of opening: the file read once from the disk, its blocks found and each parsed once,
+// in order.
 void BM_Analyse_sequentielle(benchmark::State& state) {
     const auto& g = fichier_genere();
     auto profil = std::make_unique<Profil>();
     for (auto _ : state) {
-        std::ifstream f(g.chemin(), std::ios::binary);
-        const std::string contenu{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-        Lecture_lignes lignes(contenu);
-        std::string_view ligne;
-        lignes.suivante(ligne);
-        std::size_t debut = lignes.position();
-        int premiere = 2, nb = 0;
-        while (lignes.suivante(ligne)) {
-            if (ligne != "FIN_PROFIL") continue;
+        std::string contenu;
+        Etat_disque etat;
+        Index_fichier index;
+        if (lire_tout(g.chemin(), TAILLE_MAX_FICHIER, contenu, etat) != Lecture_tout::lu ||
+            !indexer_fichier(contenu, index))
+            state.SkipWithError("lecture");
+        for (std::size_t b = 0; b < index.blocs.size(); ++b) {
             Forage_lu forage;
             int lus = 0;
-            const std::string_view bloc(contenu.data() + debut, lignes.position() - debut);
-            if (!lire_bloc(bloc, premiere, *profil, forage, lus)) state.SkipWithError("bloc illisible");
-            debut = lignes.position();
-            premiere = lignes.numero() + 1;
-            ++nb;
+            if (!lire_bloc(index.bloc(contenu, b), index.blocs[b].ligne, *profil, forage, lus))
+                state.SkipWithError("bloc illisible");
         }
-        benchmark::DoNotOptimize(nb);
+        benchmark::DoNotOptimize(profil->raie1().nb_points);
     }
 }
 BENCHMARK(BM_Analyse_sequentielle)->Unit(benchmark::kMillisecond);
@@ -85,7 +80,7 @@ void BM_Profil_suivant(benchmark::State& state) {
     for (auto _ : state) {
         etat->profil_courant = etat->profil_courant % etat->nb_profil + 1;
         if (!f.lire_profil(*etat, config)) state.SkipWithError("lecture");
-        passe_vue(*etat, m, vue, PASSE);
+        disposer_profil(*etat, m, vue, PASSE);
         benchmark::DoNotOptimize(m.banquette_moyenne);
     }
 }
@@ -99,7 +94,7 @@ void BM_Mesures_profil(benchmark::State& state) {
     auto& [etat, config, f, m, vue, ok] = o;
     vue.curseur_y = 400;
     for (auto _ : state) {
-        passe_vue(*etat, m, vue, PASSE);
+        disposer_profil(*etat, m, vue, PASSE);
         benchmark::DoNotOptimize(m.banquette_moyenne);
     }
 }
@@ -122,8 +117,8 @@ void BM_Appliquer_tous(benchmark::State& state) {
     Fichier_ouvert o;
     if (!o.ok) state.SkipWithError("ouverture");
     auto& [etat, config, f, m, vue, ok] = o;
-    passe_vue(*etat, m, vue, PASSE);
-    passe_vue(*etat, m, vue, PASSE);
+    disposer_profil(*etat, m, vue, PASSE);
+    disposer_profil(*etat, m, vue, PASSE);
     const Selection_appliquer tout{true, true, true, true, true, true};
     for (auto _ : state) {
         if (!appliquer_a_tous(f, *etat, config, m, vue, PASSE, tout)) state.SkipWithError("appliquer");
@@ -139,13 +134,13 @@ void BM_Appliquer_tous_profil_par_profil(benchmark::State& state) {
     Fichier_ouvert o;
     if (!o.ok) state.SkipWithError("ouverture");
     auto& [etat, config, f, m, vue, ok] = o;
-    passe_vue(*etat, m, vue, PASSE);
-    passe_vue(*etat, m, vue, PASSE);
+    disposer_profil(*etat, m, vue, PASSE);
+    disposer_profil(*etat, m, vue, PASSE);
     const Valeurs_appliquees v = Valeurs_appliquees::depuis(*etat, m);
     for (auto _ : state) {
         for (etat->profil_courant = 1; etat->profil_courant <= etat->nb_profil; ++etat->profil_courant) {
             if (!f.lire_profil(*etat, config)) state.SkipWithError("lecture");
-            passe_vue(*etat, m, vue, PASSE);
+            disposer_profil(*etat, m, vue, PASSE);
             Entree_trou& e = etat->entree_courante();
             e.distance = v.distance;
             e.angle = v.angle;

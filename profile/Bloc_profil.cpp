@@ -29,18 +29,21 @@ bool lire_point(std::string_view s, bool avec_remarque, float& ht, float& hd, st
     if (avec_remarque) {
         sauter_blancs(s);
         if (s.size() > static_cast<std::size_t>(MAX_REMARQUE)) s = s.substr(0, MAX_REMARQUE);
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-        remarque = s;
+        remarque = sans_blancs_finals(s);
     }
     return true;
 }
 
-bool lire_cle_float(std::string_view s, std::string_view cle, float& v) {
-    return consommer(s, cle) && lire_float(s, v) && que_des_blancs(s);
-}
+// As scanf reads "CLE=%f" and "CLE=%i": the number at the start of the value, the rest ignored
+// ("DISTANCE=3.0 m" is 3.0, "POURCENTAGE=12.5" is 12).
+bool lire_cle_float(std::string_view s, std::string_view cle, float& v) { return consommer(s, cle) && lire_float(s, v); }
 
-bool lire_cle_entier(std::string_view s, std::string_view cle, int& v) {
-    return consommer(s, cle) && lire_entier(s, v) && que_des_blancs(s);
+bool lire_cle_entier(std::string_view s, std::string_view cle, int& v) { return consommer(s, cle) && lire_entier(s, v); }
+
+std::string hors_limites(int numero, std::string_view cle, int valeur, int min, int max) {
+    return "Impossible d'ouvrir ce fichier : la valeur " + std::to_string(valeur) + " de « " + std::string(cle) +
+           " » (ligne " + std::to_string(numero) + ") sort des valeurs permises, de " + std::to_string(min) + " à " +
+           std::to_string(max) + ".";
 }
 
 // Reads the nine drilling lines by position (the ninth may be the block's "FIN_PROFIL").
@@ -68,7 +71,7 @@ Resultat lire_forage(Lecture_lignes& lignes, Forage_lu& forage) {
             return Resultat::echec(Erreur::ligne_illisible,
                                    "Impossible d'ouvrir ce fichier : le bloc de forage se termine avant la ligne " +
                                        std::string(c.nom) + " (ligne " + std::to_string(lignes.numero() + 1) + ").");
-        if (i == cles.size() - 1 && ligne == "FIN_PROFIL") {
+        if (i == cles.size() - 1 && sans_blancs_finals(ligne) == "FIN_PROFIL") {
             forage.ancienne_forme = true;
             break;
         }
@@ -79,36 +82,38 @@ Resultat lire_forage(Lecture_lignes& lignes, Forage_lu& forage) {
                                    "Impossible d'ouvrir ce fichier : le trou numéro " + std::to_string(v.num_trou) +
                                        " (ligne " + std::to_string(lignes.numero()) +
                                        ") sort des numéros permis, de 0 à 49.");
+        if (c.i == &v.pourcentage && (v.pourcentage < 0 || v.pourcentage > MAX_POURCENTAGE))
+            return Resultat::echec(Erreur::capacite_depassee,
+                                   hors_limites(lignes.numero(), c.nom, v.pourcentage, 0, MAX_POURCENTAGE));
     }
     forage.present = true;
     return {};
 }
 
-// Control characters become spaces, at most 149 bytes; returns the end of what was written.
-char* ecrire_remarque(char* p, std::string_view remarque) {
-    const std::size_t n = std::min<std::size_t>(remarque.size(), MAX_REMARQUE);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto o = static_cast<unsigned char>(remarque[i]);
-        p[i] = (o < 0x20 || o == 0x7F) ? ' ' : remarque[i];
+// Control characters become spaces, at most 149 bytes.
+void ajouter_remarque(std::string& s, std::string_view remarque) {
+    for (char c : remarque.substr(0, MAX_REMARQUE)) {
+        const auto o = static_cast<unsigned char>(c);
+        s += (o < 0x20 || o == 0x7F) ? ' ' : c;
     }
-    return p + n;
 }
 
-char* ecrire_texte(char* p, std::string_view texte) { return std::copy(texte.begin(), texte.end(), p); }
-
-// One line built on the stack and appended at once: a block is some 150 of these lines,
-// written for every profile of a batch.
+// The line is built on the stack and appended at once: a batch writes some 15,000 of them.
 void ecrire_point(std::string& s, const Point_profil& pt, int decimales, bool avec_remarque) {
     char ligne[2 * TAILLE_FIXE_MAX + MAX_REMARQUE + 16];
-    char* p = ecrire_texte(ligne, "HT=");
+    char* p = std::copy_n("HT=", 3, ligne);
     p = ecrire_fixe(p, pt.ht, decimales);
-    p = ecrire_texte(p, "\tHD=");
+    p = std::copy_n("\tHD=", 4, p);
     p = ecrire_fixe(p, pt.hd, decimales);
     if (avec_remarque) {
         *p++ = '\t';
-        p = ecrire_remarque(p, pt.remarque);
+        for (char c : std::string_view(pt.remarque).substr(0, MAX_REMARQUE)) {
+            const auto o = static_cast<unsigned char>(c);
+            *p++ = (o < 0x20 || o == 0x7F) ? ' ' : c;
+        }
     }
-    p = ecrire_texte(p, fin_ligne);
+    *p++ = '\r';
+    *p++ = '\n';
     s.append(ligne, p);
 }
 
@@ -140,7 +145,6 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
         std::array<std::array<Point_lu, MAX_POINTS>, 3> points;  // only the slots written are read
         std::array<int, 3> nb{0, 0, 0};
         std::array<int, 3> occupes{0, 0, 0};     // slots written, discarded points included
-        std::array<int, 3> ligne_de_trop{0, 0, 0};  // where a line's 151st point stands
         bool plusieurs_raies = false;
         // Start values of a reset: hd_ht_min and hd_ht_max are kept until a point replaces them.
         float ht_min = 2000.0f, hd_ht_min, ht_max = -100.0f, hd_ht_max, hd_min = 2000.0f, hd_max = 0.0f;
@@ -154,16 +158,38 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
     forage.valeurs = p.forage;  // fields keep their values until their line is read
     int raie = 0;
 
-    // The block's two opening lines (NUM_PROFIL, NUM_RAIE=1) are never interpreted.
-    std::string_view courante;
-    bool fin = !lignes.suivante(courante) || !lignes.suivante(courante);
+    // The block's two opening lines (NUM_PROFIL, NUM_RAIE=1) are never interpreted. Key lines are
+    // compared without their trailing blanks and CR.
+    std::string_view ligne, courante;
+    auto suivante = [&]() {
+        if (!lignes.suivante(ligne)) return false;
+        courante = sans_blancs_finals(ligne);
+        return true;
+    };
+    bool fin = !suivante() || !suivante();
     if (!fin && (courante == "VALEUR_FORAGE=1" || courante == "VALEUR_FORAGE=0")) {
         const int a_sauter = courante == "VALEUR_FORAGE=1" ? 6 : 2;
-        for (int i = 0; i < a_sauter && !fin; ++i) fin = !lignes.suivante(courante);
+        for (int i = 0; i < a_sauter && !fin; ++i) fin = !suivante();
     }
 
+    // A 151st point is kept only when the header that discards it follows at once (line 1 before
+    // "NUM_RAIE=2", line 2 before "NUM_RAIE=3"); any other point beyond 150 refuses the file,
+    // whatever headers come after it.
+    int ligne_de_trop = 0;
+    auto trop_de_points = [&](int r, int numero) {
+        return Resultat::echec(Erreur::capacite_depassee,
+                               "Impossible d'ouvrir ce fichier : la raie " + std::to_string(r + 1) + " a plus de " +
+                                   std::to_string(MAX_POINTS) + " points (ligne " + std::to_string(numero) +
+                                   "), la limite est de " + std::to_string(MAX_POINTS) + " points par raie.");
+    };
     while (!fin && courante != "VALEUR_FORAGE=1" && courante != "VALEUR_FORAGE=0") {
-        if (courante == "NUM_RAIE=2" || courante == "NUM_RAIE=3") {
+        const bool entete_raie = courante == "NUM_RAIE=2" || courante == "NUM_RAIE=3";
+        if (ligne_de_trop) {
+            const bool ecarte = entete_raie && (courante == "NUM_RAIE=2" ? raie == 0 : raie == 1);
+            if (!ecarte) return trop_de_points(raie, ligne_de_trop);
+            ligne_de_trop = 0;
+        }
+        if (entete_raie) {
             // The point read just before a new line's header is not part of the previous line.
             const int nouvelle = courante == "NUM_RAIE=2" ? 1 : 2;
             raie = nouvelle;
@@ -173,7 +199,7 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
         } else if (courante != "NUM_RAIE=1") {
             float ht = 0.0f, hd = 0.0f;
             std::string_view remarque;
-            if (!lire_point(courante, raie == 0, ht, hd, remarque))
+            if (!lire_point(ligne, raie == 0, ht, hd, remarque))
                 return Resultat::echec(Erreur::ligne_illisible,
                                        ligne_illisible(lignes.numero(), "point « HT=<nombre> HD=<nombre> »"));
             const int i = lu.nb[raie];
@@ -185,23 +211,16 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
                 pt.taille_remarque = taille;
                 pt.debut_remarque = taille > 0 ? static_cast<std::size_t>(remarque.data() - bloc.data()) : 0;
                 lu.occupes[raie] = std::max(lu.occupes[raie], i + 1);
-            } else if (i == MAX_POINTS) {
-                lu.ligne_de_trop[raie] = lignes.numero();
+            } else {
+                ligne_de_trop = lignes.numero();  // i == MAX_POINTS: a 152nd point never gets here
             }
             noter_extremes(lu, ht, hd);
             ++lu.nb[raie];
         }
-        fin = !lignes.suivante(courante);
+        fin = !suivante();
     }
+    if (ligne_de_trop) return trop_de_points(raie, ligne_de_trop);
 
-    for (int r = 0; r < 3; ++r) {
-        if (lu.nb[r] > MAX_POINTS)
-            return Resultat::echec(Erreur::capacite_depassee,
-                                   "Impossible d'ouvrir ce fichier : la raie " + std::to_string(r + 1) + " a plus de " +
-                                       std::to_string(MAX_POINTS) + " points (ligne " +
-                                       std::to_string(lu.ligne_de_trop[r]) + "), la limite est de " +
-                                       std::to_string(MAX_POINTS) + " points par raie.");
-    }
     const bool avec_forage = !fin && courante == "VALEUR_FORAGE=1";
     if (avec_forage) {
         if (Resultat r = lire_forage(lignes, forage); !r) return r;
@@ -234,8 +253,9 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
 }
 
 std::string remarque_ecrivable(std::string_view remarque) {
-    char tampon[MAX_REMARQUE];
-    return std::string(tampon, ecrire_remarque(tampon, remarque));
+    std::string s;
+    ajouter_remarque(s, remarque);
+    return s;
 }
 
 std::string defaut_ecriture(const Etat_collection& etat) {
@@ -249,6 +269,9 @@ std::string defaut_ecriture(const Etat_collection& etat) {
     const Valeurs_forage& f = p.forage;
     if (f.num_trou < 0 || f.num_trou >= MAX_TROUS)
         return "le numéro de trou " + std::to_string(f.num_trou) + " sort des numéros permis, de 0 à 49";
+    if (f.pourcentage < 0 || f.pourcentage > MAX_POURCENTAGE)
+        return "le pourcentage " + std::to_string(f.pourcentage) + " sort des valeurs permises, de 0 à " +
+               std::to_string(MAX_POURCENTAGE);
     const Entree_trou& e = etat.entree_courante();
     for (float v : {e.distance, e.angle, e.diametre, e.profondeur, f.banquette, e.banquette_mesuree, e.bourrage})
         if (!std::isfinite(v)) return "une valeur de forage n'est pas un nombre";

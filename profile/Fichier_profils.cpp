@@ -4,241 +4,185 @@
 
 #include "Bloc_profil.h"
 #include "Ecriture_atomique.h"
-#include "Format_nombres.h"
 #include "Lecture_lignes.h"
 
 namespace orvaline {
 
 namespace {
 
-const std::string fin_ligne = "\r\n";
-constexpr const char* nom_travail = "texte.tmp";  // the working copy, beside the profile file
+Resultat illisible() { return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier"); }
 
-Resultat refus(Erreur e, const std::string& detail) {
-    return Resultat::echec(e, "Impossible d'ouvrir ce fichier : " + detail);
-}
-
-// Text files hold tabs and line ends but no other control character.
-int ligne_binaire(const std::string& contenu) {
-    int ligne = 1;
-    for (char c : contenu) {
-        const auto o = static_cast<unsigned char>(c);
-        if (c == '\n') ++ligne;
-        else if ((o < 0x20 && c != '\t' && c != '\r') || o == 0x7F) return ligne;
+// The whole file, refused unread when it is larger than the format can hold.
+Resultat charger(const std::filesystem::path& chemin, std::string& contenu, Etat_disque& etat) {
+    switch (lire_tout(chemin, TAILLE_MAX_FICHIER, contenu, etat)) {
+        case Lecture_tout::lu: return {};
+        case Lecture_tout::trop_grand: return fichier_trop_grand();
+        case Lecture_tout::illisible: break;
     }
-    return 0;
-}
-
-// "NB_PROFIL=" followed by an integer (and nothing but blanks).
-bool lire_entete(std::string_view ligne, int& valeur) {
-    return consommer(ligne, "NB_PROFIL=") && lire_entier(ligne, valeur) && que_des_blancs(ligne);
+    return illisible();
 }
 
 }  // namespace
 
-// --- Opening and the block index -------------------------------------------------------------
+// --- Opening and the file's text ---------------------------------------------------------------
 
 Resultat Fichier_profils::ouvrir(const std::filesystem::path& chemin) {
     fermer();
+    std::string contenu;
+    Index_fichier index;
+    Etat_disque etat;
+    Resultat r = charger(chemin, contenu, etat);
+    if (r) r = verifier_fichier(contenu, index);
+    if (!r) return r;
     chemin_ = chemin;
-    Resultat r = indexer();
-    if (!r) {
-        fermer();
-        return r;
-    }
+    contenu_ = std::move(contenu);
+    index_ = std::move(index);
+    disque_ = etat;
     ouvert_ = true;
     return r;
 }
 
 void Fichier_profils::fermer() {
     ouvert_ = false;
-    entete_ = 0;
-    blocs_.clear();
-    indexe_ = sur_disque_ = Etat_disque{};
-    lecture_.fermer();
+    contenu_.clear();
+    contenu_.shrink_to_fit();
+    index_ = Index_fichier{};
+    disque_ = Etat_disque{};
 }
 
-int Fichier_profils::nb_profil_fichier() const { return entete_; }
+int Fichier_profils::nb_profil_fichier() const { return index_.entete; }
 
-Resultat Fichier_profils::charger(std::string& contenu) const {
-    if (!lire_tout(chemin_, contenu))
-        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier");
-    return {};
-}
-
-Resultat Fichier_profils::indexer() {
+Resultat Fichier_profils::actualiser() {
+    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    Etat_disque maintenant;
+    if (!etat_disque(chemin_, maintenant)) return illisible();
+    if (maintenant == disque_) return {};
     std::string contenu;
-    Resultat r = charger(contenu);
+    Index_fichier index;
+    Etat_disque etat;
+    Resultat r = relire(contenu, index, etat);
     if (!r) return r;
-    r = indexer_contenu(contenu);
-    if (r) noter_date();
+    contenu_ = std::move(contenu);
+    index_ = std::move(index);
+    disque_ = etat;
     return r;
 }
 
-Resultat Fichier_profils::indexer_contenu(const std::string& contenu) {
-    if (contenu.empty()) return refus(Erreur::pas_un_fichier, "le fichier est vide.");
-    if (const int l = ligne_binaire(contenu))
-        return refus(Erreur::pas_un_fichier, "la ligne " + std::to_string(l) +
-                                                 " contient des caractères de contrôle, ce n'est pas un fichier de profils.");
-
-    Lecture_lignes lignes(contenu);
-    std::string_view ligne;
-    int entete = 0;
-    if (!lignes.suivante(ligne) || !lire_entete(ligne, entete))
-        return refus(Erreur::pas_un_fichier,
-                     "la première ligne n'est pas « NB_PROFIL= » suivi d'un nombre, ce n'est pas un fichier de profils.");
-
-    std::vector<Bloc> blocs;
-    Bloc bloc{lignes.position(), 0, lignes.numero() + 1};
-    while (lignes.suivante(ligne)) {
-        if (ligne != "FIN_PROFIL") continue;
-        if (static_cast<int>(blocs.size()) == MAX_PROFILS)
-            return refus(Erreur::capacite_depassee, "le fichier contient plus de " + std::to_string(MAX_PROFILS) +
-                                                        " profils, la limite est de " + std::to_string(MAX_PROFILS) +
-                                                        " profils par fichier.");
-        bloc.fin = lignes.position();
-        blocs.push_back(bloc);
-        bloc = Bloc{lignes.position(), 0, lignes.numero() + 1};
+Resultat Fichier_profils::relire(std::string& lu, Index_fichier& index, Etat_disque& etat) const {
+    Resultat r = charger(chemin_, lu, etat);
+    if (!r) return r;
+    if (lu == contenu_) {
+        index = index_;
+        return r;
     }
-
-    // Every block is read once here, so that a later read cannot meet a line it cannot take.
-    auto essai = std::make_unique<Profil>();
-    Forage_lu forage;
-    int nb_lus = 0;
-    for (std::size_t b = 0; b < blocs.size(); ++b) {
-        const std::string_view texte(contenu.data() + blocs[b].debut, blocs[b].fin - blocs[b].debut);
-        Resultat r = lire_bloc(texte, blocs[b].ligne, *essai, forage, nb_lus);
-        if (!r) return r;
-    }
-
-    entete_ = entete;
-    blocs_ = std::move(blocs);
-    return {};
-}
-
-void Fichier_profils::noter_date() {
-    if (!etat_disque(chemin_, indexe_)) indexe_ = Etat_disque{};
-    sur_disque_ = indexe_;
-}
-
-Resultat Fichier_profils::indexer_si_change() {
-    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
-    if (!etat_disque(chemin_, sur_disque_))
-        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier");
-    if (sur_disque_.taille == indexe_.taille && sur_disque_.date == indexe_.date) return {};
-    return indexer();
+    return verifier_fichier(lu, index);
 }
 
 // --- Writing ---------------------------------------------------------------------------------
 
 Resultat Fichier_profils::ecrire(const std::filesystem::path& cible, const std::string& contenu) {
     if (ecrivain_) return ecrivain_(cible, contenu);
-    return ecrire_atomique(cible, contenu, nom_travail);
+    return ecrire_atomique(cible, contenu);
 }
 
-Resultat Fichier_profils::remplacer_contenu(const std::string& contenu) {
-    Resultat r = ecrire(chemin_, contenu);
+Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<Remplacement>& remplacements,
+                                   int* nb_remplaces) {
+    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    std::string lu;
+    Index_fichier index;
+    Etat_disque etat;
+    Resultat r = relire(lu, index, etat);
     if (!r) return r;
-    r = indexer_contenu(contenu);
-    noter_date();
+
+    if (!entete) {
+        int retires = 0;
+        for (std::size_t k = 1; k <= index.blocs.size(); ++k)
+            retires += std::any_of(remplacements.begin(), remplacements.end(),
+                                   [&](const Remplacement& x) { return x.k == static_cast<int>(k) && x.texte.empty(); });
+        entete = static_cast<int>(index.blocs.size()) - retires;
+    }
+    int remplaces = 0;
+    Index_fichier nouvel_index;
+    std::string nouveau = texte_reecrit(lu, index, *entete, remplacements, remplaces, nouvel_index);
+    if (nb_remplaces) *nb_remplaces = remplaces;
+
+    // The copied blocks were checked when the file was read and the new ones are the writer's own
+    // text of profiles it accepts (defaut_ecriture): their places are known without a new check.
+    // A text the reader would refuse for its size is not written.
+    if (nouveau.size() > TAILLE_MAX_FICHIER)
+        return Resultat::echec(Erreur::ecriture_impossible, fichier_trop_grand().message + " Le fichier n'a pas été modifié.");
+    if (nouvel_index.fin_entete == 0) {
+        r = indexer_fichier(nouveau, nouvel_index);
+        if (!r) return Resultat::echec(Erreur::ecriture_impossible, r.message + " Le fichier n'a pas été modifié.");
+    }
+    r = ecrire(chemin_, nouveau);
+    if (!r) return r;
+    contenu_ = std::move(nouveau);
+    index_ = std::move(nouvel_index);
+    if (!etat_disque(chemin_, disque_)) disque_ = Etat_disque{};
+    r.fichier_reecrit = true;
     return r;
 }
 
 Resultat Fichier_profils::ecrire_profil(Etat_collection& etat) { return ecrire_profil(etat, etat.profil_courant); }
 
 Resultat Fichier_profils::ecrire_profil(Etat_collection& etat, int k) {
-    Resultat r = indexer_si_change();
-    if (!r) return r;
-    const bool remplace = k >= 1 && k <= static_cast<int>(blocs_.size()) + 1;
-    if (remplace) {
+    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    // k = 0, or beyond the blocks: a plain copy with the new header.
+    std::vector<Remplacement> remplacements;
+    std::string texte;
+    if (k >= 1 && k <= static_cast<int>(index_.blocs.size()) + 1) {
         if (const std::string defaut = defaut_ecriture(etat); !defaut.empty())
             return Resultat::echec(Erreur::ecriture_impossible,
                                    "Impossible d'enregistrer le profil : " + defaut + ". Le fichier n'a pas été modifié.");
+        texte = texte_bloc(etat, k);
+        remplacements.push_back({k, texte});
     }
-    std::string contenu;
-    r = charger(contenu);
+    int ecrits = 0;
+    Resultat r = reecrire(etat.nb_profil, remplacements, &ecrits);
     if (!r) return r;
-
-    // The old header is replaced; every block but k is copied line by line; block k, when it
-    // exists, is replaced by the current profile (k = 0: a plain copy with the new header).
-    Lecture_lignes lignes(contenu);
-    std::string_view ligne;
-    lignes.suivante(ligne);
-    std::string sortie = "NB_PROFIL=" + std::to_string(etat.nb_profil) + fin_ligne;
-    sortie.reserve(contenu.size() + 4096);
-    int b = 1;
-    bool ecrit = false;
-    while (lignes.suivante(ligne)) {
-        if (b != k) {
-            sortie.append(ligne);
-            sortie += fin_ligne;
-        } else if (!ecrit) {
-            sortie += texte_bloc(etat, k);
-            ecrit = true;
-        }
-        if (ligne == "FIN_PROFIL") ++b;
-    }
-
-    r = remplacer_contenu(sortie);
-    if (!r) return r;
-    if (ecrit) {
+    if (ecrits > 0) {
         const Raie& raie = etat.profil.raie1();
-        for (int i = 0; i < std::min(raie.nb_points, MAX_POINTS); ++i) {
+        for (int i = 0; i < std::clamp(raie.nb_points, 0, MAX_POINTS); ++i) {
             etat.copie_ht[i] = raie.points[i].ht;
             etat.copie_hd[i] = raie.points[i].hd;
         }
     }
-    r.fichier_reecrit = true;
     return r;
 }
 
+Resultat Fichier_profils::ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string_view>>& blocs) {
+    std::vector<Remplacement> remplacements;
+    remplacements.reserve(blocs.size());
+    for (const auto& [k, texte] : blocs) remplacements.push_back({k, texte});
+    return reecrire(nb_profil, remplacements);
+}
+
 Resultat Fichier_profils::retirer_profil(Etat_collection& etat, int k) {
-    Resultat r = indexer_si_change();
+    Resultat r = actualiser();
     if (!r) return r;
-    if (k < 1 || k > static_cast<int>(blocs_.size()))
+    if (k < 1 || k > static_cast<int>(index_.blocs.size()))
         return Resultat::echec(Erreur::ecriture_impossible,
                                "Le profil " + std::to_string(k) + " n'existe pas. Le fichier n'a pas été modifié.");
-    std::string contenu;
-    r = charger(contenu);
+    // The header becomes the number of blocks left: a header that disagreed cannot go below 0.
+    r = reecrire(std::nullopt, {{k, {}}});
     if (!r) return r;
-
-    Lecture_lignes lignes(contenu);
-    std::string_view ligne;
-    lignes.suivante(ligne);
-    const int nb = entete_ - 1;
-    std::string sortie = "NB_PROFIL=" + std::to_string(nb) + fin_ligne;
-    int b = 1;
-    while (lignes.suivante(ligne)) {
-        if (b != k) {
-            sortie.append(ligne);
-            sortie += fin_ligne;
-        }
-        if (ligne == "FIN_PROFIL") ++b;
-    }
-
-    r = remplacer_contenu(sortie);
-    if (!r) return r;
-    etat.nb_profil = nb;
-    r.fichier_reecrit = true;
+    etat.nb_profil = index_.entete;
     return r;
 }
 
 Resultat Fichier_profils::copier(const std::filesystem::path& destination) {
-    Resultat r = indexer_si_change();
+    Resultat r = actualiser();
     if (!r) return r;
-    std::string contenu;
-    r = charger(contenu);
+    std::string lu;
+    Index_fichier index;
+    Etat_disque etat;
+    r = relire(lu, index, etat);
     if (!r) return r;
-
-    Lecture_lignes lignes(contenu);
-    std::string_view ligne;
-    std::string sortie;
-    sortie.reserve(contenu.size() + contenu.size() / 16);
-    while (lignes.suivante(ligne)) {
-        sortie.append(ligne);
-        sortie += fin_ligne;
-    }
-    r = ecrire(destination, sortie);
+    std::string copie;
+    copie.reserve(lu.size() + lu.size() / 16);
+    copier_lignes(copie, lu);
+    r = ecrire(destination, copie);
     if (!r) return r;
     return ouvrir(destination);
 }
@@ -246,14 +190,17 @@ Resultat Fichier_profils::copier(const std::filesystem::path& destination) {
 // --- Reading ---------------------------------------------------------------------------------
 
 void Fichier_profils::reparer_entete(Etat_collection& etat, Resultat& res) {
-    const int nb_blocs = static_cast<int>(blocs_.size());
-    if (entete_ != nb_blocs) {
+    const int nb_blocs = static_cast<int>(index_.blocs.size());
+    if (index_.entete != nb_blocs) {
         etat.nb_profil = nb_blocs;
-        Resultat r = ecrire_profil(etat, 0);
+        Resultat r = reecrire(std::nullopt, {});
         res.entete_repare = true;
         if (r) {
             res.fichier_reecrit = true;
         } else {
+            // The profiles open from what was read; the repair is said once and not tried again
+            // on every read (each would go back to profile 1) until the file changes on disk.
+            index_.entete = nb_blocs;
             res.erreur = r.erreur;
             res.message = r.message;
             // The file keeps its header (a read-only medium, a protected file); its blocks are
@@ -268,26 +215,25 @@ void Fichier_profils::reparer_entete(Etat_collection& etat, Resultat& res) {
 
 Resultat Fichier_profils::lire_profil(Etat_collection& etat, Config& config) {
     for (int r = 2; r >= 0; --r) etat.profil.raies[r].nb_points = 0;
-    Resultat res = indexer_si_change();
+    Resultat res = actualiser();
     if (!res) return res;
+    return lire_texte(etat, config, res);
+}
 
+Resultat Fichier_profils::lire_texte(Etat_collection& etat, Config& config, Resultat res) {
+    for (int r = 2; r >= 0; --r) etat.profil.raies[r].nb_points = 0;
     reparer_entete(etat, res);
     if (etat.nb_profil == 0) return res;
 
     const int k = etat.profil_courant;
     const std::size_t indice = k <= 1 ? 0 : static_cast<std::size_t>(k - 1);
-    if (indice >= blocs_.size()) return res;
-
-    // Only the block itself is read from the disk: its offsets come from the index.
-    const Bloc& bloc = blocs_[indice];
-    std::string texte(bloc.fin - bloc.debut, '\0');
-    if (!lecture_.lire(chemin_, sur_disque_, bloc.debut, texte))
-        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier");
+    if (indice >= index_.blocs.size()) return res;
 
     // A block refused leaves the current profile as it was.
     Forage_lu forage;
     int nb_lus = 0;
-    if (Resultat r = lire_bloc(texte, bloc.ligne, etat.profil, forage, nb_lus); !r) return r;
+    if (Resultat r = lire_bloc(index_.bloc(contenu_, indice), index_.blocs[indice].ligne, etat.profil, forage, nb_lus); !r)
+        return r;
 
     Profil& p = etat.profil;
     p.num_profil = k;
@@ -330,7 +276,7 @@ Resultat Fichier_profils::lire_profil(Etat_collection& etat, Config& config) {
 }
 
 Resultat Fichier_profils::lire_tous(Etat_collection& etat, Config& config) {
-    Resultat res = indexer_si_change();
+    Resultat res = actualiser();
     if (!res) return res;
     etat.trou_du_profil.fill(0);
     reparer_entete(etat, res);
@@ -343,10 +289,11 @@ Resultat Fichier_profils::lire_tous(Etat_collection& etat, Config& config) {
             res.message = r.message;
         }
     };
+    // The text was brought up to the disk just above, and the rewrites made on the way keep it so.
     for (etat.profil_courant = 1; etat.profil_courant <= etat.nb_profil; ++etat.profil_courant)
-        retenir(lire_profil(etat, config));
+        retenir(lire_texte(etat, config, {}));
     etat.profil_courant = 1;
-    const Resultat dernier = lire_profil(etat, config);
+    const Resultat dernier = lire_texte(etat, config, {});
     retenir(dernier);
     res.profil_lu = dernier.profil_lu;
     return res;

@@ -1,9 +1,9 @@
 #pragma once
 // The open profile file: reads one profile at a time, rewrites it atomically, removes and copies profiles.
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,7 +11,9 @@
 
 #include "Config.h"
 #include "Etat_collection.h"
+#include "Index_fichier.h"
 #include "Lecture_disque.h"
+#include "Reecriture.h"
 #include "Resultat.h"
 
 namespace orvaline {
@@ -20,9 +22,9 @@ class Fichier_profils {
 public:
     Fichier_profils() = default;
 
-    // Opens and checks the whole file (header, capacities, every point and drilling line) and
-    // indexes its blocks. A refused file is left untouched and no file is open afterwards; the
-    // message names the limit or the line.
+    // Opens and checks the whole file (its size before it is read, header, capacities, structure,
+    // every point and drilling line) and indexes its blocks. A refused file is left untouched and
+    // no file is open afterwards; the message names the limit or the line.
     Resultat ouvrir(const std::filesystem::path& chemin);
     void fermer();
     bool fichier_ouvert() const { return ouvert_; }
@@ -33,8 +35,9 @@ public:
 
     // Reads profile etat.profil_courant into etat.profil (repairing the header first when it
     // disagrees with the number of blocks, in which case profile 1 is read). Completes an older
-    // drilling block from the default stemming height and rewrites the file at once. Only the
-    // block is read from the disk; the index is rebuilt first when the file changed on disk.
+    // drilling block from the default stemming height and rewrites the file at once. The block is
+    // taken from the file's text as last read, which is read and checked again first when the
+    // file on disk changed (size, time or identity).
     // Without an open file: Erreur::aucun_fichier, nothing read (no message is due).
     // A failed rewrite is reported in the result while the profile is still read (profil_lu).
     Resultat lire_profil(Etat_collection& etat, Config& config);
@@ -51,12 +54,11 @@ public:
 
     // Rewrites the file once with each listed block k replaced by its text and the header
     // nb_profil: the same bytes as one ecrire_profil per block, in a single atomic rewrite.
-    // The texts are texte_bloc of profiles that defaut_ecriture accepts. Only the blocks kept
-    // are read from the disk. Defined in Reecriture_groupee.cpp.
+    // The texts are texte_bloc of profiles that defaut_ecriture accepts.
     Resultat ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string_view>>& blocs);
 
-    // Rewrites the file without block k; header decreased by one into etat.nb_profil. A k that
-    // is not a block of the file changes nothing.
+    // Rewrites the file without block k; the header, the number of blocks left, goes into
+    // etat.nb_profil. A k that is not a block of the file changes nothing.
     Resultat retirer_profil(Etat_collection& etat, int k);
 
     // Copies the open file to destination (atomically), then opens the copy as the profile file.
@@ -68,31 +70,26 @@ public:
     void definir_ecrivain(Ecrivain e) { ecrivain_ = std::move(e); }
 
 private:
-    struct Bloc {
-        std::uint64_t debut = 0;  // offset of the line after the previous FIN_PROFIL (or the header)
-        std::uint64_t fin = 0;    // offset just past the FIN_PROFIL line
-        int ligne = 0;            // number of the block's first line in the file
-    };
-
-    Resultat indexer();                 // read + check the whole file, rebuild blocs_
-    Resultat indexer_si_change();       // rebuild when the file on disk changed since the index
-    Resultat indexer_contenu(const std::string& contenu);  // check contenu, rebuild blocs_ from it
-    // The pieces of the file a grouped rewrite keeps, read through the index (Reecriture_groupee.cpp).
-    bool lire_pieces_gardees(const std::vector<bool>& remplace, std::string& lu, std::vector<std::string_view>& pieces);
-    void noter_date();                  // state of the file as indexed
-    Resultat charger(std::string& contenu) const;           // the whole file
+    // Brings contenu_ up to the file on disk when its state changed since it was read.
+    Resultat actualiser();
+    // The whole file read now, with its index: checked again unless it is contenu_ itself.
+    Resultat relire(std::string& lu, Index_fichier& index, Etat_disque& etat) const;
+    // Every rewrite of the profile file: a whole-file read, the header (by default the number of
+    // blocks left) and the listed blocks replaced, one atomic write; then the new text is the
+    // file's text. nb_remplaces, when given, gets how many blocks were replaced or removed.
+    Resultat reecrire(std::optional<int> entete, const std::vector<Remplacement>& remplacements,
+                      int* nb_remplaces = nullptr);
     Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu);
-    Resultat remplacer_contenu(const std::string& contenu);  // atomic rewrite + reindex
+    // lire_profil once the text is up to date; res carries what came before.
+    Resultat lire_texte(Etat_collection& etat, Config& config, Resultat res);
     // Rewrites the header with the number of blocks when they disagree (profile 1 is then current).
     void reparer_entete(Etat_collection& etat, Resultat& res);
 
     std::filesystem::path chemin_;
     bool ouvert_ = false;
-    int entete_ = 0;
-    std::vector<Bloc> blocs_;
-    Etat_disque indexe_;     // the file as indexed (size and time tell a change)
-    Etat_disque sur_disque_;  // the file as last seen at its path
-    Lecture_disque lecture_;  // blocks are read through it
+    std::string contenu_;     // the file's text as last read or written
+    Index_fichier index_;     // its blocks
+    Etat_disque disque_;      // the file's state on the disk then
     Ecrivain ecrivain_;
 };
 

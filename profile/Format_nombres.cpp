@@ -1,5 +1,6 @@
 #include "Format_nombres.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -11,54 +12,40 @@ namespace orvaline {
 
 namespace {
 
-constexpr int DECIMALES_RAPIDES = 9;
-constexpr double LIMITE_RAPIDE = 1e9;
-
-constexpr std::uint64_t puissance_10(int n) { return n == 0 ? 1 : 10 * puissance_10(n - 1); }
-
-// |v| * 10^D rounded, then written with D decimals. For a float, that product is exact in a
-// double (24 significant bits times 5^D fit in 53), so the rounding here is the exact one printf
-// makes: to nearest, an exact half to the even neighbour. D is a constant so that the divisions
-// compile to multiplications: a block writes some 300 numbers.
-template <int D>
-char* ecrire_fixe_rapide(char* p, double v) {
-    constexpr std::uint64_t puissance = puissance_10(D);
-    const double y = std::fabs(v) * static_cast<double>(puissance);
-    std::uint64_t n = static_cast<std::uint64_t>(y);
+// The values of the files are floats of moderate size written with one, two or six decimals,
+// some 30,000 of them when apply-to-all writes every profile, where to_chars cost a third of
+// the batch (bench/README.md). For a float below 1e9 and at most 9 decimals, |v| * 10^d is
+// exact in a double (24 significant bits times 5^d fit in 53), so rounding it to an integer,
+// half to even, is the rounding printf makes. nullptr when v is not such a value.
+char* ecrire_fixe_float(char* p, double v, int decimales) {
+    static constexpr double puissances[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimales < 0 || decimales > 9 || !(std::fabs(v) < 1e9) || static_cast<double>(static_cast<float>(v)) != v)
+        return nullptr;
+    const double y = std::fabs(v) * puissances[decimales];
+    auto n = static_cast<std::uint64_t>(y);
     const double reste = y - static_cast<double>(n);
-    // Without branches: which way a value rounds follows no pattern the processor could predict.
+    // Without branches: which way a value rounds follows no pattern a processor could predict.
     n += static_cast<std::uint64_t>(reste > 0.5) | (static_cast<std::uint64_t>(reste == 0.5) & (n & 1));
-
-    if (std::signbit(v)) *p++ = '-';
-    p = std::to_chars(p, p + 24, n / puissance).ptr;
-    if constexpr (D > 0) {
-        *p++ = '.';
-        std::uint64_t fraction = n % puissance;
-        for (int i = D - 1; i >= 0; --i) {
-            p[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        p += D;
-    }
-    return p;
+    char tampon[24];
+    char* const fin = tampon + sizeof tampon;
+    char* q = fin;
+    for (int i = 0; i < decimales; ++i, n /= 10) *--q = static_cast<char>('0' + n % 10);
+    if (decimales > 0) *--q = '.';
+    do *--q = static_cast<char>('0' + n % 10);
+    while ((n /= 10) != 0);
+    if (std::signbit(v)) *--q = '-';
+    return std::copy(q, fin, p);
 }
-
-using Ecrivain_fixe = char* (*)(char*, double);
-constexpr Ecrivain_fixe ECRIVAINS_RAPIDES[DECIMALES_RAPIDES + 1] = {
-    ecrire_fixe_rapide<0>, ecrire_fixe_rapide<1>, ecrire_fixe_rapide<2>, ecrire_fixe_rapide<3>,
-    ecrire_fixe_rapide<4>, ecrire_fixe_rapide<5>, ecrire_fixe_rapide<6>, ecrire_fixe_rapide<7>,
-    ecrire_fixe_rapide<8>, ecrire_fixe_rapide<9>};
 
 }  // namespace
 
 char* ecrire_fixe(char* p, double v, int decimales) {
-    // The short way takes the values of a float of moderate size, which is what the files hold.
-    if (decimales >= 0 && decimales <= DECIMALES_RAPIDES && std::fabs(v) < LIMITE_RAPIDE &&
-        static_cast<double>(static_cast<float>(v)) == v)
-        return ECRIVAINS_RAPIDES[decimales](p, v);
-    auto [fin, ec] = std::to_chars(p, p + TAILLE_FIXE_MAX, v, std::chars_format::fixed, decimales);
+    if (char* fin = ecrire_fixe_float(p, v, decimales)) return fin;
+    if (decimales < 0) decimales = 0;
+    if (decimales > 60) decimales = 60;
+    const auto [fin, ec] = std::to_chars(p, p + TAILLE_FIXE_MAX, v, std::chars_format::fixed, decimales);
     if (ec != std::errc()) {
-        *p = '0';
+        *p = '0';  // not finite: the writers never let such a value through
         return p + 1;
     }
     return fin;
@@ -77,30 +64,16 @@ std::string fixe(double v, int decimales) {
 
 namespace {
 
-// The form the files hold, "-12.5": at most 7 digits in all, so that the digits make an integer
-// that a float holds exactly, and a power of ten a float holds exactly too (up to 10^10). One
-// float division then rounds once, which is the correctly rounded value from_chars gives.
-// Anything else (an exponent, more digits, no digit after the point) is left to from_chars.
-bool lire_decimal_court(std::string_view& t, float& v) {
-    constexpr float PUISSANCES[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    std::size_t i = 0;
-    const bool negatif = i < t.size() && t[i] == '-';
-    if (negatif) ++i;
-    std::uint32_t m = 0;
-    int chiffres = 0, decimales = 0;
-    const std::size_t debut_entier = i;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++chiffres) m = m * 10 + static_cast<std::uint32_t>(t[i] - '0');
-    if (i == debut_entier || i == t.size() || t[i] != '.') return false;
-    ++i;
-    const std::size_t debut_fraction = i;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++chiffres) m = m * 10 + static_cast<std::uint32_t>(t[i] - '0');
-    decimales = static_cast<int>(i - debut_fraction);
-    if (decimales == 0 || chiffres > 7) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == '.')) return false;
-    const float x = static_cast<float>(m) / PUISSANCES[decimales];
-    v = negatif ? -x : x;
-    t.remove_prefix(i);
-    return true;
+bool est_chiffre_hexa(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A number from_chars found out of a float's range: too small (a negative exponent, or only a
+// fraction) reads as zero, as strtof gives it; too large is refused.
+bool trop_petit(std::string_view nombre) {
+    const std::size_t e = nombre.find_first_of("eEpP");
+    if (e != std::string_view::npos) return e + 1 < nombre.size() && nombre[e + 1] == '-';
+    const std::size_t chiffre = nombre.find_first_of("123456789abcdefABCDEF");
+    const std::size_t point = nombre.find('.');
+    return point != std::string_view::npos && chiffre != std::string_view::npos && chiffre > point;
 }
 
 }  // namespace
@@ -108,20 +81,28 @@ bool lire_decimal_court(std::string_view& t, float& v) {
 bool lire_float(std::string_view& s, float& v) {
     std::string_view t = s;
     sauter_blancs(t);
-    // from_chars takes no '+': a plus sign is scanf's, and must not be followed by another sign.
-    if (!t.empty() && t.front() == '+') {
+    bool negatif = false;
+    // from_chars takes no '+' and no "0x": both are scanf's.
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negatif = t.front() == '-';
         t.remove_prefix(1);
-        if (!t.empty() && (t.front() == '-' || t.front() == '+')) return false;
     }
-    if (lire_decimal_court(t, v)) {
-        s = t;
-        return true;
+    auto format = std::chars_format::general;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X') &&
+        (est_chiffre_hexa(t[2]) || (t[2] == '.' && t.size() > 3 && est_chiffre_hexa(t[3])))) {
+        format = std::chars_format::hex;
+        t.remove_prefix(2);
     }
+    if (t.empty() || t.front() == '+' || t.front() == '-') return false;
     float x = 0.0f;
-    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), x, std::chars_format::general);
-    if (ec != std::errc() || !std::isfinite(x)) return false;
+    const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), x, format);
+    if (ec == std::errc::result_out_of_range && fin != t.data() &&
+        trop_petit(t.substr(0, static_cast<std::size_t>(fin - t.data()))))
+        x = 0.0f;
+    else if (ec != std::errc() || !std::isfinite(x))
+        return false;
     t.remove_prefix(static_cast<std::size_t>(fin - t.data()));
-    v = x;
+    v = negatif ? -x : x;
     s = t;
     return true;
 }
@@ -138,7 +119,7 @@ bool lire_entier(std::string_view& s, int& v) {
     int base = 10;
     if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
         // "0x" alone reads as 0 followed by "x", as scanf does.
-        if (t.size() > 2 && std::isxdigit(static_cast<unsigned char>(t[2]))) {
+        if (t.size() > 2 && est_chiffre_hexa(t[2])) {
             base = 16;
             t.remove_prefix(2);
         }
@@ -146,7 +127,7 @@ bool lire_entier(std::string_view& s, int& v) {
         base = 8;
     }
     long long x = 0;
-    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), x, base);
+    const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), x, base);
     if (ec != std::errc()) return false;
     if (negatif) x = -x;
     if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) return false;

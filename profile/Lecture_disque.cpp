@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace orvaline {
@@ -17,34 +18,6 @@ void noter(const struct stat& st, Etat_disque& etat) {
     etat.inode = static_cast<std::uint64_t>(st.st_ino);
 }
 
-// Fills destination[0, taille) from fd at debut; false when the file is shorter or unreadable.
-bool lire_fd(int fd, std::uint64_t debut, char* destination, std::size_t taille) {
-    std::size_t lu = 0;
-    while (lu < taille) {
-        const ssize_t n = ::pread(fd, destination + lu, taille - lu, static_cast<off_t>(debut + lu));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        lu += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Reads fd from its start to its end into texte, which starts at the expected size plus one byte
-// and grows should the file have grown meanwhile; texte keeps what was read.
-bool lire_jusqu_au_bout(int fd, std::string& texte) {
-    std::size_t lu = 0;
-    while (true) {
-        if (lu == texte.size()) texte.resize(texte.size() * 2 + 1);
-        const ssize_t n = ::pread(fd, texte.data() + lu, texte.size() - lu, static_cast<off_t>(lu));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            texte.resize(lu);
-            return n == 0;
-        }
-        lu += static_cast<std::size_t>(n);
-    }
-}
-
 }  // namespace
 
 bool etat_disque(const std::filesystem::path& chemin, Etat_disque& etat) {
@@ -54,51 +27,42 @@ bool etat_disque(const std::filesystem::path& chemin, Etat_disque& etat) {
     return true;
 }
 
-bool lire_tout(const std::filesystem::path& chemin, std::string& contenu) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+Lecture_tout lire_tout(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu,
+                       Etat_disque& etat) {
+    // O_NONBLOCK: a FIFO at the path must not hang the open; it is refused below.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Lecture_tout::illisible;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (ok) {
-        contenu.resize(static_cast<std::size_t>(st.st_size) + 1);  // one more byte meets the end of the file
-        ok = lire_jusqu_au_bout(fd, contenu);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Lecture_tout::illisible;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > taille_max) {
+        ::close(fd);
+        return Lecture_tout::trop_grand;
+    }
+    noter(st, etat);
+    // One byte more than the size met the end of the file; the buffer grows should the file have
+    // grown meanwhile, up to one byte past the limit, which tells a file too large.
+    const std::size_t plafond = static_cast<std::size_t>(taille_max) + 1;
+    contenu.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, plafond));
+    std::size_t lu = 0;
+    Lecture_tout r = Lecture_tout::lu;
+    while (true) {
+        if (lu == contenu.size()) {
+            if (contenu.size() == plafond) break;
+            contenu.resize(std::min(contenu.size() * 2, plafond));
+        }
+        const ssize_t n = ::read(fd, contenu.data() + lu, contenu.size() - lu);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) r = Lecture_tout::illisible;
+        if (n <= 0) break;
+        lu += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    return ok;
-}
-
-Lecture_disque& Lecture_disque::operator=(const Lecture_disque& autre) {
-    if (this != &autre) fermer();
-    return *this;
-}
-
-Lecture_disque::~Lecture_disque() { fermer(); }
-
-void Lecture_disque::fermer() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-}
-
-bool Lecture_disque::lire(const std::filesystem::path& chemin, const Etat_disque& etat, std::uint64_t debut,
-                          std::string& texte) {
-    return lire(chemin, etat, debut, texte.data(), texte.size());
-}
-
-bool Lecture_disque::lire(const std::filesystem::path& chemin, const Etat_disque& etat, std::uint64_t debut,
-                          char* destination, std::size_t taille) {
-    if (fd_ < 0 || appareil_ != etat.appareil || inode_ != etat.inode) {
-        fermer();
-        fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) return false;
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0) {
-            fermer();
-            return false;
-        }
-        appareil_ = static_cast<std::uint64_t>(st.st_dev);
-        inode_ = static_cast<std::uint64_t>(st.st_ino);
-    }
-    return lire_fd(fd_, debut, destination, taille);
+    if (r == Lecture_tout::lu && lu > taille_max) r = Lecture_tout::trop_grand;
+    contenu.resize(r == Lecture_tout::lu ? lu : 0);
+    return r;
 }
 
 }  // namespace orvaline

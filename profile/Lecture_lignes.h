@@ -14,7 +14,6 @@ public:
         : texte_(texte), numero_(premier_numero - 1) {}
 
     // Next line without its line end (one CR before the LF is dropped). False at the end.
-    // Inline: a block of 150 points is 150 calls.
     bool suivante(std::string_view& ligne) {
         if (position_ >= texte_.size()) return false;
         const std::size_t fin = texte_.find('\n', position_);
@@ -32,15 +31,18 @@ public:
 private:
     std::string_view texte_;
     std::size_t position_ = 0;
-    int numero_;
+    int numero_;  // the files are bounded (TAILLE_MAX_FICHIER), far below INT_MAX lines
 };
 
-// Number of LF in texte, eight bytes at a time (a batch counts the lines of some 360 KB).
-std::size_t compter_sauts(std::string_view texte);
+// A key line as it is compared: trailing blanks and CR dropped ("FIN_PROFIL \r" is "FIN_PROFIL").
+inline std::string_view sans_blancs_finals(std::string_view ligne) {
+    while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\t' || ligne.back() == '\r'))
+        ligne.remove_suffix(1);
+    return ligne;
+}
 
-// Appends the lines of texte to sortie, each ended with CR LF, exactly as a walk with
-// Lecture_lignes that appends every line and "\r\n" would; returns how many lines. Runs of lines
-// already ended with CR LF are copied at once.
-int copier_lignes_crlf(std::string& sortie, std::string_view texte);
+// Appends the lines of texte to sortie, each ended with CR LF as the writers end them; returns
+// how many lines.
+int copier_lignes(std::string& sortie, std::string_view texte);
 
 }  // namespace orvaline

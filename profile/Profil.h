@@ -10,6 +10,7 @@ inline constexpr int MAX_POINTS = 150;     // points per scan line
 inline constexpr int MAX_PROFILS = 99;     // profiles per file
 inline constexpr int MAX_TROUS = 50;       // hole numbers 0..49, 0 is never a real hole
 inline constexpr int MAX_REMARQUE = 149;   // characters of a remark (a 150-byte slot)
+inline constexpr int MAX_POURCENTAGE = 1000;  // tolerance on the theoretical burden, percent
 
 struct Point_profil {
     float ht = 0.0f;        // height, m, positive upwards

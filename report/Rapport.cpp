@@ -1,6 +1,7 @@
 #include "Rapport.h"
 
 #include <memory>
+#include <new>
 #include <random>
 #include <system_error>
 
@@ -10,6 +11,8 @@
 #include "Lignes_tableau.h"
 #include "Message_systeme.h"
 #include "Plan_profil.h"
+#include "Index_fichier.h"
+#include "Tolerance.h"
 
 namespace orvaline {
 
@@ -77,13 +80,13 @@ Profil_rapport profil_rapport(Etat_collection& etat) {
     return r;
 }
 
-}  // namespace
-
-Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
-                            Rapport& rapport) {
+Resultat construire(const std::filesystem::path& fichier, const std::filesystem::path& config, Rapport& rapport) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fichier, ec))
         return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : fichier introuvable.");
+    // Nothing larger than the format can hold is copied.
+    if (const auto taille = std::filesystem::file_size(fichier, ec); !ec && taille > TAILLE_MAX_FICHIER)
+        return fichier_trop_grand();
 
     Dossier_prive dossier;
     if (dossier.chemin().empty())
@@ -112,6 +115,18 @@ Resultat construire_rapport(const std::filesystem::path& fichier, const std::fil
         rapport.profils.push_back(profil_rapport(*etat));
     }
     return {};
+}
+
+}  // namespace
+
+Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
+                            Rapport& rapport) {
+    // Out of memory is one error like the others; the private copy goes with the unwinding.
+    try {
+        return construire(fichier, config, rapport);
+    } catch (const std::bad_alloc&) {
+        return Resultat::echec(Erreur::ouverture_impossible, "Impossible de lire ce fichier : mémoire insuffisante.");
+    }
 }
 
 }  // namespace orvaline

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the screenshots need.
+# Installs the Debian packages the build, the tests (clang and its runtime for the fuzzer) and
+# the screenshots need.
 # Only what is missing is installed; uses sudo when not root.
 set -euo pipefail
 
@@ -7,6 +8,7 @@ paquets=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth imagemagick poppler-utils xdotool
   locales

@@ -94,10 +94,11 @@ TEST(AppliquerTous, SameFileAsOneRewritePerProfile) {
         {false, false, false, false, false, true, true},  // the drilling-values dialog: stemming and diameter
         {},
     };
-    // The same file with CR LF and LF mixed, and lines after the last block, the last without its end.
+    // The same file with CR LF and LF mixed, and blank lines after the last block, the last without
+    // its end (anything else there is a block cut short, which is refused).
     std::string melange;
     for (const char* c = FICHIER; *c; ++c) melange += (*c == '\n' && melange.size() % 3 == 0) ? "\r\n" : std::string(1, *c);
-    melange += "reste\n\r\nsans fin";
+    melange += "\n  \r\n\t";
     for (const std::string& contenu : {std::string(FICHIER), melange}) {
         for (const Selection_appliquer& sel : selections) {
             essai::Dossier_essai d;

@@ -34,6 +34,9 @@ TEST(Format_nombres, FloatsReadLikeTheRecordedFiles) {
         {".5", true, 0.5f, ""},        {"3.", true, 3.0f, ""},      {"nan", false, 0, ""},
         {"-inf", false, 0, ""},        {"infinity", false, 0, ""},  {"1e60", false, 0, ""},
         {"", false, 0, ""},            {"abc", false, 0, ""},       {"+-1", false, 0, ""},
+        // scanf's forms from_chars does not take alone: hexadecimal, and too small for a float.
+        {"0x1.8p1 m", true, 3.0f, " m"}, {"-0X10", true, -16.0f, ""}, {"1e-60", true, 0.0f, ""},
+        {"0x", true, 0.0f, "x"},       {"1e39", false, 0, ""},
     };
     for (const auto& c : cas) {
         std::string_view s = c.texte;
@@ -52,7 +55,8 @@ TEST(Format_nombres, IntegersTakeHexAndOctal) {
     const Cas_entier cas[] = {
         {"12", true, 12}, {"-7", true, -7},     {"+3", true, 3},   {"0x1F", true, 31}, {"0X10", true, 16},
         {"017", true, 15}, {"0", true, 0},      {" 42", true, 42}, {"08", true, 0},    {"x1", false, 0},
-        {"", false, 0},   {"99999999999", false, 0}, {"--1", false, 0},
+        {"", false, 0},   {"99999999999", false, 0}, {"--1", false, 0}, {"12.5", true, 12},
+        {"2147483647", true, 2147483647}, {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1},
     };
     for (const auto& c : cas) {
         std::string_view s = c.texte;

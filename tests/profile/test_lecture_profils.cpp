@@ -295,25 +295,24 @@ TEST(LectureBloc, RefusedBlockLeavesTheProfileAsItWas) {
     }
 }
 
-// Copying lines ends each with CR LF just as walking them one by one and appending each does.
-TEST(LectureLignes, CopyEndsEveryLineAsTheWalkReadsIt) {
-    const char* const textes[] = {"", "a\r\nb\r\n", "a\nb\n", "a\r\nb\nc\r\n", "a\r\nsans fin", "fin\r",
-                                  "\n\n\r\n", "x\r\r\ny\rz\n", "\r\n\nFIN_PROFIL"};
-    for (const char* t : textes) {
-        std::string attendu;
-        int nb_attendu = 0;
-        Lecture_lignes lignes(t);
-        for (std::string_view l; lignes.suivante(l); ++nb_attendu) (attendu += l) += "\r\n";
+// Copied lines end with CR LF whatever their line end was; a last line without one gains it.
+TEST(LectureLignes, CopyEndsEveryLineWithCrLf) {
+    const struct {
+        const char* texte;
+        const char* copie;
+        int nb;
+    } cas[] = {
+        {"", "", 0},
+        {"a\r\nb\r\n", "a\r\nb\r\n", 2},
+        {"a\nb\n", "a\r\nb\r\n", 2},
+        {"a\r\nsans fin", "a\r\nsans fin\r\n", 2},
+        {"fin\r", "fin\r\n", 1},
+        {"\n\n\r\n", "\r\n\r\n\r\n", 3},
+        {"FIN_PROFIL \r\r\n", "FIN_PROFIL \r\r\n", 1},
+    };
+    for (const auto& c : cas) {
         std::string copie = "NB_PROFIL=1\r\n";
-        EXPECT_EQ(copier_lignes_crlf(copie, t), nb_attendu) << t;
-        EXPECT_EQ(copie, "NB_PROFIL=1\r\n" + attendu) << t;
+        EXPECT_EQ(copier_lignes(copie, c.texte), c.nb) << c.texte;
+        EXPECT_EQ(copie, std::string("NB_PROFIL=1\r\n") + c.copie) << c.texte;
     }
-}
-
-// Line ends counted in any position of a word, next to bytes that differ from LF by one bit.
-TEST(LectureLignes, LineEndsCountedWhereverTheyStand) {
-    const std::string textes[] = {"", "\n", "abcdefg\n", "abcdefgh\n", "\n\n\n\n\n\n\n\n\n",
-                                  "\x8a\x0b\x08\x0a\x8a\x2a\x0e\x0a\x0a", std::string(17, '\n') + "x\r\ny"};
-    for (const std::string& t : textes)
-        EXPECT_EQ(compter_sauts(t), static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n'))) << t;
 }
