@@ -203,10 +203,6 @@ void Fichier_profils::reparer_entete(Etat_collection& etat, Resultat& res) {
             index_.entete = nb_blocs;
             res.erreur = r.erreur;
             res.message = r.message;
-            // The file keeps its header (a read-only medium, a protected file); its blocks are
-            // read as they stand. The repair is not tried again on every read, which would make
-            // profile 1 current each time and never let a read of profile k reach it.
-            entete_ = nb_blocs;
         }
         etat.profil_courant = 1;
     }
