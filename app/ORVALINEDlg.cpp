@@ -19,6 +19,7 @@
 #include "Effacement.h"
 #include "Entree_fenetre.h"
 #include "Passe_ecran.h"
+#include "Sorties.h"
 #include "Menu_principal.h"
 #include "Minuteries.h"
 #include "Zone_client.h"
@@ -28,7 +29,8 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
       dialogues_(dialogues ? std::move(dialogues) : std::make_unique<Dialogues>()),
       commandes_fichier_(etat_, *this),
       ecrans_(std::make_unique<Ecrans_secondaires>(etat_, *this)),
-      entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)) {
+      entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)),
+      sorties_(std::make_unique<Sorties>(etat_, *this)) {
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
@@ -223,6 +225,11 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::quitter: quitter(); break;
     case commande::informations_profil: OnInformationsProfil(); break;
     case commande::tableau_banquettes: OnTableauBanquettes(); break;
+    case commande::imprimer_profil: sorties_->impression.PrintProfiles(false); break;
+    case commande::imprimer_tous: sorties_->impression.PrintProfiles(true); break;
+    case commande::imprimer_bouton: sorties_->impression.PrintFromButton(); break;
+    case commande::capture: sorties_->capture.CaptureToBmp(); break;
+    case commande::capture_vue_dessus: sorties_->capture.CaptureTopViewToBmp(); break;
     case commande::a_propos: {
         CAboutDlg a(this);
         a.exec();

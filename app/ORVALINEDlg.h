@@ -17,6 +17,7 @@ class Ecrans_secondaires;
 class Entree_fenetre;
 class Menu_principal;
 class Minuteries;
+struct Sorties;
 struct Effacement;
 
 class ORVALINEDlg : public QMainWindow, public Hote_fenetre {
@@ -40,6 +41,7 @@ public:
     Bouton_invisible& bouton_suivant() { return *bouton_suivant_; }
     Ecrans_secondaires& ecrans() { return *ecrans_; }
     Entree_fenetre& entree() { return *entree_; }
+    Sorties& sorties() { return *sorties_; }
     int periode_timer(int id) const;
 
     // ---- Hote_fenetre ----
@@ -90,6 +92,7 @@ private:
     Commandes_fichier commandes_fichier_;
     std::unique_ptr<Ecrans_secondaires> ecrans_;  // display settings and top view
     std::unique_ptr<Entree_fenetre> entree_;      // keys and taps
+    std::unique_ptr<Sorties> sorties_;            // printing and captures
 
     Zone_client* zone_ = nullptr;
     Menu_principal* menu_ = nullptr;

@@ -94,6 +94,8 @@ std::string une_ligne(std::string s) {
     return s;
 }
 
+}  // namespace
+
 bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec);
@@ -111,8 +113,6 @@ std::string refus_sortie(const std::filesystem::path& sortie) {
                "sur la sortie standard, qui peut être redirigée";
     return {};
 }
-
-}  // namespace
 
 std::filesystem::path dossier_programme(const char* argv0) {
     std::error_code ec;

@@ -9,6 +9,7 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth imagemagick poppler-utils xdotool
+  cups cups-client printer-driver-cups-pdf
   locales
 )
 

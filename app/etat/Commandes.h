@@ -3,6 +3,7 @@
 
 namespace commande {
 inline constexpr int ouvrir = 32771;
+inline constexpr int capture = 32772;  // capture of the profile view (F12, title tap, command bar)
 inline constexpr int imprimer_profil = 32773;
 inline constexpr int quitter = 32774;
 inline constexpr int reglage_forage = 32775;
@@ -19,4 +20,7 @@ inline constexpr int profil_suivant = 32803;
 inline constexpr int imprimer_tous = 32804;
 inline constexpr int bourrage_defaut = 32805;
 inline constexpr int a_propos = 16;
+// Without a menu item: the command bar's print key and the top view's capture tap.
+inline constexpr int imprimer_bouton = 32900;
+inline constexpr int capture_vue_dessus = 32901;
 }  // namespace commande
