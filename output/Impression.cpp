@@ -67,13 +67,13 @@ std::optional<Bilan_impression> Impression::PrintProfiles(bool tous) {
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : tous ? Pages::tous : Pages::courant;
 
     QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setDocName(nom_travail(pages == Pages::tous));
     if (!dialogue_impression(imprimante, hote_.parent_dialogues())) {
         if (info) hote_.executer_commande(commande::informations_profil);
         if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
         return std::nullopt;
     }
     imprimante.setPageOrientation(QPageLayout::Portrait);
-    imprimante.setDocName(nom_travail(pages == Pages::tous));
     hote_.KillTimer(ecran::vue_profil);
     const Bilan_impression bilan = imprimer_pages(imprimante, pages);
     restaurer(garde, info, banquettes, 400);
@@ -87,9 +87,9 @@ std::optional<Bilan_impression> Impression::PrintFromButton() {
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : Pages::bouton;
 
     QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setDocName(nom_travail(pages == Pages::bouton));
     if (!dialogue_impression(imprimante, hote_.parent_dialogues())) return std::nullopt;
     imprimante.setPageOrientation(QPageLayout::Portrait);
-    imprimante.setDocName(nom_travail(pages == Pages::bouton));
     hote_.KillTimer(ecran::vue_profil);
     const Bilan_impression bilan = imprimer_pages(imprimante, pages);
     restaurer(garde, false, false, 1000);

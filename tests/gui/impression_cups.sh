@@ -83,9 +83,11 @@ done
 
 pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 echo "PDF: $pdf, $pages pages"
+# ORVALINE_CUPS_COPIE=FILE keeps a copy of the PDF to look at.
+[ -n "${ORVALINE_CUPS_COPIE:-}" ] && cp "$pdf" "$ORVALINE_CUPS_COPIE"
 [ "$pages" = 2 ] || { echo "FAIL: $pages pages instead of 2"; exit 1; }
 # Not blank: the first page, rendered small in grey levels, holds dark pixels (grid, texts, face).
-sombres=$(pdftoppm -r 30 -gray -f 1 -l 1 "$pdf" | tail -c +16 | od -An -v -tu1 | tr -s ' ' '\n' | awk '$1 != "" && $1 < 128 { n++ } END { print n + 0 }')
+sombres=$(pdftoppm -r 30 -gray -f 1 -l 1 "$pdf" 2>/dev/null | tail -c +16 | od -An -v -tu1 | tr -s ' ' '\n' | awk '$1 != "" && $1 < 128 { n++ } END { print n + 0 }')
 echo "dark pixels on page 1: $sombres"
 [ "$sombres" -gt 100 ] || { echo "FAIL: page 1 is blank"; exit 1; }
 echo "PASS"

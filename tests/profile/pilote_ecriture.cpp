@@ -17,6 +17,7 @@
 #include "Ecriture_atomique.h"
 #include "Empreinte.h"
 #include "Fichier_profils.h"
+#include "Passe_vue.h"
 
 using namespace orvaline;
 
