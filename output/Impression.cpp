@@ -115,13 +115,13 @@ void Impression::dessiner_vue(QPainter& p, QSize client) {
     Ecran_profil::dessiner(p, {etat_, Effacement::tout(client), client}, client);
 }
 
-void Impression::page_profil(QPainter& p, const QRectF& haut, const QRectF& bas) {
+void Impression::page_profil(QPainter& p, const QRectF& haut, const QRectF& bas, const Bitmap& logo) {
     const QSize client = hote_.taille_client();
     const QRectF tout(QPointF(0, 0), QSizeF(client));
     preparer_vue();
     etirer_sur(p, client, tout, haut, [&](QPainter& q) { dessiner_vue(q, client); });
     etat_.drapeaux.mode_impression = false;
-    const Page_banquettes page = preparer_page_banquettes(etat_, charger_logo());
+    const Page_banquettes page = preparer_page_banquettes(etat_, logo);
     etirer_sur(p, client, tout, bas, [&](QPainter& q) { dessiner_page_banquettes(q, page, client); });
 }
 
@@ -140,6 +140,8 @@ Bilan_impression Impression::imprimer_pages(QPagedPaintDevice& cible, Pages page
         bilan.profils_des_pages.push_back(profil);
     };
     const QRectF haut(g.x, g.y, g.w, g.h), bas(g.x, g.y + g.h + 5, g.w, g.h);
+    // Read once per print: the same image on every page is stored once in a PDF.
+    const Bitmap logo = charger_logo();
 
     switch (pages) {
     case Pages::table_valeurs: {
@@ -151,7 +153,6 @@ Bilan_impression Impression::imprimer_pages(QPagedPaintDevice& cible, Pages page
             dessiner_vue(q, client);
             dessiner_enfants_client(q, hote_);
         });
-        const Bitmap logo = charger_logo();
         if (!logo.vide())
             p.drawImage(QRectF(g.x, g.y + h_table + 5, g.w - 10, logo.hauteur * g.s), logo.image);
         break;
@@ -160,17 +161,17 @@ Bilan_impression Impression::imprimer_pages(QPagedPaintDevice& cible, Pages page
         for (int k = 1; k <= N && lire(k); ++k) {
             nouvelle_page(k);
             const double demi = g.c.VR / 2;
-            page_profil(p, QRectF(0, 0, g.c.HR, demi), QRectF(0, demi, g.c.HR, demi));
+            page_profil(p, QRectF(0, 0, g.c.HR, demi), QRectF(0, demi, g.c.HR, demi), logo);
         }
         break;
     case Pages::courant:
         nouvelle_page(etat_.fichier.collection.profil_courant);
-        page_profil(p, haut, bas);
+        page_profil(p, haut, bas, logo);
         break;
     case Pages::bouton:
         for (int k = 1; k <= N && lire(k); ++k) {
             nouvelle_page(k);
-            page_profil(p, haut, bas);
+            page_profil(p, haut, bas, logo);
         }
         break;
     }

@@ -13,6 +13,7 @@
 #include "Geometrie_page.h"
 
 class Hote_fenetre;
+struct Bitmap;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -55,7 +56,7 @@ public:
 private:
     void preparer_vue();
     void dessiner_vue(QPainter& p, QSize client);
-    void page_profil(QPainter& p, const QRectF& haut, const QRectF& bas);
+    void page_profil(QPainter& p, const QRectF& haut, const QRectF& bas, const Bitmap& logo);
     bool lire(int profil);
     void restaurer(int profil_courant, bool info, bool banquettes, int periode_finale);
 
