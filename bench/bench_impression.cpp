@@ -5,14 +5,13 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <memory>
 
 #include "Etat_application.h"
 #include "Fichier_genere.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
+#include "Impression_pdf.h"
 
 namespace {
 
@@ -22,10 +21,7 @@ void BM_Imprimer_99_profils_pdf(benchmark::State& state) {
     orvaline::bench::Fichier_genere fichier;
     auto etat = std::make_unique<Etat_application>();
     Etat_application& e = *etat;
-    e.ressources.creer_polices();
-    e.ressources.creer_stylos();
-    e.ressources.charger_bitmaps_demarrage(1184);
-    e.cadre.largeur_fenetre = client.width();
+    orvaline::preparer_sans_fenetre(e, client);
     e.fichier.config = orvaline::Config(fichier.dossier() / "Config.cfg");
     Etat_fichier& f = e.fichier;
     f.fichier_ouvert = f.fichier.ouvrir(fichier.chemin()) && f.fichier.lire_tous(f.collection, f.config);
@@ -34,17 +30,12 @@ void BM_Imprimer_99_profils_pdf(benchmark::State& state) {
 
     Hote_sans_fenetre hote(client);
     Impression impression(e, hote);
-    QPrinter modele(QPrinter::HighResolution);
-    modele.setOutputFormat(QPrinter::PdfFormat);
     std::size_t octets = 0;
     for (auto _ : state) {
         QByteArray pdf;
         QBuffer tampon(&pdf);
         tampon.open(QIODevice::WriteOnly);
-        QPdfWriter ecrivain(&tampon);
-        ecrivain.setResolution(modele.resolution());
-        ecrivain.setPageLayout(modele.pageLayout());
-        const Bilan_impression bilan = impression.imprimer_pages(ecrivain, Pages::tous);
+        const Bilan_impression bilan = orvaline::ecrire_pdf_tous(impression, tampon, QString());
         if (bilan.profils_des_pages.size() != 99) state.SkipWithError("pages");
         tampon.close();
         octets = static_cast<std::size_t>(pdf.size());

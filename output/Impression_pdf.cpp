@@ -36,6 +36,26 @@ int erreur(std::ostream& err, const std::string& texte) {
 
 }  // namespace
 
+void preparer_sans_fenetre(Etat_application& etat, QSize client) {
+    etat.ressources.creer_polices();
+    etat.ressources.creer_stylos();
+    etat.ressources.charger_bitmaps_demarrage(1184);
+    etat.cadre.largeur_fenetre = client.width();
+    etat.cadre.rect_client = QRect(QPoint(0, 0), client);
+}
+
+Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, const QString& titre) {
+    QPrinter modele(QPrinter::HighResolution);
+    modele.setOutputFormat(QPrinter::PdfFormat);
+    modele.setPageOrientation(QPageLayout::Portrait);
+    QPdfWriter ecrivain(&sortie);
+    ecrivain.setResolution(modele.resolution());
+    ecrivain.setPageLayout(modele.pageLayout());
+    ecrivain.setTitle(titre);
+    ecrivain.setCreator(QStringLiteral("ORVALINE"));
+    return impression.imprimer_pages(ecrivain, Pages::tous);
+}
+
 bool est_ligne_commande_pdf(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "--print-pdf") return true;
@@ -65,11 +85,7 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
 
     auto etat = std::make_unique<Etat_application>();
     Hote_sans_fenetre hote(CLIENT_PDF);
-    etat->ressources.creer_polices();
-    etat->ressources.creer_stylos();
-    etat->ressources.charger_bitmaps_demarrage(1184);
-    etat->cadre.largeur_fenetre = CLIENT_PDF.width();
-    etat->cadre.rect_client = QRect(QPoint(0, 0), CLIENT_PDF);
+    preparer_sans_fenetre(*etat, CLIENT_PDF);
     Etat_fichier& f = etat->fichier;
     f.config = Config(config_copie.toStdString());
     if (const Resultat r = f.fichier.ouvrir(copie.toStdString()); !r)
@@ -81,21 +97,12 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
     f.nom_fichier = QFileInfo(source).completeBaseName();
     etat->drapeaux.ecran_courant = ecran::vue_profil;
 
-    // The page of a printer's PDF output: its paper, margins and resolution.
-    QPrinter modele(QPrinter::HighResolution);
-    modele.setOutputFormat(QPrinter::PdfFormat);
-    modele.setPageOrientation(QPageLayout::Portrait);
     Impression impression(*etat, hote);
     QByteArray pdf;
     {
         QBuffer tampon(&pdf);
         tampon.open(QIODevice::WriteOnly);
-        QPdfWriter ecrivain(&tampon);
-        ecrivain.setResolution(modele.resolution());
-        ecrivain.setPageLayout(modele.pageLayout());
-        ecrivain.setTitle(impression.nom_travail(true));
-        ecrivain.setCreator(QStringLiteral("ORVALINE"));
-        const Bilan_impression bilan = impression.imprimer_pages(ecrivain, Pages::tous);
+        const Bilan_impression bilan = ecrire_pdf_tous(impression, tampon, impression.nom_travail(true));
         if (static_cast<int>(bilan.profils_des_pages.size()) != f.collection.nb_profil) {
             std::string texte = entree.string() + " : les pages n'ont pas pu être dessinées";
             if (!hote.messages.messages.isEmpty()) texte += " (" + hote.messages.messages.join(' ').toStdString() + ")";

@@ -4,10 +4,24 @@
 // replaces only a regular file (or a free name) at once, never the file read.
 
 #include <QSize>
+#include <QString>
 #include <filesystem>
 #include <ostream>
 
+#include "Impression.h"
+
+class QIODevice;
+struct Etat_application;
+
 namespace orvaline {
+
+// The window's fonts, pens, bitmaps and frame, for pages laid out on a client of this size
+// without a window.
+void preparer_sans_fenetre(Etat_application& etat, QSize client);
+
+// The pages of "Imprimer tous les profils" as a PDF written on sortie, with the page layout and
+// resolution of a PDF printer (A4 portrait, 1200 dpi).
+Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, const QString& titre);
 
 // True when the arguments ask for the PDF.
 bool est_ligne_commande_pdf(int argc, char** argv);

@@ -9,6 +9,7 @@
 #include "Etat_application.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
+#include "Impression_pdf.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,10 +26,7 @@ int main(int argc, char** argv) {
     auto etat = std::make_unique<Etat_application>();
     const QSize client(800, 790);
     Hote_sans_fenetre hote(client);
-    etat->ressources.creer_polices();
-    etat->ressources.creer_stylos();
-    etat->ressources.charger_bitmaps_demarrage(1184);
-    etat->cadre.largeur_fenetre = client.width();
+    orvaline::preparer_sans_fenetre(*etat, client);
     Etat_fichier& f = etat->fichier;
     f.config = orvaline::Config(std::string(argv[2]) + ".cfg");
     if (!f.fichier.ouvrir(argv[2]) || !f.fichier.lire_tous(f.collection, f.config)) {
