@@ -20,6 +20,7 @@
 
 #include "Bloc_essai.h"
 #include "Capture.h"
+#include "Clavier_ecran.h"
 #include "Dialogue_save.h"
 #include "Fichier_bmp.h"
 #include "Geometrie_page.h"
@@ -342,6 +343,20 @@ TEST(Dialogue_save, TypedNameGoesToTheVolumesProfilsFolder) {
     Dialogue_save sans_volume("ancien", {});
     sans_volume.saisie()->setText("n");
     EXPECT_EQ(sans_volume.chemin(), "n");
+}
+
+TEST(Clavier_ecran, StartedWithoutAShellOnlyWhenInstalledAndClosedIfOurs) {
+    Clavier_ecran absent("orvaline-clavier-absent");
+    absent.demarrer();
+    EXPECT_FALSE(absent.actif());
+    absent.fermer();
+
+    // "cat" stands for the keyboard: it runs until it is told to end.
+    Clavier_ecran clavier("cat");
+    clavier.demarrer();
+    EXPECT_TRUE(clavier.actif());
+    clavier.fermer();
+    EXPECT_FALSE(clavier.actif());
 }
 
 class Ligne_pdf : public ::testing::Test {
