@@ -17,7 +17,6 @@
 #include "Ecriture_atomique.h"
 #include "Empreinte.h"
 #include "Fichier_profils.h"
-#include "Passe_vue.h"
 
 using namespace orvaline;
 
