@@ -13,6 +13,7 @@
 #include "Appliquer_tous.h"
 #include "Bouton_invisible.h"
 #include "CAboutDlg.h"
+#include "Commandes_dialogues.h"
 #include "Commandes.h"
 #include "Ecran_depart.h"
 #include "Ecrans_secondaires.h"
@@ -30,6 +31,7 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
       commandes_fichier_(etat_, *this),
       ecrans_(std::make_unique<Ecrans_secondaires>(etat_, *this)),
       entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)),
+      commandes_dialogues_(std::make_unique<Commandes_dialogues>(etat_, *this)),
       sorties_(std::make_unique<Sorties>(etat_, *this)) {
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
@@ -178,7 +180,10 @@ void ORVALINEDlg::OnTimer(int n) {
 void ORVALINEDlg::passe_ecran(int n, const Effacement& effacement) {
     if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee) setFocus();
     const Suite_vue suite = executer_passe(etat_, *ecrans_, n, effacement, zone_->canvas(), zone_->size());
-    if (n == ecran::vue_profil) suivre_passe_profil(suite, etat_, *this);
+    if (n == ecran::vue_profil) {
+        suivre_passe_profil(suite, etat_, *this);
+        commandes_dialogues_->apres_passe_vue();
+    }
 }
 
 void ORVALINEDlg::servir_appliquer_tous() {
@@ -198,6 +203,7 @@ void ORVALINEDlg::servir_appliquer_tous() {
     if (!r)
         dialogues_->avertissement(this, QString::fromStdString(r.message),
                                   QStringLiteral("Enregistrement impossible"));
+    profil_lu();
     etat_.drapeaux.dessin_complet = true;
     SetTimer(3, 100);
 }
@@ -225,6 +231,8 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::quitter: quitter(); break;
     case commande::informations_profil: OnInformationsProfil(); break;
     case commande::tableau_banquettes: OnTableauBanquettes(); break;
+    case commande::reglage_forage: commandes_dialogues_->reglage_forage(); break;
+    case commande::bourrage_defaut: commandes_dialogues_->bourrage_defaut(); break;
     case commande::imprimer_profil: sorties_->impression.PrintProfiles(false); break;
     case commande::imprimer_tous: sorties_->impression.PrintProfiles(true); break;
     case commande::imprimer_bouton: sorties_->impression.PrintFromButton(); break;
@@ -245,7 +253,9 @@ void ORVALINEDlg::quitter() {
     dialogues_->quitter(1);
 }
 
-void ORVALINEDlg::OnInformationsProfil() {}
+void ORVALINEDlg::OnInformationsProfil() { commandes_dialogues_->informations_profil(); }
+
+void ORVALINEDlg::profil_lu() { commandes_dialogues_->profil_lu(); }
 void ORVALINEDlg::OnTableauBanquettes() {}
 
 // ---------------------------------------------------------------- window events

@@ -13,6 +13,7 @@
 #include "Zone_client.h"
 
 class Bouton_invisible;
+class Commandes_dialogues;
 class Ecrans_secondaires;
 class Entree_fenetre;
 class Menu_principal;
@@ -41,6 +42,7 @@ public:
     Bouton_invisible& bouton_suivant() { return *bouton_suivant_; }
     Ecrans_secondaires& ecrans() { return *ecrans_; }
     Entree_fenetre& entree() { return *entree_; }
+    Commandes_dialogues& commandes_dialogues() { return *commandes_dialogues_; }
     Sorties& sorties() { return *sorties_; }
     int periode_timer(int id) const;
 
@@ -58,6 +60,7 @@ public:
     void activer() override { activateWindow(); }
     QWidget* parent_dialogues() override { return this; }
     void afficher_titre(const QString& titre) override { setWindowTitle(titre); }
+    void profil_lu() override;
 
     // ---- Commands ----
     void OnCommand(int id);
@@ -92,6 +95,7 @@ private:
     Commandes_fichier commandes_fichier_;
     std::unique_ptr<Ecrans_secondaires> ecrans_;  // display settings and top view
     std::unique_ptr<Entree_fenetre> entree_;      // keys and taps
+    std::unique_ptr<Commandes_dialogues> commandes_dialogues_;  // information, drilling values, stemming
     std::unique_ptr<Sorties> sorties_;            // printing and captures
 
     Zone_client* zone_ = nullptr;

@@ -13,12 +13,19 @@ namespace orvaline {
 
 Valeurs_appliquees Valeurs_appliquees::depuis(const Etat_collection& etat, const Mesures_profil& m) {
     const Valeurs_forage& f = etat.profil.forage;
-    return {f.distance, f.angle, m.surprofondeur, f.banquette, static_cast<float>(f.pourcentage), f.bourrage};
+    Valeurs_appliquees v{f.distance, f.angle, m.surprofondeur, f.banquette, static_cast<float>(f.pourcentage), f.bourrage};
+    v.diametre = f.diametre;
+    return v;
 }
 
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config, Mesures_profil& m,
                           Reperes_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection) {
-    const Valeurs_appliquees v = Valeurs_appliquees::depuis(etat, m);
+    return appliquer_a_tous(fichier, etat, config, m, vue, p, selection, Valeurs_appliquees::depuis(etat, m));
+}
+
+Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config, Mesures_profil& m,
+                          Reperes_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection,
+                          const Valeurs_appliquees& v) {
     // The new blocks are gathered in one string: profile k's text is textes[debut, fin).
     struct Place {
         int k;
@@ -43,6 +50,7 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         const float profondeur = profondeur_pour_surprofondeur(v.surprofondeur, etat.profil.ht_max, v.angle);
         Entree_trou& e = etat.entree_courante();
         Valeurs_forage& f = etat.profil.forage;
+        if (selection.diametre) e.diametre = v.diametre;
         if (selection.distance) e.distance = v.distance;
         if (selection.angle) e.angle = v.angle;
         if (selection.profondeur) e.profondeur = profondeur;

@@ -18,6 +18,7 @@ struct Selection_appliquer {
     bool banquette = false;
     bool pourcentage = false;
     bool bourrage = false;
+    bool diametre = false;  // the drilling-values dialog gives every hole its diameter
 };
 
 // Snapshot of the values of the profile shown, taken before the batch starts.
@@ -28,6 +29,7 @@ struct Valeurs_appliquees {
     float banquette = 0.0f;
     float pourcentage = 0.0f;
     float bourrage = 0.0f;
+    float diametre = 0.0f;
     static Valeurs_appliquees depuis(const Etat_collection& etat, const Mesures_profil& m);
 };
 
@@ -39,5 +41,10 @@ struct Valeurs_appliquees {
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config,
                           Mesures_profil& m, Reperes_vue& vue, const Parametres_passe& p,
                           const Selection_appliquer& selection);
+// The same with the values taken beforehand (the drilling-values dialog copies them before it
+// stores the hole).
+Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config,
+                          Mesures_profil& m, Reperes_vue& vue, const Parametres_passe& p,
+                          const Selection_appliquer& selection, const Valeurs_appliquees& v);
 
 }  // namespace orvaline

@@ -8,7 +8,7 @@
 #include "Etat_collection.h"
 #include "Fichier_profils.h"
 #include "Lignes_tableau.h"
-#include "Passe_vue.h"
+#include "Plan_profil.h"
 
 namespace orvaline {
 
@@ -45,10 +45,10 @@ Profil_rapport profil_rapport(Etat_collection& etat) {
     // Two passes, as the view runs several: the first one still sees the face height of the
     // file (all lines), the second one the settled HT_0.
     Mesures_profil m;
-    Etat_vue vue;
+    Reperes_vue vue;
     const Parametres_passe passe{};
-    passe_vue(etat, m, vue, passe);
-    passe_vue(etat, m, vue, passe);
+    disposer_profil(etat, m, vue, passe);
+    disposer_profil(etat, m, vue, passe);
 
     const Profil& p = etat.profil;
     Profil_rapport r;

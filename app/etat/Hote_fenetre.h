@@ -37,4 +37,6 @@ public:
     virtual QWidget* parent_dialogues() = 0;
     // Shows this text in the window's title bar.
     virtual void afficher_titre(const QString& titre) = 0;
+    // A profile was read into the state: the windows that follow the current profile start again.
+    virtual void profil_lu() {}
 };

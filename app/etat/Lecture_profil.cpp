@@ -24,13 +24,19 @@ bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
 bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
-    return signaler_lecture(hote, f.fichier.lire_profil(f.collection, f.config));
+    const orvaline::Resultat r = f.fichier.lire_profil(f.collection, f.config);
+    const bool lu = signaler_lecture(hote, r);
+    if (lu || r.profil_lu) hote.profil_lu();
+    return lu;
 }
 
 bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
-    return signaler_lecture(hote, f.fichier.lire_tous(f.collection, f.config));
+    const orvaline::Resultat r = f.fichier.lire_tous(f.collection, f.config);
+    const bool lu = signaler_lecture(hote, r);
+    if (lu || r.profil_lu) hote.profil_lu();
+    return lu;
 }
 
 void question_modifie(Etat_application& etat, Hote_fenetre& hote) {

@@ -53,6 +53,7 @@ void appliquer_profil_par_profil(Session& s, const Selection_appliquer& sel) {
         disposer_profil(s.etat, s.m, s.vue, PASSE);
         Entree_trou& e = s.etat.entree_courante();
         const float prof = profondeur_pour_surprofondeur(v.surprofondeur, s.etat.profil.ht_max, v.angle);
+        if (sel.diametre) e.diametre = v.diametre;
         if (sel.distance) e.distance = v.distance;
         if (sel.angle) e.angle = v.angle;
         if (sel.profondeur) e.profondeur = prof;
@@ -90,6 +91,7 @@ TEST(AppliquerTous, SameFileAsOneRewritePerProfile) {
         {true, true, true, true, true, true},
         {false, false, true, false, false, false},
         {true, false, false, true, true, false},
+        {false, false, false, false, false, true, true},  // the drilling-values dialog: stemming and diameter
         {},
     };
     // The same file with CR LF and LF mixed, and lines after the last block, the last without its end.

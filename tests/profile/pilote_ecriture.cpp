@@ -17,6 +17,7 @@
 #include "Ecriture_atomique.h"
 #include "Empreinte.h"
 #include "Fichier_profils.h"
+#include "Passe_vue.h"
 
 using namespace orvaline;
 
@@ -27,7 +28,7 @@ struct Session {
     Etat_collection etat;
     Config config;
     Mesures_profil m;
-    Etat_vue vue;
+    Reperes_vue vue;
     std::mt19937 alea{std::random_device{}()};
 
     bool ouvrir(const char* chemin) {
@@ -52,7 +53,7 @@ struct Session {
         if (!fichier.lire_profil(etat, config).profil_lu) return false;
         if (!etat.profil.avec_forage) return ecrire_un_profil();  // removals brought a profile without values first
         const Parametres_passe passe{800, 600, false, false, false};
-        passe_vue(etat, m, vue, passe);
+        disposer_profil(etat, m, vue, passe);
         etat.profil.forage.distance = 2.0f + 0.1f * static_cast<float>(tirer(20));
         etat.profil.forage.angle = static_cast<float>(tirer(15));
         Selection_appliquer sel;

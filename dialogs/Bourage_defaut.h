@@ -1,0 +1,28 @@
+#pragma once
+// "Hauteur de bourage": the one field of the default stemming height kept in "Config.cfg".
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class Bourage_defaut : public QDialog {
+    Q_OBJECT
+public:
+    // Shows bourrage_defaut as "%.2fm"; no control has the focus at the start.
+    explicit Bourage_defaut(float bourrage_defaut, QWidget* parent = nullptr);
+
+    // The value the field holds: its leading number, 0 for an empty field.
+    float valeur() const;
+    QLineEdit* champ() const { return champ_; }
+    QPushButton* bouton_ok() const { return ok_; }
+    QPushButton* bouton_annuler() const { return annuler_; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    QLineEdit* champ_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* annuler_ = nullptr;
+};

@@ -1,0 +1,144 @@
+#include "Commandes_dialogues.h"
+
+#include "Appliquer_tous.h"
+#include "Bourage_defaut.h"
+#include "CLASSML1.h"
+#include "Commandes.h"
+#include "Dialogues.h"
+#include "Etat_application.h"
+#include "Hote_fenetre.h"
+#include "Lecture_profil.h"
+#include "Profil_info.h"
+
+Commandes_dialogues::Commandes_dialogues(Etat_application& etat, Hote_fenetre& hote) : etat_(etat), hote_(hote) {}
+
+Commandes_dialogues::~Commandes_dialogues() { delete info_.data(); }
+
+Profil_info* Commandes_dialogues::fenetre_info() const { return info_; }
+
+// ---------------------------------------------------------------- information window
+
+void Commandes_dialogues::informations_profil() {
+    Drapeaux_ecran& d = etat_.drapeaux;
+    if (d.fenetre_info_affichee) {
+        d.fenetre_info_affichee = false;
+        hote_.cocher_menu(commande::informations_profil, false);
+        if (info_) info_->hide();
+        return;
+    }
+    d.fenetre_info_affichee = true;
+    hote_.cocher_menu(commande::informations_profil, true);
+    // A new window for each opening.
+    delete info_.data();
+    info_ = new Profil_info(etat_, hote_, nullptr, hote_.parent_dialogues());
+    info_->initialiser();
+    info_->show();
+    hote_.activer();
+    // The window does not clear profil_modifie: an edit made before it opened is still asked about.
+}
+
+void Commandes_dialogues::profil_lu() {
+    if (info_) info_->initialiser();
+}
+
+void Commandes_dialogues::apres_passe_vue() {
+    if (info_ && info_->isVisible()) info_->afficher_lignes();
+}
+
+// ---------------------------------------------------------------- drilling values
+
+void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
+    if (forage_ouvert_) return;
+    Etat_fichier& f = etat_.fichier;
+    orvaline::Etat_collection& c = f.collection;
+    question_si_modifie(etat_, hote_);
+    const float hauteur_dialogue = c.profil.ht_max - c.profil.ht_min;
+
+    forage_ouvert_ = true;
+    int resultat = QDialog::Rejected;
+    orvaline::Valeurs_appliquees copie;
+    orvaline::Selection_appliquer selection;
+    {
+        CLASSML1 dialogue(etat_, hote_, hauteur_dialogue, hote_.parent_dialogues());
+        resultat = conduite ? conduite(dialogue) : dialogue.exec();
+        if (resultat == QDialog::Accepted) {
+            const orvaline::Saisie_forage& s = dialogue.saisie();
+            s.ranger_valeurs(c, f.mesures);
+            selection = s.valeurs().selection;
+        }
+    }
+    if (resultat != QDialog::Accepted) {
+        // Cancel: the values typed are dropped, the state is as it was.
+        forage_ouvert_ = false;
+        return;
+    }
+    Drapeaux_ecran& d = etat_.drapeaux;
+    d.appliquer_distance = selection.distance;
+    d.appliquer_angle = selection.angle;
+    d.appliquer_profondeur = selection.profondeur;
+    d.appliquer_banquette = selection.banquette;
+    d.appliquer_pourcentage = selection.pourcentage;
+    d.appliquer_bourrage = selection.bourrage;
+    // The values for all profiles are those typed, taken before the hole is stored.
+    copie = orvaline::Valeurs_appliquees::depuis(c, f.mesures);
+    orvaline::Saisie_forage::ranger_trou(c);
+
+    if (info_ && info_->isVisible()) info_->rafraichir();
+    if (d.ecran_courant == ecran::vue_profil) {
+        d.dessin_complet = true;
+        hote_.OnTimer(ecran::vue_profil);
+    }
+    const QString question = QStringLiteral("Appliquer ces paramètres à tout les profils?");
+    if (!c.profil_modifie || !f.fichier_ouvert ||
+        !hote_.dialogues().question(hote_.parent_dialogues(), question, question)) {
+        forage_ouvert_ = false;
+        return;
+    }
+
+    // The batch reads every profile from the file, this one too: what was confirmed here is
+    // written first, or the values not selected (and the check box) would be read back over.
+    const orvaline::Resultat ecrit = f.fichier.ecrire_profil(c);
+    if (!ecrit) {
+        hote_.dialogues().avertissement(hote_.parent_dialogues(), QString::fromStdString(ecrit.message),
+                                        QStringLiteral("Enregistrement impossible"));
+        forage_ouvert_ = false;
+        return;
+    }
+    selection.diametre = true;  // every hole gets the diameter
+    const QSize taille = hote_.taille_client();
+    const orvaline::Parametres_passe pp{taille.width(), taille.height(), d.mode_edition_points != 0,
+                                        d.table_valeurs_affichee, d.mode_impression};
+    const orvaline::Resultat r =
+        orvaline::appliquer_a_tous(f.fichier, c, f.config, f.mesures, etat_.vue.reperes, pp, selection, copie);
+    if (!r)
+        hote_.dialogues().avertissement(hote_.parent_dialogues(), QString::fromStdString(r.message),
+                                        QStringLiteral("Enregistrement impossible"));
+    hote_.profil_lu();
+    d.dessin_complet = true;
+    hote_.OnTimer(ecran::vue_profil);
+    forage_ouvert_ = false;
+}
+
+// ---------------------------------------------------------------- default stemming height
+
+void Commandes_dialogues::bourrage_defaut(const Conduite<Bourage_defaut>& conduite) {
+    orvaline::Config& config = etat_.fichier.config;
+    Dialogues& dialogues = hote_.dialogues();
+    if (!config.lire_config()) {
+        const std::string message = config.prendre_avertissement();
+        if (!message.empty())
+            dialogues.avertissement(hote_.parent_dialogues(), QString::fromStdString(message),
+                                    QStringLiteral("Config.cfg"));
+    }
+    Bourage_defaut dialogue(config.bourrage_defaut, hote_.parent_dialogues());
+    const int resultat = conduite ? conduite(dialogue) : dialogue.exec();
+    // Cancel changes nothing: neither the setting nor the file.
+    if (resultat != QDialog::Accepted) return;
+    config.bourrage_defaut = dialogue.valeur();
+    if (!config.ecrire_config())
+        dialogues.avertissement(hote_.parent_dialogues(),
+                                QStringLiteral("La hauteur de bourage par défaut n'a pas pu être enregistrée "
+                                               "dans « %1 ».")
+                                    .arg(QString::fromStdString(config.chemin().string())),
+                                QStringLiteral("Enregistrement impossible"));
+}

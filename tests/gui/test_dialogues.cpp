@@ -1,0 +1,396 @@
+// The operator's dialogs driven with the state and a fake host: the information window's hold
+// buttons and selections, the drilling values typed on the keypad with their links and the batch
+// over every profile, the default stemming height in "Config.cfg"; then the three commands wired
+// into the main window.
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Bloc_essai.h"
+#include "Bourage_defaut.h"
+#include "CLASSML1.h"
+#include "Commandes.h"
+#include "Commandes_dialogues.h"
+#include "Fenetre_essai.h"
+#include "Hote_essai.h"
+#include "Menu_principal.h"
+#include "Profil_info.h"
+
+using orvaline::Champ;
+using orvaline::Ligne_reglable;
+
+namespace {
+
+QString forage(int trou, const char* diametre, const char* profondeur) {
+    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=%2\r\n"
+                   "PROFONDEUR=%3\r\nBANQUETTE=3.2\r\nPOURCENTAGE=15\r\nBANQUETTE_MESUREE=2.80\r\n"
+                   "BOURRAGE=2.50\r\n")
+        .arg(trou)
+        .arg(diametre, profondeur);
+}
+
+// Profile 1: hole 1 under a 10 m face; profile 2 without drilling values; profile 3: hole 2
+// under a 12 m face.
+QStringList blocs_essai() {
+    return {essai::bloc(1, "10.0 5.0;6.0 6.0;0.0 7.0", forage(1, "89.0", "11.0")),
+            essai::bloc(2, "9.0 4.0;0.0 6.0", "VALEUR_FORAGE=0\r\n"),
+            essai::bloc(3, "12.0 5.0;0.0 8.0", forage(2, "102.0", "13.0"))};
+}
+QByteArray contenu_essai() { return ("NB_PROFIL=3\r\n" + blocs_essai().join(QString())).toLatin1(); }
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Minuterie_essai : orvaline::Minuterie {
+    std::vector<int> armements;
+    void armer(int ms) override { armements.push_back(ms); }
+    void arreter() override {}
+};
+
+class Dialogues_operateur : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    QString chemin;
+    std::unique_ptr<Etat_application> etat = std::make_unique<Etat_application>();
+    std::unique_ptr<essai::Hote_essai> hote;
+    std::unique_ptr<Commandes_dialogues> commandes;
+
+    void SetUp() override {
+        chemin = dossier.filePath("d.log");
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu_essai());
+        f.close();
+        etat->fichier.config = orvaline::Config(dossier.filePath("Config.cfg").toStdString());
+        hote = std::make_unique<essai::Hote_essai>(*etat);
+        essai::creer_ressources(*etat);
+        ASSERT_TRUE(essai::ouvrir(*etat, *hote, chemin));
+        hote->OnTimer(3);  // the view's pass: H is the first point's height
+        commandes = std::make_unique<Commandes_dialogues>(*etat, *hote);
+    }
+    orvaline::Valeurs_forage& forage_courant() { return etat->fichier.collection.profil.forage; }
+};
+
+// ---------------------------------------------------------------- information window
+
+class Info : public Dialogues_operateur {
+protected:
+    Minuterie_essai minuterie;
+    std::unique_ptr<Profil_info> info;
+    void SetUp() override {
+        Dialogues_operateur::SetUp();
+        info = std::make_unique<Profil_info>(*etat, *hote, &minuterie);
+        info->initialiser();
+        info->show();
+    }
+    void appuyer(Ligne_reglable l, bool plus) { QTest::mousePress(info->bouton(l, plus), Qt::LeftButton); }
+    void relacher(Ligne_reglable l, bool plus) { QTest::mouseRelease(info->bouton(l, plus), Qt::LeftButton); }
+};
+
+TEST_F(Info, LinesShowTheCurrentProfile) {
+    EXPECT_EQ(info->windowTitle(), "Informations profil");
+    EXPECT_EQ(info->texte_ligne(0), "Numéro du profil \t\t: 1");
+    EXPECT_EQ(info->texte_ligne(5), "Nombre de points mesurés \t: 2");  // three points
+    EXPECT_EQ(info->texte_ligne(6), "Hauteur du front \t\t: 10.00m");
+    EXPECT_EQ(info->texte_ligne(8), "Profondeur du trou \t\t: 11.00m");
+    EXPECT_EQ(info->texte_ligne(9), "Surprofondeur \t\t\t: 0.8m");  // cos 10° * 11 - 10 = 0.83
+    EXPECT_EQ(info->texte_ligne(11), "Banquette théorique +-15% \t: 3.20m");
+    EXPECT_EQ(info->texte_ligne(12), "Angle de forage \t\t: 10.00°");
+    EXPECT_EQ(info->texte_ligne(14), "Hauteur de bourage \t\t: 2.50m");
+    // Beside the main window: 20 pixels right of the client area, 6 below its top.
+    EXPECT_EQ(info->pos(), QPoint(800 + 20, 6));
+}
+
+TEST_F(Info, HoldStepsAtOnceThenEvery100msAndReleaseSelects) {
+    forage_courant().angle = 45.0f;
+    appuyer(Ligne_reglable::angle, true);
+    EXPECT_FLOAT_EQ(forage_courant().angle, 46.0f);  // the press acts at once
+    EXPECT_EQ(minuterie.armements, std::vector<int>{500});
+    EXPECT_TRUE(etat->fichier.collection.profil_modifie);
+    EXPECT_EQ(info->texte_ligne(12), "Angle de forage \t\t: 46.00°");
+    info->echeance();
+    info->echeance();
+    EXPECT_FLOAT_EQ(forage_courant().angle, 48.0f);
+    EXPECT_EQ(minuterie.armements, (std::vector<int>{500, 100, 100}));
+    EXPECT_FALSE(etat->drapeaux.appliquer_angle);
+    relacher(Ligne_reglable::angle, true);
+    EXPECT_FALSE(info->repetition().actif());
+    EXPECT_TRUE(etat->drapeaux.appliquer_angle);
+    EXPECT_TRUE(info->case_selection(Ligne_reglable::angle)->isChecked());
+    EXPECT_TRUE(etat->drapeaux.demande_rafraichir);
+    EXPECT_FLOAT_EQ(etat->fichier.collection.table_trous[1].angle, 48.0f);
+    // The depth keeps the subdrilling under the 10 m face: (0.8329 + 10) / cos 48° = 16.19
+    EXPECT_NEAR(etat->fichier.collection.table_trous[1].profondeur, 16.19f, 0.01f);
+}
+
+TEST_F(Info, LimitsAndTheStemmingTruncation) {
+    forage_courant().angle = 49.5f;
+    appuyer(Ligne_reglable::angle, true);
+    relacher(Ligne_reglable::angle, true);
+    EXPECT_FLOAT_EQ(forage_courant().angle, 50.0f);
+    forage_courant().banquette = 0.05f;
+    appuyer(Ligne_reglable::banquette, false);
+    relacher(Ligne_reglable::banquette, false);
+    EXPECT_FLOAT_EQ(forage_courant().banquette, 0.0f);
+    forage_courant().profondeur = 10.0f;
+    forage_courant().bourrage = 9.97f;
+    appuyer(Ligne_reglable::bourrage, true);
+    relacher(Ligne_reglable::bourrage, true);
+    EXPECT_FLOAT_EQ(forage_courant().bourrage, 10.0f);
+    forage_courant().bourrage = 1.26f;
+    appuyer(Ligne_reglable::bourrage, true);
+    relacher(Ligne_reglable::bourrage, true);
+    EXPECT_FLOAT_EQ(forage_courant().bourrage, 1.3f);
+    EXPECT_EQ(info->texte_ligne(14), "Hauteur de bourage \t\t: 1.30m");
+}
+
+TEST_F(Info, CheckBoxesApplyButtonCloseAndNewStart) {
+    QCheckBox* c = info->case_selection(Ligne_reglable::distance);
+    QTest::mouseClick(c, Qt::LeftButton);
+    EXPECT_TRUE(etat->drapeaux.appliquer_distance);
+    QTest::mouseClick(c, Qt::LeftButton);
+    EXPECT_FALSE(etat->drapeaux.appliquer_distance);
+    QTest::mouseClick(info->case_selection(Ligne_reglable::surprofondeur), Qt::LeftButton);
+    EXPECT_TRUE(etat->drapeaux.appliquer_profondeur);
+
+    QTest::mouseClick(info->bouton_appliquer(), Qt::LeftButton);
+    EXPECT_TRUE(etat->drapeaux.demande_appliquer_tous);
+
+    // A new start (after a read) clears the selections and the boxes.
+    info->initialiser();
+    EXPECT_FALSE(etat->drapeaux.appliquer_profondeur);
+    EXPECT_FALSE(info->case_selection(Ligne_reglable::surprofondeur)->isChecked());
+
+    info->close();
+    EXPECT_TRUE(etat->drapeaux.info_fermee);
+    EXPECT_FALSE(info->isVisible());
+}
+
+TEST_F(Info, ProfileWithoutDrillingValuesLeavesTheOtherHole) {
+    etat->fichier.collection.profil_courant = 2;
+    ASSERT_TRUE(lire_profil_courant(*etat, *hote));
+    info->initialiser();
+    const orvaline::Entree_trou avant = etat->fichier.collection.table_trous[1];
+    appuyer(Ligne_reglable::bourrage, true);
+    relacher(Ligne_reglable::bourrage, true);
+    EXPECT_EQ(etat->fichier.collection.table_trous[1].bourrage, avant.bourrage);
+}
+
+// ---------------------------------------------------------------- drilling values
+
+class Forage : public Dialogues_operateur {
+protected:
+    // Runs the command; the dialog is driven by `saisir`, then closed with OK or Cancel.
+    void executer(const std::function<void(CLASSML1&)>& saisir, bool ok) {
+        commandes->reglage_forage([&](CLASSML1& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            saisir(d);
+            QTest::mouseClick(ok ? d.bouton_ok() : d.bouton_annuler(), Qt::LeftButton);
+            return d.result();
+        });
+    }
+    static void taper(CLASSML1& d, Champ c, const QString& touches) {
+        QTest::mouseClick(d.champ(c), Qt::LeftButton);
+        for (QChar t : touches) QTest::mouseClick(d.touche(t == ',' ? '.' : t.toLatin1()), Qt::LeftButton);
+    }
+    static void tics(CLASSML1& d, int n) {
+        for (int i = 0; i < n; ++i) d.OnTimer1();
+    }
+};
+
+TEST_F(Forage, AngleOnTheKeypadThenTheDepthFollows) {
+    hote->dialogues_essai.reponses = {false};  // not for all profiles
+    executer(
+        [](CLASSML1& d) {
+            EXPECT_EQ(d.minuterie().interval(), 400);
+            EXPECT_EQ(d.champ(Champ::angle)->text(), "10.00°");
+            taper(d, Champ::angle, "45");
+            EXPECT_EQ(d.champ(Champ::angle)->text(), "45");
+            tics(d, 11);  // 4.4 s
+            // (subdrilling 0 + face 10 m) / cos 45° = 14.14 m
+            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "14.14m");
+        },
+        true);
+    EXPECT_FLOAT_EQ(forage_courant().angle, 45.0f);
+    EXPECT_NEAR(forage_courant().profondeur, 14.1421f, 1e-3f);
+    EXPECT_NEAR(etat->fichier.collection.table_trous[1].profondeur, 14.1421f, 1e-3f);
+    EXPECT_TRUE(etat->drapeaux.appliquer_angle);
+    EXPECT_TRUE(etat->drapeaux.appliquer_profondeur);
+    EXPECT_EQ(hote->dialogues_essai.textes_questions,
+              QStringList{"Appliquer ces paramètres à tout les profils?"});
+    EXPECT_EQ(lire(chemin), contenu_essai());  // no batch: the file waits for the modified prompt
+}
+
+TEST_F(Forage, HoleNumberClearKeyboardAndCheckBox) {
+    executer(
+        [](CLASSML1& d) {
+            taper(d, Champ::num_trou, "2");
+            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "13.00m");  // hole 2 loaded
+            taper(d, Champ::num_trou, "60");
+            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "10.00m");  // the defaults of hole 1
+            EXPECT_EQ(d.saisie().valeurs().num_trou, 1);
+            taper(d, Champ::tolerance, "");
+            QTest::mouseClick(d.touche('C'), Qt::LeftButton);
+            EXPECT_EQ(d.saisie().valeurs().pourcentage, 10);
+            // The digit keys of the keyboard type as the keypad does; letters are refused.
+            QTest::mouseClick(d.champ(Champ::banquette), Qt::LeftButton);
+            QTest::keyClicks(d.champ(Champ::banquette), "3x,5");
+            EXPECT_EQ(d.champ(Champ::banquette)->text(), "3.5");
+            QTest::mouseClick(d.case_forage(), Qt::LeftButton);
+            EXPECT_FALSE(d.champ(Champ::distance)->isEnabled());
+            QTest::mouseClick(d.touche('7'), Qt::LeftButton);
+            EXPECT_EQ(d.champ(Champ::banquette)->text(), "3.5");  // the keypad does nothing
+        },
+        true);
+    EXPECT_FALSE(etat->fichier.collection.profil.avec_forage);
+    EXPECT_EQ(etat->fichier.collection.trou_du_profil[1], 0);
+    // OK to all profiles: profile 1 is written as confirmed (no drilling values) before the
+    // batch reads it back; hole 2 gets the diameter of the defaults.
+    const QByteArray fichier = lire(chemin);
+    EXPECT_TRUE(fichier.startsWith(("NB_PROFIL=3\r\n" + essai::bloc(1, "10.0 5.0;6.0 6.0;0.0 7.0", "VALEUR_FORAGE=0\r\n")).toLatin1()));
+    EXPECT_TRUE(fichier.contains("DIAMETRE=100.0"));
+}
+
+TEST_F(Forage, CancelLeavesStateAndFileUnchanged) {
+    const orvaline::Etat_collection avant = etat->fichier.collection;
+    const Drapeaux_ecran drapeaux = etat->drapeaux;
+    executer(
+        [](CLASSML1& d) {
+            taper(d, Champ::profondeur, "15");
+            taper(d, Champ::bourrage, "1,8");
+            QTest::mouseClick(d.case_forage(), Qt::LeftButton);
+            tics(d, 2);
+        },
+        false);
+    const orvaline::Etat_collection& c = etat->fichier.collection;
+    EXPECT_EQ(c.profil.forage.profondeur, avant.profil.forage.profondeur);
+    EXPECT_EQ(c.profil.forage.bourrage, avant.profil.forage.bourrage);
+    EXPECT_EQ(c.profil.avec_forage, avant.profil.avec_forage);
+    EXPECT_EQ(c.table_trous[1].profondeur, avant.table_trous[1].profondeur);
+    EXPECT_EQ(c.trou_du_profil, avant.trou_du_profil);
+    EXPECT_EQ(c.profil_modifie, avant.profil_modifie);
+    EXPECT_EQ(etat->drapeaux.appliquer_bourrage, drapeaux.appliquer_bourrage);
+    EXPECT_TRUE(hote->dialogues_essai.questions.isEmpty());
+    EXPECT_EQ(lire(chemin), contenu_essai());
+    EXPECT_FALSE(commandes->dialogue_forage_ouvert());
+}
+
+TEST_F(Forage, StemmingAppliedToAllAsPerProfileRewritesWouldWrite) {
+    // The same file edited the plain way: every profile with drilling values read, drawn, given
+    // the stemming 1.8 and the diameter of hole 1 (89), and rewritten on its own.
+    const QString reference = dossier.filePath("r.log");
+    QFile::copy(chemin, reference);
+    {
+        orvaline::Fichier_profils f;
+        orvaline::Etat_collection c;
+        orvaline::Config config = etat->fichier.config;
+        orvaline::Mesures_profil m;
+        orvaline::Reperes_vue vue;
+        ASSERT_TRUE(f.ouvrir(reference.toStdString()).ok());
+        ASSERT_TRUE(f.lire_tous(c, config).ok());
+        for (c.profil_courant = 1; c.profil_courant <= c.nb_profil; ++c.profil_courant) {
+            ASSERT_TRUE(f.lire_profil(c, config).ok());
+            if (!c.profil.avec_forage) continue;
+            orvaline::disposer_profil(c, m, vue, {800, 700, false, false, false});
+            c.entree_courante().diametre = 89.0f;
+            c.entree_courante().bourrage = c.profil.forage.bourrage = 1.8f;
+            ASSERT_TRUE(f.ecrire_profil(c).ok());
+        }
+    }
+    executer(
+        [](CLASSML1& d) {
+            taper(d, Champ::bourrage, "1,8");
+            tics(d, 1);
+        },
+        true);  // and OK to "Appliquer ces paramètres à tout les profils?"
+    const QByteArray apres = lire(chemin);
+    EXPECT_EQ(apres, lire(reference));
+    EXPECT_EQ(apres.count("BOURRAGE=1.80"), 2);
+    EXPECT_EQ(apres.count("DIAMETRE=89.0"), 2);
+    EXPECT_TRUE(apres.contains("PROFONDEUR=11.0") && apres.contains("PROFONDEUR=13.0"));  // depths as they were
+    EXPECT_EQ(etat->fichier.collection.profil_courant, 1);
+    EXPECT_EQ(hote->ticks.back(), 3);
+}
+
+// ---------------------------------------------------------------- default stemming height
+
+TEST_F(Dialogues_operateur, DefaultStemmingWrittenOnOkOnly) {
+    const QString config = dossier.filePath("Config.cfg");
+    QString montre;
+    commandes->bourrage_defaut([&](Bourage_defaut& d) {
+        montre = d.champ()->text();
+        d.show();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(d.champ(), Qt::LeftButton);
+        EXPECT_EQ(d.champ()->text(), "");
+        QTest::keyClicks(d.champ(), "-1.2x5");  // no sign, no letter
+        EXPECT_EQ(d.champ()->text(), "1.25");
+        QTest::mouseClick(d.bouton_ok(), Qt::LeftButton);
+        return d.result();
+    });
+    EXPECT_EQ(montre, "0.50m");  // the file created fresh
+    EXPECT_EQ(lire(config), "BOURAGE_DEFAUT = 1.25");
+    EXPECT_FLOAT_EQ(etat->fichier.config.bourrage_defaut, 1.25f);
+
+    commandes->bourrage_defaut([&](Bourage_defaut& d) {
+        EXPECT_EQ(d.windowTitle(), "Hauteur de bourage");
+        d.show();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(d.champ(), Qt::LeftButton);
+        QTest::keyClicks(d.champ(), "1.5");
+        QTest::mouseClick(d.bouton_annuler(), Qt::LeftButton);
+        return d.result();
+    });
+    EXPECT_EQ(lire(config), "BOURAGE_DEFAUT = 1.25");
+    EXPECT_FLOAT_EQ(etat->fichier.config.bourrage_defaut, 1.25f);
+}
+
+// ---------------------------------------------------------------- in the main window
+
+class Fenetre_dialogues : public essai::Fenetre_essai {};
+
+TEST_F(Fenetre_dialogues, InformationWindowFollowsReadsAndF7) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("f.log", blocs_essai())));
+    Profil_info* info = dlg->commandes_dialogues().fenetre_info();
+    ASSERT_NE(info, nullptr);  // opened with the file
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(dlg->menu().coche(commande::informations_profil));
+    QTest::mouseClick(info->case_selection(Ligne_reglable::angle), Qt::LeftButton);
+    ASSERT_TRUE(dlg->etat().drapeaux.appliquer_angle);
+
+    // The figures of the pass: burden c * T of the first point, T = distance 3.0: 2.954 m at
+    // s * T = 0.521 m along the hole (angle 10°).
+    passe();
+    EXPECT_EQ(info->texte_ligne(2), "Banquette maximum \t\t: 2.95m à 0.52m");
+    dlg->OnCommand(commande::profil_suivant);  // a read starts the window again
+    EXPECT_EQ(info->texte_ligne(0), "Numéro du profil \t\t: 2");
+    EXPECT_FALSE(dlg->etat().drapeaux.appliquer_angle);
+    EXPECT_FALSE(info->case_selection(Ligne_reglable::angle)->isChecked());
+
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.get(), &f7);
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_FALSE(dlg->menu().coche(commande::informations_profil));
+
+    dlg->OnCommand(commande::informations_profil);
+    Profil_info* nouvelle = dlg->commandes_dialogues().fenetre_info();
+    EXPECT_TRUE(nouvelle->isVisible());
+    // The close box: the next tick unchecks the menu item.
+    nouvelle->close();
+    dlg->OnTimer(3);
+    EXPECT_FALSE(dlg->etat().drapeaux.fenetre_info_affichee);
+    EXPECT_FALSE(dlg->menu().coche(commande::informations_profil));
+}
+
+}  // namespace
