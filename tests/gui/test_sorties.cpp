@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -309,6 +310,51 @@ TEST_F(Sorties, CaptureWritesTheViewAsABmpAndTellsAFileItCannotWrite) {
     capture.CaptureToBmp();
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), avant);
     EXPECT_FALSE(etat->drapeaux.table_valeurs_affichee);
+}
+
+// A host whose window shows child widgets over the client area, as the table of values does.
+class Hote_avec_fenetre : public essai::Hote_essai {
+public:
+    using Hote_essai::Hote_essai;
+    QMainWindow fenetre;
+    QWidget* parent_dialogues() override { return &fenetre; }
+};
+
+TEST(Sorties_enfants, CaptureDrawsTheWidgetsOverTheClientAreaWithoutTheirBackground) {
+    QTemporaryDir dossier;
+    auto etat = std::make_unique<Etat_application>();
+    const QString chemin = dossier.filePath("f.log");
+    ecrire(chemin, fichier_profils(1));
+    etat->fichier.config = orvaline::Config(dossier.filePath("Config.cfg").toStdString());
+    Hote_avec_fenetre hote(*etat);
+    essai::creer_ressources(*etat);
+    ASSERT_TRUE(essai::ouvrir(*etat, hote, chemin));
+    hote.OnTimer(3);
+
+    auto* client = new QWidget;
+    hote.fenetre.setCentralWidget(client);
+    hote.fenetre.resize(800, 760);
+    auto* table = new QWidget(client);  // stands for the table of values
+    table->setGeometry(100, 300, 50, 50);
+    table->setAutoFillBackground(true);
+    QPalette rouge = table->palette();
+    rouge.setColor(QPalette::Window, QColor(255, 0, 0));
+    table->setPalette(rouge);
+    auto* cible_tap = new QWidget(client);  // a transparent tap target over the panel
+    cible_tap->setGeometry(0, 0, 266, 100);
+    hote.fenetre.show();
+    etat->drapeaux.table_valeurs_affichee = true;
+
+    Capture capture(*etat, hote);
+    capture.maintenant = [] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7)); };
+    capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("t")); };
+    capture.CaptureToBmp();
+    const QImage lue(dossier.filePath("t_5_3_2013_14h7_1.bmp"));
+    ASSERT_FALSE(lue.isNull());
+    EXPECT_EQ(lue.pixel(120, 320), qRgb(255, 0, 0));
+    // Under the tap target the top band shows through as the last pass drew it on the canvas.
+    for (QPoint p : {QPoint(10, 10), QPoint(130, 50), QPoint(260, 95)})
+        EXPECT_EQ(lue.pixel(p), hote.image.pixel(p)) << p.x() << "," << p.y();
 }
 
 TEST_F(Sorties, TopViewCaptureGoesToTheStemOfTheSaveDialog) {
