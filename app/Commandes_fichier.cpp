@@ -8,10 +8,12 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Messages.h"
 
 namespace {
 
-const QString impossible_ouvrir = QStringLiteral("Impossible d'ouvrir ce fichier");
+// Looked up when shown: the translation is installed after start-up.
+QString impossible_ouvrir() { return Messages::tr("Impossible d'ouvrir ce fichier"); }
 
 // Sets a flag for the time of a command and gives it back its value when the command ends,
 // whatever the outcome (a table of values shown before a save stays shown after it).
@@ -40,6 +42,11 @@ bool Commandes_fichier::charger_profils() {
     etat_.fichier.fichier_ouvert = true;
     etat_.drapeaux.barre_commandes = false;
     hote_.SetTimer(3, 100);
+    // A table of values still shown holds the file read before: it is built on this one.
+    if (etat_.drapeaux.table_valeurs_affichee) {
+        hote_.executer_commande(commande::bascule_table_valeurs);
+        hote_.executer_commande(commande::bascule_table_valeurs);
+    }
     return true;
 }
 
@@ -63,7 +70,7 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
     if (!r) {
         // The previous file is closed: nothing is open any more.
         f.fichier_ouvert = false;
-        d.avertissement(hote_.parent_dialogues(), texte_resultat(r, impossible_ouvrir), impossible_ouvrir);
+        d.avertissement(hote_.parent_dialogues(), texte_resultat(r, impossible_ouvrir()), impossible_ouvrir());
         return;
     }
     fixer_fichier(*chemin);
@@ -87,8 +94,8 @@ void Commandes_fichier::enregistrer() {
     }
     if (!destination) return;
     if (!f.fichier.fichier_ouvert()) {
-        d.avertissement(hote_.parent_dialogues(), QStringLiteral("Aucun fichier de profils n'est ouvert."),
-                        QStringLiteral("Enregistrement impossible"));
+        d.avertissement(hote_.parent_dialogues(), Messages::tr("Aucun fichier de profils n'est ouvert."),
+                        Messages::tr("Enregistrement impossible"));
         return;
     }
     // The file is read again from the copy below: offer to keep the change first.
@@ -98,8 +105,8 @@ void Commandes_fichier::enregistrer() {
     const orvaline::Resultat r = f.fichier.copier(destination->toStdString());
     if (!r) {
         d.avertissement(hote_.parent_dialogues(),
-                        texte_resultat(r, QStringLiteral("Le fichier n'a pas pu être enregistré.")),
-                        QStringLiteral("Enregistrement impossible"));
+                        texte_resultat(r, Messages::tr("Le fichier n'a pas pu être enregistré.")),
+                        Messages::tr("Enregistrement impossible"));
         return;
     }
     // From now on the saved copy is the open file.
@@ -111,7 +118,7 @@ void Commandes_fichier::vue_profils() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     question_si_modifie(etat_, hote_);
-    if (e.table_valeurs_affichee) hote_.executer_commande(commande::tableau_valeurs);
+    if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
     e.mode_edition_points = 0;
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
     f.collection.profil_courant = 1;
@@ -126,14 +133,15 @@ void Commandes_fichier::supprimer_profil() {
     Etat_fichier& f = etat_.fichier;
     Dialogues& d = hote_.dialogues();
     if (e.ecran_courant != ecran::vue_profil) return;
-    const QString texte = QStringLiteral("Effacer le profil actuel?");
+    const QString texte = Messages::tr("Effacer le profil actuel?");
     if (d.question(hote_.parent_dialogues(), texte, texte) && f.fichier_ouvert) {
         const orvaline::Resultat r = f.fichier.retirer_profil(f.collection, f.collection.profil_courant);
         if (!r) {
             d.avertissement(hote_.parent_dialogues(),
-                            texte_resultat(r, QStringLiteral("Le profil n'a pas pu être supprimé.")),
-                            QStringLiteral("Enregistrement impossible"));
+                            texte_resultat(r, Messages::tr("Le profil n'a pas pu être supprimé.")),
+                            Messages::tr("Enregistrement impossible"));
         } else if (f.collection.nb_profil == 0) {
+            if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
             hote_.KillTimer(3);
             f.mesures = orvaline::Mesures_profil{};
             orvaline::Profil& p = f.collection.profil;
@@ -145,6 +153,10 @@ void Commandes_fichier::supprimer_profil() {
         } else {
             f.collection.profil_courant = 1;
             lire_profil_courant(etat_, hote_);
+            if (e.table_valeurs_affichee) {
+                hote_.executer_commande(commande::bascule_table_valeurs);
+                hote_.executer_commande(commande::bascule_table_valeurs);
+            }
         }
     }
     e.dessin_complet = true;
@@ -162,8 +174,8 @@ void Commandes_fichier::changer_profil(int pas) {
     else k = (k >= n) ? 1 : k + 1;
     lire_profil_courant(etat_, hote_);
     if (e.table_valeurs_affichee) {
-        hote_.executer_commande(commande::tableau_valeurs);
-        hote_.executer_commande(commande::tableau_valeurs);
+        hote_.executer_commande(commande::bascule_table_valeurs);
+        hote_.executer_commande(commande::bascule_table_valeurs);
     }
     e.dessin_complet = true;
     hote_.OnTimer(3);

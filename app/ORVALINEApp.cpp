@@ -1,17 +1,14 @@
 #include "ORVALINEApp.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "ORVALINEDlg.h"
+#include "Traductions.h"
 
 int ORVALINEApp::executer(QApplication& app, const std::optional<QString>& fichier) {
-    // French texts are the source; English and German follow the system language when shipped.
-    QTranslator traduction;
-    if (traduction.load(QLocale(), QStringLiteral("orvaline"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        app.installTranslator(&traduction);
+    installer_traductions(app);
+    // Ties the windows to the installed desktop entry (its name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvaline"));
 
     // The main window's own close ends the application, even with its modeless windows open.
     app.setQuitOnLastWindowClosed(false);

@@ -19,7 +19,10 @@
 #include "Ecrans_secondaires.h"
 #include "Effacement.h"
 #include "Entree_fenetre.h"
+#include "Messages.h"
 #include "Passe_ecran.h"
+#include "Table_valeurs.h"
+#include "Tableau_banquettes.h"
 #include "Sorties.h"
 #include "Menu_principal.h"
 #include "Minuteries.h"
@@ -36,6 +39,8 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
+    table_valeurs_ = std::make_unique<Table_valeurs>(etat_, *this, zone_);
+    tableau_banquettes_ = std::make_unique<Tableau_banquettes>(etat_, *this);
     menu_ = new Menu_principal(menuBar(), this);
     minuteries_ = new Minuteries([this](int n) { OnTimer(n); }, this);
     setFocusPolicy(Qt::StrongFocus);
@@ -202,10 +207,19 @@ void ORVALINEDlg::servir_appliquer_tous() {
                                                             etat_.vue.reperes, pp, s);
     if (!r)
         dialogues_->avertissement(this, QString::fromStdString(r.message),
-                                  QStringLiteral("Enregistrement impossible"));
+                                  Messages::tr("Enregistrement impossible"));
     profil_lu();
     etat_.drapeaux.dessin_complet = true;
     SetTimer(3, 100);
+    // Profile 1 is current now, with its new values: the tables show it.
+    if (etat_.drapeaux.tableau_banquettes_affiche) {
+        OnTableauBanquettes();
+        OnTableauBanquettes();
+    }
+    if (etat_.drapeaux.table_valeurs_affichee) {
+        table_valeurs_->basculer();
+        table_valeurs_->basculer();
+    }
 }
 
 // ---------------------------------------------------------------- commands
@@ -233,6 +247,8 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::tableau_banquettes: OnTableauBanquettes(); break;
     case commande::reglage_forage: commandes_dialogues_->reglage_forage(); break;
     case commande::bourrage_defaut: commandes_dialogues_->bourrage_defaut(); break;
+    case commande::tableau_valeurs: table_valeurs_->commande(); break;
+    case commande::bascule_table_valeurs: table_valeurs_->basculer(); break;
     case commande::imprimer_profil: sorties_->impression.PrintProfiles(false); break;
     case commande::imprimer_tous: sorties_->impression.PrintProfiles(true); break;
     case commande::imprimer_bouton: sorties_->impression.PrintFromButton(); break;
@@ -256,7 +272,7 @@ void ORVALINEDlg::quitter() {
 void ORVALINEDlg::OnInformationsProfil() { commandes_dialogues_->informations_profil(); }
 
 void ORVALINEDlg::profil_lu() { commandes_dialogues_->profil_lu(); }
-void ORVALINEDlg::OnTableauBanquettes() {}
+void ORVALINEDlg::OnTableauBanquettes() { tableau_banquettes_->commande(); }
 
 // ---------------------------------------------------------------- window events
 

@@ -18,6 +18,8 @@ class Ecrans_secondaires;
 class Entree_fenetre;
 class Menu_principal;
 class Minuteries;
+class Table_valeurs;
+class Tableau_banquettes;
 struct Sorties;
 struct Effacement;
 
@@ -43,6 +45,8 @@ public:
     Ecrans_secondaires& ecrans() { return *ecrans_; }
     Entree_fenetre& entree() { return *entree_; }
     Commandes_dialogues& commandes_dialogues() { return *commandes_dialogues_; }
+    Table_valeurs& table_valeurs() { return *table_valeurs_; }
+    Tableau_banquettes& tableau_banquettes() { return *tableau_banquettes_; }
     Sorties& sorties() { return *sorties_; }
     int periode_timer(int id) const;
 
@@ -96,6 +100,8 @@ private:
     std::unique_ptr<Ecrans_secondaires> ecrans_;  // display settings and top view
     std::unique_ptr<Entree_fenetre> entree_;      // keys and taps
     std::unique_ptr<Commandes_dialogues> commandes_dialogues_;  // information, drilling values, stemming
+    std::unique_ptr<Table_valeurs> table_valeurs_;            // over the client area
+    std::unique_ptr<Tableau_banquettes> tableau_banquettes_;  // the bench table window
     std::unique_ptr<Sorties> sorties_;            // printing and captures
 
     Zone_client* zone_ = nullptr;

@@ -1,5 +1,6 @@
-// Entry point: the report command line, or the window (optionally on a profile file).
+// Entry point: the commands that need no window first, then the window (optionally on a file).
 #include <QApplication>
+#include <QFile>
 #include <iostream>
 
 #include "Config.h"
@@ -8,22 +9,29 @@
 #include "ORVALINEApp.h"
 
 int main(int argc, char** argv) {
+    // Commands without a window, each recognised by its option; a new one is one more test here,
+    // before the window's arguments are checked (they refuse every other option).
     if (orvaline::est_ligne_commande_rapport(argc, argv))
         return orvaline::executer_ligne_commande(argc, argv, std::cout, std::cerr);
 
     if (orvaline::est_ligne_commande_pdf(argc, argv)) {
         // The pages are drawn without a window, whatever display there is.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication app(argc, argv);
+        int argc_qt = 1;
+        QApplication app(argc_qt, argv);
         const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
                                                              orvaline::Config::dossier_utilisateur());
         return orvaline::executer_ligne_commande_pdf(argc, argv, std::cerr, config);
     }
 
-    QApplication app(argc, argv);
+    const orvaline::Lancement_fenetre lancement = orvaline::analyser_lancement_fenetre(argc, argv, std::cerr);
+    if (lancement.code >= 0) return lancement.code;
+
+    // Qt sees no argument of ours: a file named like one of its options stays a file.
+    int argc_qt = 1;
+    QApplication app(argc_qt, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvaline"));
     std::optional<QString> fichier;
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) fichier = arguments.at(1);
+    if (lancement.fichier) fichier = QFile::decodeName(lancement.fichier->c_str());
     return ORVALINEApp().executer(app, fichier);
 }

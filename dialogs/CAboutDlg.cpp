@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Ressources_dessin.h"
+#include "Version_orvaline.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("À propos de ..."));
@@ -14,7 +15,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const Bitmap b = Ressources_dessin::charger_bitmap(QStringLiteral("orvaline.bmp"));
     if (!b.vide()) icone->setPixmap(QPixmap::fromImage(b.image).scaled(32, 32, Qt::KeepAspectRatio,
                                                                        Qt::SmoothTransformation));
-    auto* texte = new QLabel(tr("ORVALINE Version 1.13"), this);
+    auto* texte = new QLabel(tr("ORVALINE Version %1").arg(QLatin1String(orvaline::version_programme)), this);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

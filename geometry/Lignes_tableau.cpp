@@ -35,3 +35,35 @@ std::vector<Ligne_tableau> lignes_tableau(const Raie& raie, const Valeurs_forage
 }
 
 }  // namespace orvaline
+
+namespace orvaline {
+
+std::vector<Ligne_tableau> lignes_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m) {
+    std::vector<Ligne_tableau> lignes = lignes_tableau(raie, f, H);
+    double min = 200.0, max = 0.0;
+    int indice_min = -1, indice_max = -1;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        Ligne_tableau& l = lignes[i];
+        l.marque = Marque_extreme::aucune;
+        if (!l.au_dessus_fond) continue;
+        const int k = static_cast<int>(i);
+        if (plus_grand_que(l.banquette, max)) {
+            max = l.banquette;
+            m.position_max = static_cast<float>(l.profondeur);
+            indice_max = m.indice_max = k;
+        }
+        if (plus_petit_que(l.banquette, min)) {
+            min = l.banquette;
+            m.position_min = static_cast<float>(l.profondeur);
+            indice_min = m.indice_min = k;
+        }
+    }
+    m.banquette_min = static_cast<float>(min);
+    m.banquette_max = static_cast<float>(max);
+    // MIN first: one point that is both reads MIN.
+    if (indice_max >= 0) lignes[static_cast<std::size_t>(indice_max)].marque = Marque_extreme::max;
+    if (indice_min >= 0) lignes[static_cast<std::size_t>(indice_min)].marque = Marque_extreme::min;
+    return lignes;
+}
+
+}  // namespace orvaline

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Mesures_profil.h"
 #include "Profil.h"
 
 namespace orvaline {
@@ -39,5 +40,17 @@ struct Ligne_tableau {
 // Out of tolerance: hors_tolerance() of Tolerance.h, a burden on a bound being within tolerance.
 // Ties throughout are decided by its EGALITE rule (1e-6 m).
 std::vector<Ligne_tableau> lignes_tableau(const Raie& raie, const Valeurs_forage& f, float H);
+
+}  // namespace orvaline
+
+namespace orvaline {
+
+// The bench table's rows (the window and the printed bench page): the same rows, marked by the
+// bench table's own extremes. These start at 0 (largest) and 200 (smallest) and are taken among
+// the points above the hole bottom with the same tie rules; they are written into
+// banquette_min/max, position_min/max and indice_min/max of m. A burden not below 200 is never
+// the smallest and one not above 0 never the largest; an extreme that no point reached keeps
+// its start value and its index, and no row carries its mark.
+std::vector<Ligne_tableau> lignes_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m);
 
 }  // namespace orvaline

@@ -2,6 +2,7 @@
 // The headless command line: "orvaline --report FILE.log [--format json|csv] [--output OUT]".
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,13 +17,30 @@ bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b
 // or "" when it can: only a regular file, or a name still free, is replaced.
 std::string refus_sortie(const std::filesystem::path& sortie);
 
-// True when the arguments ask for the report or the help rather than the window.
+// True when the arguments ask for the report, the help or the version rather than the window.
 bool est_ligne_commande_rapport(int argc, char** argv);
 
-// Runs the report or prints the help. Errors go to err as one line each; the exit status is 0 on
-// success and 2 on any error. config is "Config.cfg" for the default stemming height (read only);
-// empty means the one beside the running program.
+// Runs the report or prints the help or the version. Errors go to err as one line each (an unknown
+// option is followed by the usage); the exit status is 0 on success and 2 on any error. config is
+// "Config.cfg" for the default stemming height (read only); empty means the one beside the running
+// program.
 int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
                             const std::filesystem::path& config = {});
+
+// What the window is started on: "orvaline [FICHIER.log]" ("--" before a name that starts with "-").
+struct Lancement_fenetre {
+    std::optional<std::string> fichier;  // none: the window asks for a file first
+    int code = -1;                        // -1: start the window; otherwise the exit status
+};
+
+// Checks the window's arguments, then that a display is at hand, before any window-system call (Qt
+// aborts without one). A problem goes to err as one line (the usage after it for a wrong argument)
+// with the exit status 2.
+Lancement_fenetre analyser_lancement_fenetre(int argc, char** argv, std::ostream& err);
+
+// "" when the window system can be reached from these environment values (null or empty: unset),
+// otherwise why not. QT_QPA_PLATFORM may list platforms separated by ";": any usable one will do;
+// platforms other than xcb and wayland (offscreen, vnc, eglfs...) need no display server.
+std::string absence_affichage(const char* display, const char* wayland_display, const char* qt_qpa_platform);
 
 }  // namespace orvaline

@@ -8,6 +8,7 @@
 #include "Etat_collection.h"
 #include "Fichier_profils.h"
 #include "Lignes_tableau.h"
+#include "Message_systeme.h"
 #include "Plan_profil.h"
 
 namespace orvaline {
@@ -89,7 +90,7 @@ Resultat construire_rapport(const std::filesystem::path& fichier, const std::fil
         return Resultat::echec(Erreur::ouverture_impossible, "Impossible de créer un dossier temporaire.");
     const auto copie = dossier.chemin() / "profils.log";
     if (!std::filesystem::copy_file(fichier, copie, ec))
-        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : " + ec.message() + ".");
+        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : " + message_systeme(ec.value()) + ".");
     Config cfg(dossier.chemin() / "Config.cfg");
     if (!config.empty() && std::filesystem::is_regular_file(config, ec))
         std::filesystem::copy_file(config, cfg.chemin(), ec);

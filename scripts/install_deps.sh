@@ -11,6 +11,7 @@ paquets=(
   xvfb xauth imagemagick poppler-utils xdotool
   cups cups-client printer-driver-cups-pdf
   locales
+  qt6-translations-l10n desktop-file-utils
 )
 
 manquants=()
@@ -28,7 +29,10 @@ if [ ${#manquants[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${manquants[@]}"
 fi
 
-# A French locale, so that the tests check numbers are written with a dot under a decimal comma.
-if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
-  "${sudo_cmd[@]}" localedef -i fr_FR -f UTF-8 fr_FR.UTF-8 || echo "fr_FR.UTF-8 locale not generated" >&2
-fi
+# A French locale, so that the tests check numbers are written with a dot under a decimal comma;
+# German and English ones for the interface languages.
+for loc in fr_FR de_DE en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
+    "${sudo_cmd[@]}" localedef -i "$loc" -f UTF-8 "$loc.UTF-8" || echo "$loc.UTF-8 locale not generated" >&2
+  fi
+done

@@ -12,6 +12,7 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Messages.h"
 #include "Minuterie_qt.h"
 
 using namespace orvaline;
@@ -94,7 +95,7 @@ void Entree_fenetre::executer(Commande_touche c) {
     case Commande_touche::valeurs_forage: hote_.executer_commande(commande::reglage_forage); break;
     case Commande_touche::vue_profils: hote_.executer_commande(commande::vue_profils); break;
     case Commande_touche::ecran_reglages: ecrans_.entrer_reglages(); break;
-    case Commande_touche::table_valeurs: hote_.executer_commande(commande::tableau_valeurs); break;
+    case Commande_touche::table_valeurs: hote_.executer_commande(commande::bascule_table_valeurs); break;
     case Commande_touche::mode_edition: basculer_mode_edition(); break;
     case Commande_touche::info_profil: hote_.executer_commande(commande::informations_profil); break;
     case Commande_touche::tableau_banquettes: hote_.executer_commande(commande::tableau_banquettes); break;
@@ -134,6 +135,11 @@ void Entree_fenetre::profil_voisin(int pas) {
             c.profil_courant = c.profil_courant > 1 ? c.profil_courant - 1 : c.nb_profil;
             lire_profil_courant(etat_, hote_);
         }
+        // The table of values shows the profile now current.
+        if (ec.table_valeurs_affichee) {
+            hote_.executer_commande(commande::bascule_table_valeurs);
+            hote_.executer_commande(commande::bascule_table_valeurs);
+        }
     }
     // The profile view is drawn on every screen; the other screens' timers stop with the switch.
     for (int id : {0, 8, 10}) hote_.KillTimer(id);
@@ -143,7 +149,7 @@ void Entree_fenetre::profil_voisin(int pas) {
 void Entree_fenetre::basculer_mode_edition() {
     Drapeaux_ecran& ec = etat_.drapeaux;
     ec.mode_edition_points = ~ec.mode_edition_points;
-    if (ec.table_valeurs_affichee && ec.mode_edition_points) hote_.executer_commande(commande::tableau_valeurs);
+    if (ec.table_valeurs_affichee && ec.mode_edition_points) hote_.executer_commande(commande::bascule_table_valeurs);
     hote_.OnTimer(ecran::vue_profil);
 }
 
@@ -390,7 +396,7 @@ void Entree_fenetre::appui_droit(QPoint position) {
     Drapeaux_ecran& ec = etat_.drapeaux;
     if (ec.ecran_courant != ecran::vue_profil || position.y() <= HAUT_BANDEAU) return;
     Etat_collection& c = etat_.fichier.collection;
-    const QString question = QStringLiteral("Effacer ce point?");
+    const QString question = Messages::tr("Effacer ce point?");
     // Each point under the pointer is offered in turn; the pass refreshes the drawn positions.
     for (int i = 0;; ++i) {
         i = point_sous_pointeur(etat_.vue.reperes.points_ecran, c.profil.raie1().nb_points, position.x(),

@@ -10,7 +10,8 @@ struct Cadre_fenetre {
     int largeur_initiale = 0;          // screen width / 1.48, truncated
     int largeur_fenetre = 0;           // client width, updated on resize
     QRect rect_client;                 // refreshed by every full repaint and resize
-    QRect rect_fenetre_info;           // the information window as last placed, for the bench table
+    QRect rect_fenetre_info;           // the profile information window's frame as it was placed
+                                       // (screen pixels); empty while it was never shown
 
     int pointeur_x = 0;                // last pointer position in client coordinates
     int pointeur_y = 0;

@@ -20,6 +20,9 @@ inline constexpr int profil_suivant = 32803;
 inline constexpr int imprimer_tous = 32804;
 inline constexpr int bourrage_defaut = 32805;
 inline constexpr int a_propos = 16;
+// No menu item: the table of values' toggle itself (F5 key, F6, the refreshes), which, unlike
+// the menu command 32779, asks nothing before it opens the table.
+inline constexpr int bascule_table_valeurs = 0x10000 + tableau_valeurs;
 // Without a menu item: the command bar's print key and the top view's capture tap.
 inline constexpr int imprimer_bouton = 32900;
 inline constexpr int capture_vue_dessus = 32901;

@@ -6,14 +6,12 @@
 
 namespace {
 
-const QString filtre_log = QStringLiteral("Fichier LOG (*.log)");
-
 std::optional<QString> choisir(QWidget* parent, QFileDialog::AcceptMode mode) {
     QFileDialog d(parent);
     d.setAcceptMode(mode);
     // The name typed need not exist for an open either; a missing file is reported afterwards.
     d.setFileMode(QFileDialog::AnyFile);
-    d.setNameFilter(filtre_log);
+    d.setNameFilter(QCoreApplication::translate("Dialogues", "Fichier LOG (*.log)"));
     d.setOption(QFileDialog::ReadOnly, false);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return d.selectedFiles().constFirst();

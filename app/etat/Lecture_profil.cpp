@@ -2,12 +2,23 @@
 
 #include <QString>
 
+#include "Commandes.h"
 #include "Dialogues.h"
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
+#include "Messages.h"
 
 namespace {
-const QString impossible_ouvrir = QStringLiteral("Impossible d'ouvrir ce fichier");
+// Looked up when shown: the translation is installed after start-up.
+QString impossible_ouvrir() { return Messages::tr("Impossible d'ouvrir ce fichier"); }
+
+// A read replaced the current profile: the bench table, when shown, is closed and opened again
+// on it.
+void suivre_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
+    if (!r.profil_lu || !etat.drapeaux.tableau_banquettes_affiche) return;
+    hote.executer_commande(commande::tableau_banquettes);
+    hote.executer_commande(commande::tableau_banquettes);
+}
 }  // namespace
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
@@ -16,8 +27,8 @@ QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
 
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
     if (!r)
-        hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, impossible_ouvrir),
-                                       impossible_ouvrir);
+        hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, impossible_ouvrir()),
+                                       impossible_ouvrir());
     return r.ok();
 }
 
@@ -25,6 +36,7 @@ bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
     const orvaline::Resultat r = f.fichier.lire_profil(f.collection, f.config);
+    suivre_lecture(etat, hote, r);
     const bool lu = signaler_lecture(hote, r);
     if (lu || r.profil_lu) hote.profil_lu();
     return lu;
@@ -34,22 +46,29 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
     const orvaline::Resultat r = f.fichier.lire_tous(f.collection, f.config);
+    suivre_lecture(etat, hote, r);
     const bool lu = signaler_lecture(hote, r);
     if (lu || r.profil_lu) hote.profil_lu();
     return lu;
 }
 
-void question_modifie(Etat_application& etat, Hote_fenetre& hote) {
-    Etat_fichier& f = etat.fichier;
+bool question_modifie(Etat_application& etat, Hote_fenetre& hote) {
     if (!hote.dialogues().question(hote.parent_dialogues(),
-                                   QStringLiteral("Voulez-vous enregistrer les modifications?"),
-                                   QStringLiteral("Le profil a été modifié")))
-        return;
+                                   Messages::tr("Voulez-vous enregistrer les modifications?"),
+                                   Messages::tr("Le profil a été modifié")))
+        return false;
+    ecrire_profil_courant(etat, hote);
+    return true;
+}
+
+bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
+    Etat_fichier& f = etat.fichier;
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(),
-                                       texte_resultat(r, QStringLiteral("Le profil n'a pas pu être enregistré.")),
-                                       QStringLiteral("Enregistrement impossible"));
+                                       texte_resultat(r, Messages::tr("Le profil n'a pas pu être enregistré.")),
+                                       Messages::tr("Enregistrement impossible"));
+    return r.ok();
 }
 
 void question_si_modifie(Etat_application& etat, Hote_fenetre& hote) {

@@ -15,7 +15,10 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote);
 // Tells a failed read with "Impossible d'ouvrir ce fichier"; true when the read went well.
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r);
 // "Voulez-vous enregistrer les modifications?": OK writes the current profile, Cancel does not.
-void question_modifie(Etat_application& etat, Hote_fenetre& hote);
+// True for OK.
+bool question_modifie(Etat_application& etat, Hote_fenetre& hote);
+// Writes the current profile into the file without a question; a failure is told. True when written.
+bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote);
 // The same question, asked only when the profile was changed and a file is open.
 void question_si_modifie(Etat_application& etat, Hote_fenetre& hote);
 // The message of a result, or the default text when it has none.

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>À propos de ...</source>
+        <translation>Über ...</translation>
+    </message>
+    <message>
+        <source>ORVALINE Version %1</source>
+        <translation>ORVALINE Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogues</name>
+    <message>
+        <source>Fichier LOG (*.log)</source>
+        <translation>Profildateien (*.log)</translation>
+    </message>
+</context>
+<context>
     <name>Menu_principal</name>
     <message>
         <source>Fichier</source>
@@ -12,40 +30,40 @@
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>Enregister le fichier&#9;Ctrl+S</source>
-        <translation>Datei speichern&#9;Strg+S</translation>
+        <source>Enregister le fichier	Ctrl+S</source>
+        <translation>Datei speichern	Strg+S</translation>
     </message>
     <message>
-        <source>Imprimer le profil en cours&#9;Ctrl+P</source>
-        <translation>Aktuelles Profil drucken&#9;Strg+P</translation>
+        <source>Imprimer le profil en cours	Ctrl+P</source>
+        <translation>Aktuelles Profil drucken	Strg+P</translation>
     </message>
     <message>
-        <source>Imprimer tous les profils&#9;Ctrl+A</source>
-        <translation>Alle Profile drucken&#9;Strg+A</translation>
+        <source>Imprimer tous les profils	Ctrl+A</source>
+        <translation>Alle Profile drucken	Strg+A</translation>
     </message>
     <message>
-        <source>Quitter&#9;Ctrl+Q</source>
-        <translation>Beenden&#9;Strg+Q</translation>
+        <source>Quitter	Ctrl+Q</source>
+        <translation>Beenden	Strg+Q</translation>
     </message>
     <message>
         <source>Orvaline</source>
         <translation>Orvaline</translation>
     </message>
     <message>
-        <source>Vue des profils&#9;F3</source>
-        <translation>Profilansicht&#9;F3</translation>
+        <source>Vue des profils	F3</source>
+        <translation>Profilansicht	F3</translation>
     </message>
     <message>
-        <source>Supprimer le Profil&#9;Ctrl+Suppr</source>
-        <translation>Profil löschen&#9;Strg+Entf</translation>
+        <source>Supprimer le Profil	Ctrl+Suppr</source>
+        <translation>Profil löschen	Strg+Entf</translation>
     </message>
     <message>
-        <source>Tableau de valeurs&#9;F5</source>
-        <translation>Wertetabelle&#9;F5</translation>
+        <source>Tableau de valeurs	F5</source>
+        <translation>Wertetabelle	F5</translation>
     </message>
     <message>
-        <source>Mode Edition Points&#9;F6</source>
-        <translation>Punktbearbeitung&#9;F6</translation>
+        <source>Mode Edition Points	F6</source>
+        <translation>Punktbearbeitung	F6</translation>
     </message>
     <message>
         <source>Réglage bourage par défaut</source>
@@ -56,12 +74,12 @@
         <translation>Fenster</translation>
     </message>
     <message>
-        <source>Informations sur le profil&#9;F7</source>
-        <translation>Profilinformationen&#9;F7</translation>
+        <source>Informations sur le profil	F7</source>
+        <translation>Profilinformationen	F7</translation>
     </message>
     <message>
-        <source>Réglage du Forage&#9;F2</source>
-        <translation>Bohreinstellungen&#9;F2</translation>
+        <source>Réglage du Forage	F2</source>
+        <translation>Bohreinstellungen	F2</translation>
     </message>
     <message>
         <source>Tableau de banquettes</source>
@@ -73,14 +91,46 @@
     </message>
 </context>
 <context>
-    <name>CAboutDlg</name>
+    <name>Messages</name>
     <message>
-        <source>À propos de ...</source>
-        <translation>Über ...</translation>
+        <source>Impossible d&apos;ouvrir ce fichier</source>
+        <translation>Diese Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>ORVALINE Version 1.13</source>
-        <translation>ORVALINE Version 1.13</translation>
+        <source>Aucun fichier de profils n&apos;est ouvert.</source>
+        <translation>Es ist keine Profildatei geöffnet.</translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être enregistré.</source>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Effacer le profil actuel?</source>
+        <translation>Aktuelles Profil löschen?</translation>
+    </message>
+    <message>
+        <source>Le profil n&apos;a pas pu être supprimé.</source>
+        <translation>Das Profil konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Le profil a été modifié</source>
+        <translation>Profil geändert</translation>
+    </message>
+    <message>
+        <source>Le profil n&apos;a pas pu être enregistré.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Effacer ce point?</source>
+        <translation>Diesen Punkt löschen?</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>À propos de ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message>
+        <source>ORVALINE Version %1</source>
+        <translation>ORVALINE Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogues</name>
+    <message>
+        <source>Fichier LOG (*.log)</source>
+        <translation>Profile files (*.log)</translation>
+    </message>
+</context>
+<context>
     <name>Menu_principal</name>
     <message>
         <source>Fichier</source>
@@ -12,40 +30,40 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>Enregister le fichier&#9;Ctrl+S</source>
-        <translation>Save file&#9;Ctrl+S</translation>
+        <source>Enregister le fichier	Ctrl+S</source>
+        <translation>Save file	Ctrl+S</translation>
     </message>
     <message>
-        <source>Imprimer le profil en cours&#9;Ctrl+P</source>
-        <translation>Print current profile&#9;Ctrl+P</translation>
+        <source>Imprimer le profil en cours	Ctrl+P</source>
+        <translation>Print current profile	Ctrl+P</translation>
     </message>
     <message>
-        <source>Imprimer tous les profils&#9;Ctrl+A</source>
-        <translation>Print all profiles&#9;Ctrl+A</translation>
+        <source>Imprimer tous les profils	Ctrl+A</source>
+        <translation>Print all profiles	Ctrl+A</translation>
     </message>
     <message>
-        <source>Quitter&#9;Ctrl+Q</source>
-        <translation>Quit&#9;Ctrl+Q</translation>
+        <source>Quitter	Ctrl+Q</source>
+        <translation>Quit	Ctrl+Q</translation>
     </message>
     <message>
         <source>Orvaline</source>
         <translation>Orvaline</translation>
     </message>
     <message>
-        <source>Vue des profils&#9;F3</source>
-        <translation>Profile view&#9;F3</translation>
+        <source>Vue des profils	F3</source>
+        <translation>Profile view	F3</translation>
     </message>
     <message>
-        <source>Supprimer le Profil&#9;Ctrl+Suppr</source>
-        <translation>Delete profile&#9;Ctrl+Del</translation>
+        <source>Supprimer le Profil	Ctrl+Suppr</source>
+        <translation>Delete profile	Ctrl+Del</translation>
     </message>
     <message>
-        <source>Tableau de valeurs&#9;F5</source>
-        <translation>Table of values&#9;F5</translation>
+        <source>Tableau de valeurs	F5</source>
+        <translation>Table of values	F5</translation>
     </message>
     <message>
-        <source>Mode Edition Points&#9;F6</source>
-        <translation>Point editing mode&#9;F6</translation>
+        <source>Mode Edition Points	F6</source>
+        <translation>Point editing mode	F6</translation>
     </message>
     <message>
         <source>Réglage bourage par défaut</source>
@@ -56,12 +74,12 @@
         <translation>Window</translation>
     </message>
     <message>
-        <source>Informations sur le profil&#9;F7</source>
-        <translation>Profile information&#9;F7</translation>
+        <source>Informations sur le profil	F7</source>
+        <translation>Profile information	F7</translation>
     </message>
     <message>
-        <source>Réglage du Forage&#9;F2</source>
-        <translation>Drilling settings&#9;F2</translation>
+        <source>Réglage du Forage	F2</source>
+        <translation>Drilling settings	F2</translation>
     </message>
     <message>
         <source>Tableau de banquettes</source>
@@ -73,14 +91,46 @@
     </message>
 </context>
 <context>
-    <name>CAboutDlg</name>
+    <name>Messages</name>
     <message>
-        <source>À propos de ...</source>
-        <translation>About ...</translation>
+        <source>Impossible d&apos;ouvrir ce fichier</source>
+        <translation>Cannot open this file</translation>
     </message>
     <message>
-        <source>ORVALINE Version 1.13</source>
-        <translation>ORVALINE Version 1.13</translation>
+        <source>Aucun fichier de profils n&apos;est ouvert.</source>
+        <translation>No profile file is open.</translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être enregistré.</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Effacer le profil actuel?</source>
+        <translation>Delete the current profile?</translation>
+    </message>
+    <message>
+        <source>Le profil n&apos;a pas pu être supprimé.</source>
+        <translation>The profile could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous enregistrer les modifications?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Le profil a été modifié</source>
+        <translation>Profile modified</translation>
+    </message>
+    <message>
+        <source>Le profil n&apos;a pas pu être enregistré.</source>
+        <translation>The profile could not be saved.</translation>
+    </message>
+    <message>
+        <source>Effacer ce point?</source>
+        <translation>Delete this point?</translation>
     </message>
 </context>
 </TS>

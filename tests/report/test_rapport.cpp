@@ -255,7 +255,6 @@ TEST(LigneCommande, ErrorsAreOneLineWithStatusTwo) {
         {"--report", pas_profils.string()},
         {"--report", DEUX_PROFILS, "--format", "xml"},
         {"--report", DEUX_PROFILS, "--format"},
-        {"--report", DEUX_PROFILS, "--verbose"},
         {"--report", DEUX_PROFILS, "--report", DEUX_PROFILS},
         {"--report", DEUX_PROFILS, "--output", DEUX_PROFILS},
         {"--report", DEUX_PROFILS, "--output", (d.chemin() / "absent" / "r.json").string()},

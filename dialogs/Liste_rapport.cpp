@@ -1,0 +1,85 @@
+#include "Liste_rapport.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Edits the first column only, and hands the text typed to the list's receiver instead of
+// storing it in the row: the receiver decides what the row shows.
+class Delegue_premiere_colonne : public QStyledItemDelegate {
+public:
+    explicit Delegue_premiere_colonne(Liste_rapport& liste) : QStyledItemDelegate(&liste), liste_(liste) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.column() != 0) return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setModelData(QWidget* editeur, QAbstractItemModel*, const QModelIndex& index) const override {
+        const auto* ligne = qobject_cast<QLineEdit*>(editeur);
+        if (ligne && liste_.fin_edition) liste_.fin_edition(index.row(), ligne->text());
+    }
+
+private:
+    Liste_rapport& liste_;
+};
+
+}  // namespace
+
+Liste_rapport::Liste_rapport(int id, QWidget* parent) : QTreeWidget(parent), id_(id) {
+    setObjectName(QStringLiteral("liste_%1").arg(id));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The dialog font the fixed column widths were made for (8 points at 96 dpi): the texts
+    // with their MIN and MAX marks fit the bench table's narrow columns.
+    QFont police(QStringLiteral("Arial"));
+    police.setStyleHint(QFont::SansSerif);
+    police.setPixelSize(11);
+    setFont(police);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new Delegue_premiere_colonne(*this));
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(header(), &QHeaderView::sectionClicked, this, &Liste_rapport::clic_entete);
+}
+
+void Liste_rapport::definir_colonnes(const std::vector<std::pair<QString, int>>& colonnes) {
+    QStringList textes;
+    for (const auto& c : colonnes) textes << c.first;
+    setColumnCount(static_cast<int>(colonnes.size()));
+    setHeaderLabels(textes);
+    for (int i = 0; i < static_cast<int>(colonnes.size()); ++i) {
+        header()->setSectionResizeMode(i, QHeaderView::Interactive);
+        setColumnWidth(i, colonnes[static_cast<std::size_t>(i)].second);
+    }
+}
+
+void Liste_rapport::ajouter_ligne(const QStringList& textes, bool selectionnee) {
+    auto* item = new QTreeWidgetItem(this, textes);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (selectionnee) item->setSelected(true);
+}
+
+QString Liste_rapport::texte(int ligne, int colonne) const {
+    const QTreeWidgetItem* item = topLevelItem(ligne);
+    return item ? item->text(colonne) : QString();
+}
+
+void Liste_rapport::fixer_texte(int ligne, int colonne, const QString& texte) {
+    if (QTreeWidgetItem* item = topLevelItem(ligne)) item->setText(colonne, texte);
+}
+
+void Liste_rapport::editer(int ligne) {
+    if (QTreeWidgetItem* item = topLevelItem(ligne)) {
+        setCurrentItem(item, 0);
+        editItem(item, 0);
+    }
+}

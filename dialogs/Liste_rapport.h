@@ -1,0 +1,34 @@
+#pragma once
+// A report list of the table of values and the bench table: columns with a header, one row per
+// item, full-row selection, a vertical scroll bar and in-place editing of the first column.
+
+#include <QTreeWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class Liste_rapport : public QTreeWidget {
+    Q_OBJECT
+public:
+    // id: the control's number (1180 values, 1181 drilling, 1183 profiles, 1184 remarks).
+    Liste_rapport(int id, QWidget* parent);
+
+    int id() const { return id_; }
+    // Header texts and widths in pixels, left-aligned.
+    void definir_colonnes(const std::vector<std::pair<QString, int>>& colonnes);
+    void ajouter_ligne(const QStringList& textes, bool selectionnee = false);
+    QString texte(int ligne, int colonne) const;
+    void fixer_texte(int ligne, int colonne, const QString& texte);
+    // Starts in-place editing of the first column of row ligne.
+    void editer(int ligne);
+
+    // Receives the end of an in-place edit (row, text typed). Without it an edit keeps nothing:
+    // the row shows its former text again. A cancelled edit (Escape) never reaches it.
+    std::function<void(int, const QString&)> fin_edition;
+
+signals:
+    void clic_entete(int colonne);
+
+private:
+    int id_;
+};

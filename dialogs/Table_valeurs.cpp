@@ -1,0 +1,270 @@
+#include "Table_valeurs.h"
+
+#include <QTabBar>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "Banquette_point.h"
+#include "Commandes.h"
+#include "Cp1252.h"
+#include "Etat_application.h"
+#include "Format_nombres.h"
+#include "Hote_fenetre.h"
+#include "Lecture_profil.h"
+#include "Textes_tableau.h"
+#include "Tolerance.h"
+
+namespace {
+
+// A rectangle given by its left, top, right and bottom edges, the right and bottom excluded.
+QRect rect_bords(int gauche, int haut, int droite, int bas) {
+    return QRect(QPoint(gauche, haut), QPoint(droite - 1, bas - 1));
+}
+
+QString metres(double v) { return QString::fromStdString(orvaline::texte_metres(v)); }
+QString degres(double v) { return QString::fromStdString(orvaline::fixe(v, 2)) + QStringLiteral("°"); }
+
+}  // namespace
+
+Table_valeurs::Table_valeurs(Etat_application& etat, Hote_fenetre& hote, QWidget* zone)
+    : etat_(etat), hote_(hote), zone_(zone) {}
+
+Table_valeurs::~Table_valeurs() {
+    for (QWidget* w : {static_cast<QWidget*>(valeurs_), static_cast<QWidget*>(remarques_),
+                       static_cast<QWidget*>(forage_), static_cast<QWidget*>(profils_),
+                       static_cast<QWidget*>(onglets_)})
+        delete w;
+}
+
+bool Table_valeurs::ouverte() const { return etat_.drapeaux.table_valeurs_affichee; }
+
+Liste_rapport* Table_valeurs::liste(int id) const {
+    switch (id) {
+    case id_valeurs: return valeurs_;
+    case id_remarques: return remarques_;
+    case id_forage: return forage_;
+    case id_profils: return profils_;
+    default: return nullptr;
+    }
+}
+
+void Table_valeurs::commande() {
+    const Etat_fichier& f = etat_.fichier;
+    if (f.collection.profil_modifie && f.fichier_ouvert) {
+        const bool ouverture = !etat_.drapeaux.table_valeurs_affichee;
+        // Opening writes a changed profile: after Cancel the change is dropped instead.
+        if (!question_modifie(etat_, hote_) && ouverture) lire_profil_courant(etat_, hote_);
+    }
+    basculer();
+}
+
+void Table_valeurs::basculer() {
+    Drapeaux_ecran& e = etat_.drapeaux;
+    Etat_fichier& f = etat_.fichier;
+    e.mode_edition_points = 0;
+    if (e.ecran_courant != ecran::vue_profil) {
+        e.ecran_courant = ecran::vue_profil;
+        for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
+        e.dessin_complet = true;
+        hote_.OnTimer(ecran::vue_profil);
+        // Without a file the view shows the profile in memory, and nothing is written.
+        f.fichier_ouvert = f.fichier.fichier_ouvert();
+        hote_.SetTimer(ecran::vue_profil, 400);
+    }
+    if (e.table_valeurs_affichee) fermer();
+    else ouvrir();
+}
+
+void Table_valeurs::fermer() {
+    hote_.SetTimer(ecran::vue_profil, 100);
+    etat_.drapeaux.table_valeurs_affichee = false;
+    // Hidden at once, destroyed once the event that closed the table is over.
+    for (QWidget* w : {static_cast<QWidget*>(valeurs_), static_cast<QWidget*>(remarques_),
+                       static_cast<QWidget*>(forage_), static_cast<QWidget*>(profils_),
+                       static_cast<QWidget*>(onglets_)}) {
+        if (!w) continue;
+        w->hide();
+        w->setObjectName(QString());
+        w->deleteLater();
+    }
+    valeurs_ = remarques_ = forage_ = profils_ = nullptr;
+    onglets_ = nullptr;
+    barre_ = nullptr;
+    hote_.SetTimer(ecran::vue_profil, 100);
+}
+
+Liste_rapport* Table_valeurs::creer_liste(int id, QWidget* parent, const QRect& rect, bool active) {
+    auto* l = new Liste_rapport(id, parent);
+    l->setGeometry(rect);
+    l->setEnabled(active);
+    l->setVisible(active);
+    return l;
+}
+
+void Table_valeurs::ouvrir() {
+    Drapeaux_ecran& e = etat_.drapeaux;
+    Etat_fichier& f = etat_.fichier;
+    e.table_valeurs_affichee = true;
+    e.dessin_complet = false;
+    bool ecrit = true;
+    if (f.collection.profil_modifie && f.fichier_ouvert) ecrit = ecrire_profil_courant(etat_, hote_);
+
+    const QSize client = hote_.taille_client();
+    const int W = client.width(), H = client.height();
+    QWidget* parent = zone_;
+    int haut = 150, bas = H;  // print layout: the lists on the client area, no tabs
+    if (!e.mode_impression) {
+        onglets_ = new QWidget(zone_);
+        onglets_->setObjectName(QStringLiteral("onglets_%1").arg(id_onglets));
+        onglets_->setGeometry(rect_bords(0, 127, W, H));
+        onglets_->setAutoFillBackground(true);
+        // The keys still reach the main window through it.
+        onglets_->setFocusPolicy(Qt::StrongFocus);
+        barre_ = new QTabBar(onglets_);
+        barre_->setFocusPolicy(Qt::NoFocus);
+        barre_->setExpanding(false);
+        barre_->setStyleSheet(QStringLiteral("QTabBar::tab { width: 110px; }"));
+        barre_->addTab(tr("Tableau"));
+        barre_->addTab(tr("Forage"));
+        barre_->addTab(tr("Liste"));
+        barre_->setGeometry(0, 0, W, 28);
+        connect(barre_, &QTabBar::currentChanged, this, &Table_valeurs::changer_onglet);
+        parent = onglets_;
+        haut = 30;
+        bas = H - 135;
+    }
+    valeurs_ = creer_liste(id_valeurs, parent, rect_bords(2, haut, 520, bas), true);
+    remarques_ = creer_liste(id_remarques, parent, rect_bords(522, haut, W - 2, bas), true);
+    forage_ = creer_liste(id_forage, parent, rect_bords(2, haut, W - 2, bas), false);
+    profils_ = creer_liste(id_profils, parent, rect_bords(2, haut, W - 2, bas), false);
+    QPalette blanc = valeurs_->palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    valeurs_->setPalette(blanc);
+    if (onglets_) onglets_->show();
+
+    remarques_->fin_edition = [this](int ligne, const QString& texte) { fin_edition_remarque(ligne, texte); };
+    connect(remarques_, &Liste_rapport::clic_entete, this, [this](int) { clic_entete_remarques(); });
+
+    remplir_tableau();
+    remplir_forage();
+    remplir_liste(f.fichier_ouvert && ecrit);
+}
+
+void Table_valeurs::remplir_tableau() {
+    valeurs_->definir_colonnes({{tr("Profondeur"), 130}, {tr("Profondeur Vert."), 130}, {tr("Banquette"), 130},
+                                {tr("Banquette-Théorique"), 130}});
+    remarques_->definir_colonnes({{tr("Remarques"), hote_.taille_client().width() - 522}});
+    const orvaline::Profil& p = etat_.fichier.collection.profil;
+    const auto textes = orvaline::textes_lignes(p.raie1(), orvaline::lignes_tableau(p.raie1(), p.forage, p.ht_max));
+    for (const orvaline::Textes_ligne& t : textes) {
+        valeurs_->ajouter_ligne({QString::fromStdString(t.profondeur), QString::fromStdString(t.profondeur_verticale),
+                                 QString::fromStdString(t.banquette), QString::fromStdString(t.ecart_theorique)});
+        remarques_->ajouter_ligne({QString::fromStdString(orvaline::cp1252_vers_utf8(t.remarque))});
+    }
+}
+
+void Table_valeurs::remplir_forage() {
+    using orvaline::decimal_fichier;
+    forage_->definir_colonnes({{tr("Nom"), 150}, {tr("Valeur"), 180}});
+    const orvaline::Etat_collection& c = etat_.fichier.collection;
+    const orvaline::Profil& p = c.profil;
+    if (!p.avec_forage) return;
+    const int h = p.forage.num_trou;
+    const orvaline::Entree_trou& t = c.table_trous[orvaline::Etat_collection::trou_valide(h)];
+    const orvaline::Mesures_profil& m = etat_.fichier.mesures;
+    const double c_angle = orvaline::Angle_trou::depuis_degres(p.forage.angle).c;
+    const QString a = QStringLiteral(" à ");
+    const std::pair<QString, QString> lignes[] = {
+        {tr("Numéro"), QString::number(h)},
+        {tr("Banquette au sommet"), metres(t.distance)},
+        {tr("Banqette-repère"), metres(decimal_fichier(t.distance) - decimal_fichier(t.banquette_mesuree))},
+        {tr("Angle"), degres(t.angle)},
+        {tr("Surprofondeur"), metres(m.surprofondeur)},
+        {tr("Profondeur"), metres(t.profondeur)},
+        {tr("Profondeur verticale"), metres(decimal_fichier(t.profondeur) * c_angle)},
+        {tr("Hauteur de bourrage"), metres(p.forage.bourrage)},
+        {tr("Surface de profil"), metres(m.surface_profil) + QStringLiteral("²")},
+        {tr("Banquette mini"), metres(m.banquette_min) + a + metres(m.position_min)},
+        {tr("Banquette maxi"), metres(m.banquette_max) + a + metres(m.position_max)},
+        {tr("Banquette moyenne"), metres(m.banquette_moyenne)},
+        {tr("Banquette au pied"), metres(m.banquette_pied)},
+        {tr("Banquette théorique"), metres(p.forage.banquette) + QStringLiteral("-%1%").arg(p.forage.pourcentage)},
+        {tr("Hauteur Front"), metres(p.ht_max)},
+    };
+    for (const auto& [nom, valeur] : lignes) forage_->ajouter_ligne({nom, valeur}, true);
+}
+
+void Table_valeurs::remplir_liste(bool relire) {
+    profils_->definir_colonnes({{tr("N°"), 30}, {tr("Banquette"), 80}, {tr("Profondeur"), 80},
+                                {tr("Profondeur verticale"), 130}, {tr("SurProfondeur"), 100}, {tr("Angle"), 50}});
+    Drapeaux_ecran& e = etat_.drapeaux;
+    Etat_fichier& f = etat_.fichier;
+    orvaline::Etat_collection& c = f.collection;
+    const int garde = c.profil_courant;
+    const bool banquettes = e.tableau_banquettes_affiche;
+    if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
+
+    // The profiles carry the hole numbers; each hole's values are those its last read stored.
+    // Without a file (or with an edit the file could not take) the tables are taken as they
+    // stand: reading would replace the profile in memory.
+    const int n = std::min(c.nb_profil, static_cast<int>(c.trou_du_profil.size()) - 1);
+    const QString surprofondeur = metres(f.mesures.surprofondeur);
+    for (int k = 1; k <= n; ++k) {
+        if (relire) {
+            c.profil_courant = k;
+            lire_profil_courant(etat_, hote_);
+        }
+        const int h = c.trou_du_profil[static_cast<std::size_t>(k)];
+        if (h == 0) continue;
+        const orvaline::Entree_trou& t = c.table_trous[orvaline::Etat_collection::trou_valide(h)];
+        const double verticale =
+            orvaline::decimal_fichier(t.profondeur) * orvaline::Angle_trou::depuis_degres(t.angle).c;
+        profils_->ajouter_ligne({QString::number(h), metres(t.distance), metres(t.profondeur), metres(verticale),
+                                 surprofondeur, degres(t.angle)},
+                                true);
+    }
+
+    e.mode_impression = false;
+    if (relire) {
+        c.profil_courant = garde;
+        lire_profil_courant(etat_, hote_);
+        e.dessin_complet = true;
+    }
+    if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
+    if (onglets_) onglets_->setFocus();
+}
+
+void Table_valeurs::changer_onglet(int onglet) {
+    const auto montrer = [](Liste_rapport* l, bool oui) {
+        if (!l) return;
+        l->setEnabled(oui);
+        l->setVisible(oui);
+    };
+    montrer(valeurs_, onglet == 0);
+    montrer(remarques_, onglet == 0);
+    montrer(forage_, onglet == 1);
+    montrer(profils_, onglet != 0 && onglet != 1);
+}
+
+void Table_valeurs::fin_edition_remarque(int ligne, const QString& texte) {
+    Etat_fichier& f = etat_.fichier;
+    orvaline::Raie& raie = f.collection.profil.raie1();
+    if (ligne < 0 || ligne >= raie.nb_points) return;
+    // One line of the file: tabs and line ends become spaces, what windows-1252 lacks "?", 149
+    // characters at most.
+    const std::string propre = orvaline::nettoyer_remarque(texte.toStdString());
+    if (remarques_) remarques_->fixer_texte(ligne, 0, QString::fromStdString(orvaline::cp1252_vers_utf8(propre)));
+    raie.points[static_cast<std::size_t>(ligne)].remarque = propre;
+    // Not written: the edit stays pending, to be offered again before the profile is left.
+    if (!ecrire_profil_courant(etat_, hote_)) f.collection.profil_modifie = true;
+    // The bench table shows the remarks too.
+    if (etat_.drapeaux.tableau_banquettes_affiche) {
+        hote_.executer_commande(commande::tableau_banquettes);
+        hote_.executer_commande(commande::tableau_banquettes);
+    }
+}
+
+void Table_valeurs::clic_entete_remarques() {
+    if (remarques_) remarques_->editer(0);
+}

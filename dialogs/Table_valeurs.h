@@ -1,0 +1,63 @@
+#pragma once
+// The table of values over the profile view: a tab control 1182 with the pages "Tableau"
+// (values 1180 and remarks 1184), "Forage" (1181) and "Liste" (1183), created when the table
+// opens and destroyed when it closes. A remark typed into the list is written into the file at once.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include "Liste_rapport.h"
+
+class Hote_fenetre;
+class QTabBar;
+class QWidget;
+struct Etat_application;
+
+class Table_valeurs : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int id_valeurs = 1180, id_forage = 1181, id_onglets = 1182, id_profils = 1183,
+                         id_remarques = 1184;
+
+    // zone: the main window's client area, which the controls belong to.
+    Table_valeurs(Etat_application& etat, Hote_fenetre& hote, QWidget* zone);
+    ~Table_valeurs() override;
+
+    // Menu command 32779. A changed profile is offered for saving first: OK writes it; Cancel
+    // drops the change before the table opens (the profile is read again), and leaves it
+    // pending when the table closes. Then the toggle.
+    void commande();
+    // The toggle (F5 key, F6, the refreshes): opens the table when closed, closes it when open.
+    void basculer();
+
+    bool ouverte() const;
+    // The controls while the table is open; the tab control is null in the print layout.
+    QWidget* onglets() const { return onglets_; }
+    QTabBar* barre_onglets() const { return barre_; }
+    Liste_rapport* liste(int id) const;
+
+    // Tab change: 0 "Tableau", 1 "Forage", any other "Liste".
+    void changer_onglet(int onglet);
+    // End of a remark edit on row ligne: the text, cleaned, is shown, stored in the point and
+    // written into the file at once.
+    void fin_edition_remarque(int ligne, const QString& texte);
+    // Click on the "Remarques" header: in-place editing of row 0 starts.
+    void clic_entete_remarques();
+
+private:
+    void ouvrir();
+    void fermer();
+    Liste_rapport* creer_liste(int id, QWidget* parent, const QRect& rect, bool active);
+    void remplir_tableau();
+    void remplir_forage();
+    // Re-reads every profile when ecrit is set (the profile in memory is in the file).
+    void remplir_liste(bool relire);
+
+    Etat_application& etat_;
+    Hote_fenetre& hote_;
+    QWidget* zone_;
+    QPointer<QWidget> onglets_;
+    QPointer<QTabBar> barre_;
+    QPointer<Liste_rapport> valeurs_, remarques_, forage_, profils_;
+};

@@ -1,0 +1,25 @@
+#include "Tableau_banquettes.h"
+
+#include "Commandes.h"
+#include "Etat_application.h"
+#include "Hote_fenetre.h"
+
+Tableau_banquettes::~Tableau_banquettes() { delete fenetre_.data(); }
+
+void Tableau_banquettes::commande() {
+    Drapeaux_ecran& e = etat_.drapeaux;
+    e.tableau_ferme = false;
+    if (e.tableau_banquettes_affiche) {
+        e.tableau_banquettes_affiche = false;
+        hote_.cocher_menu(commande::tableau_banquettes, false);
+        // Closed by the operator already: nothing left to close.
+        if (fenetre_) fenetre_->fermer_sur_demande();
+        return;
+    }
+    e.tableau_banquettes_affiche = true;
+    fenetre_ = new CTableau_Profil(etat_, hote_.parent_dialogues(), hote_.taille_client());
+    fenetre_->show();
+    fenetre_->lower();
+    hote_.activer();
+    hote_.cocher_menu(commande::tableau_banquettes, true);
+}

@@ -1,0 +1,32 @@
+#include "Textes_tableau.h"
+
+#include "Format_nombres.h"
+
+namespace orvaline {
+
+std::string texte_metres(double v) { return fixe(v, 2) + "m"; }
+
+std::vector<Textes_ligne> textes_lignes(const Raie& raie, const std::vector<Ligne_tableau>& lignes) {
+    std::vector<Textes_ligne> textes;
+    textes.reserve(lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const Ligne_tableau& l = lignes[i];
+        Textes_ligne t;
+        t.profondeur = texte_metres(l.profondeur);
+        t.profondeur_verticale = texte_metres(l.profondeur_verticale);
+        t.banquette = texte_metres(l.banquette);
+        if (l.marque == Marque_extreme::min) t.banquette += " MIN";
+        else if (l.marque == Marque_extreme::max) t.banquette += " MAX";
+        t.ecart_theorique = texte_metres(l.ecart_theorique);
+        t.remarque = raie.points[i].remarque;
+        if (t.remarque.empty() && l.hors_tolerance) t.remarque = "Hors Tolerance";
+        textes.push_back(std::move(t));
+    }
+    return textes;
+}
+
+std::vector<Textes_ligne> textes_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m) {
+    return textes_lignes(raie, lignes_banquettes(raie, f, H, m));
+}
+
+}  // namespace orvaline
