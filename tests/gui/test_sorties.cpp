@@ -66,17 +66,32 @@ QByteArray fichier_profils(int n, const QString& forage_profil = forage) {
     return s.toLatin1();
 }
 
+// The fake host, with the information window and the bench table opened and closed by their
+// commands as the window does.
+class Hote_fenetres : public essai::Hote_essai {
+    Etat_application& etat_;
+
+public:
+    explicit Hote_fenetres(Etat_application& etat) : Hote_essai(etat), etat_(etat) {}
+    void executer_commande(int id) override {
+        Hote_essai::executer_commande(id);
+        Drapeaux_ecran& e = etat_.drapeaux;
+        if (id == 32797) e.fenetre_info_affichee = !e.fenetre_info_affichee;
+        if (id == 32800) e.tableau_banquettes_affiche = !e.tableau_banquettes_affiche;
+    }
+};
+
 class Sorties : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
     std::unique_ptr<Etat_application> etat = std::make_unique<Etat_application>();
-    std::unique_ptr<essai::Hote_essai> hote;
+    std::unique_ptr<Hote_fenetres> hote;
 
     void ouvrir(const QString& nom, const QByteArray& contenu) {
         const QString chemin = dossier.filePath(nom);
         ecrire(chemin, contenu);
         etat->fichier.config = orvaline::Config(dossier.filePath("Config.cfg").toStdString());
-        hote = std::make_unique<essai::Hote_essai>(*etat);
+        hote = std::make_unique<Hote_fenetres>(*etat);
         essai::creer_ressources(*etat);
         ASSERT_TRUE(essai::ouvrir(*etat, *hote, chemin));
         hote->OnTimer(3);
@@ -131,6 +146,7 @@ TEST_F(Sorties, AllProfilesGiveOnePagePerProfileInOrderAndLeaveTheDisplayedOne) 
     EXPECT_FALSE(etat->drapeaux.mode_impression);
     // The bench table was closed for the pages and opened again; the view timer runs at 400 ms.
     EXPECT_EQ(hote->commandes, (std::vector<int>{32800, 32800}));
+    EXPECT_TRUE(etat->drapeaux.tableau_banquettes_affiche);
     EXPECT_EQ(hote->minuteries[3], 400);
     EXPECT_EQ(impression.nom_travail(true), "front.log_4 Profil");
 }
