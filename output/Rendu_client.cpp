@@ -1,5 +1,6 @@
 #include "Rendu_client.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPainter>
 
@@ -24,7 +25,16 @@ void dessiner_enfants_client(QPainter& p, Hote_fenetre& hote) {
     for (QWidget* enfant : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!enfant->isVisible()) continue;
         p.save();
-        enfant->render(&p, enfant->pos(), QRegion(), QWidget::DrawChildren);
+        if (enfant->testAttribute(Qt::WA_TranslucentBackground)) {
+            // A translucent widget (the tap targets) goes through an image with an alpha channel:
+            // rendered straight onto a printer or a PDF it has no device of its own to draw on.
+            QImage image(enfant->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            enfant->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            p.drawImage(enfant->pos(), image);
+        } else {
+            enfant->render(&p, enfant->pos(), QRegion(), QWidget::DrawChildren);
+        }
         p.restore();
     }
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QImage>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -69,6 +70,31 @@ TEST_F(Sorties_fenetre, KeysTapsAndMenuReachPrintingAndCapture) {
     EXPECT_EQ(captures, 3);
     EXPECT_EQ(travaux, (std::vector<QString>{"f.log", "f.log_2 Profil", "f.log_2 Profil"}));
     EXPECT_FALSE(dlg->etat().drapeaux.barre_commandes);
+}
+
+TEST_F(Sorties_fenetre, TableOfValuesOpenPrintsOnePageWithTheTableDrawn) {
+    dlg->OnCommand(commande::bascule_table_valeurs);
+    ASSERT_TRUE(dlg->etat().drapeaux.table_valeurs_affichee);
+    const QString pdf = dossier.filePath("table.pdf");
+    dlg->sorties().impression.dialogue_impression = [pdf](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    const auto bilan = dlg->sorties().impression.PrintProfiles(true);
+    ASSERT_TRUE(bilan);
+    EXPECT_EQ(bilan->profils_des_pages, std::vector<int>{0});
+    EXPECT_TRUE(dlg->etat().drapeaux.table_valeurs_affichee);
+
+    // The capture holds the table's lists, drawn by the widgets themselves over the view.
+    dlg->sorties().capture.CaptureToBmp();
+    const QStringList fichiers = QDir(dossier.path()).entryList({"vue_*.bmp"}, QDir::Files);
+    ASSERT_EQ(fichiers.size(), 1);
+    const QImage image(dossier.filePath(fichiers[0]));
+    const QImage ecran = dlg->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), ecran.size());
+    EXPECT_EQ(image.pixel(10, 400), ecran.pixel(10, 400));
+    EXPECT_EQ(image.pixel(300, 200), ecran.pixel(300, 200));
 }
 
 }  // namespace
