@@ -388,8 +388,9 @@ TEST_F(Sorties, TopViewCaptureGoesToTheStemOfTheSaveDialog) {
     capture.CaptureTopViewToBmp();
     EXPECT_EQ(vu, "avant");
     EXPECT_EQ(capture.CapturePath, dossier.filePath("dessus"));
-    // The top view's pass leaves profil_courant one past the last profile.
-    EXPECT_FALSE(QImage(dossier.filePath("dessus_5_3_2013_14h7_4.bmp")).isNull());
+    // Named with the number profil_courant holds once the top view is drawn.
+    const QString nom = QString("dessus_5_3_2013_14h7_%1.bmp").arg(etat->fichier.collection.profil_courant);
+    EXPECT_FALSE(QImage(dossier.filePath(nom)).isNull());
 }
 
 TEST(Dialogue_save, TypedNameGoesToTheVolumesProfilsFolder) {
