@@ -24,6 +24,7 @@
 #include "Passe_ecran.h"
 #include "Table_valeurs.h"
 #include "Tableau_banquettes.h"
+#include "Sorties.h"
 #include "Menu_principal.h"
 #include "Minuteries.h"
 #include "Zone_client.h"
@@ -34,7 +35,8 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
       commandes_fichier_(etat_, *this),
       ecrans_(std::make_unique<Ecrans_secondaires>(etat_, *this)),
       entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)),
-      commandes_dialogues_(std::make_unique<Commandes_dialogues>(etat_, *this)) {
+      commandes_dialogues_(std::make_unique<Commandes_dialogues>(etat_, *this)),
+      sorties_(std::make_unique<Sorties>(etat_, *this)) {
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
@@ -248,6 +250,11 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::bourrage_defaut: commandes_dialogues_->bourrage_defaut(); break;
     case commande::tableau_valeurs: table_valeurs_->commande(); break;
     case commande::bascule_table_valeurs: table_valeurs_->basculer(); break;
+    case commande::imprimer_profil: sorties_->impression.PrintProfiles(false); break;
+    case commande::imprimer_tous: sorties_->impression.PrintProfiles(true); break;
+    case commande::imprimer_bouton: sorties_->impression.PrintFromButton(); break;
+    case commande::capture: sorties_->capture.CaptureToBmp(); break;
+    case commande::capture_vue_dessus: sorties_->capture.CaptureTopViewToBmp(); break;
     case commande::a_propos: {
         CAboutDlg a(this);
         a.exec();

@@ -20,6 +20,7 @@ class Menu_principal;
 class Minuteries;
 class Table_valeurs;
 class Tableau_banquettes;
+struct Sorties;
 struct Effacement;
 
 class ORVALINEDlg : public QMainWindow, public Hote_fenetre {
@@ -46,6 +47,7 @@ public:
     Commandes_dialogues& commandes_dialogues() { return *commandes_dialogues_; }
     Table_valeurs& table_valeurs() { return *table_valeurs_; }
     Tableau_banquettes& tableau_banquettes() { return *tableau_banquettes_; }
+    Sorties& sorties() { return *sorties_; }
     int periode_timer(int id) const;
 
     // ---- Hote_fenetre ----
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<Commandes_dialogues> commandes_dialogues_;  // information, drilling values, stemming
     std::unique_ptr<Table_valeurs> table_valeurs_;            // over the client area
     std::unique_ptr<Tableau_banquettes> tableau_banquettes_;  // the bench table window
+    std::unique_ptr<Sorties> sorties_;            // printing and captures
 
     Zone_client* zone_ = nullptr;
     Menu_principal* menu_ = nullptr;

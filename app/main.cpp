@@ -3,6 +3,8 @@
 #include <QFile>
 #include <iostream>
 
+#include "Config.h"
+#include "Impression_pdf.h"
 #include "Ligne_commande.h"
 #include "ORVALINEApp.h"
 
@@ -11,6 +13,16 @@ int main(int argc, char** argv) {
     // before the window's arguments are checked (they refuse every other option).
     if (orvaline::est_ligne_commande_rapport(argc, argv))
         return orvaline::executer_ligne_commande(argc, argv, std::cout, std::cerr);
+
+    if (orvaline::est_ligne_commande_pdf(argc, argv)) {
+        // The pages are drawn without a window, whatever display there is.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int argc_qt = 1;
+        QApplication app(argc_qt, argv);
+        const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
+                                                             orvaline::Config::dossier_utilisateur());
+        return orvaline::executer_ligne_commande_pdf(argc, argv, std::cerr, config);
+    }
 
     const orvaline::Lancement_fenetre lancement = orvaline::analyser_lancement_fenetre(argc, argv, std::cerr);
     if (lancement.code >= 0) return lancement.code;

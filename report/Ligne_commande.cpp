@@ -26,13 +26,14 @@ constexpr int ECHEC = 2;
 const char* const USAGE =
     "Usage : orvaline [FICHIER.log]\n"
     "        orvaline --report FICHIER.log [--format json|csv] [--output SORTIE]\n"
+    "        orvaline --print-pdf SORTIE.pdf FICHIER.log\n"
     "        orvaline --version | --help\n";
 
 const char* const AIDE =
     "\n"
     "Sans option, ouvre la fenêtre sur FICHIER.log, ou demande d'abord un fichier de profils\n"
     "(un nom qui commence par « - » se donne après « -- »). La fenêtre demande un affichage\n"
-    "(DISPLAY ou WAYLAND_DISPLAY) ; --report, --version et --help n'en ont pas besoin.\n"
+    "(DISPLAY ou WAYLAND_DISPLAY) ; --report, --print-pdf, --version et --help n'en ont pas besoin.\n"
     "\n"
     "  --report FICHIER.log  calcule les chiffres de tous les profils du fichier sans ouvrir de\n"
     "                        fenêtre (le fichier n'est jamais modifié)\n"
@@ -41,6 +42,11 @@ const char* const AIDE =
     "  --output SORTIE       écrit le rapport dans SORTIE au lieu de la sortie standard ; SORTIE est\n"
     "                        un fichier ordinaire, remplacé d'un coup (ni dossier, ni tube, ni\n"
     "                        périphérique : pour ceux-là, rediriger la sortie standard)\n"
+    "  --print-pdf SORTIE.pdf FICHIER.log\n"
+    "                        écrit dans SORTIE.pdf les pages de « Imprimer tous les profils » (la\n"
+    "                        vue de chaque profil et sa page de banquettes) sans ouvrir de fenêtre ;\n"
+    "                        le fichier de profils n'est jamais modifié, SORTIE.pdf est un fichier\n"
+    "                        ordinaire remplacé d'un coup\n"
     "  --version             affiche la version\n"
     "  -h, --help            affiche cette aide\n"
     "\n"
@@ -123,6 +129,8 @@ std::string une_ligne(std::string s) {
     return s;
 }
 
+}  // namespace
+
 bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec);
@@ -140,8 +148,6 @@ std::string refus_sortie(const std::filesystem::path& sortie) {
                "sur la sortie standard, qui peut être redirigée";
     return {};
 }
-
-}  // namespace
 
 std::filesystem::path dossier_programme(const char* argv0) {
     std::error_code ec;

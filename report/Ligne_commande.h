@@ -11,6 +11,12 @@ namespace orvaline {
 // Folder of the running program, where "Config.cfg" is looked for first.
 std::filesystem::path dossier_programme(const char* argv0);
 
+// True when a and b name the same file.
+bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b);
+// Why an output file given on the command line cannot be replaced (a folder, a pipe, a device),
+// or "" when it can: only a regular file, or a name still free, is replaced.
+std::string refus_sortie(const std::filesystem::path& sortie);
+
 // True when the arguments ask for the report, the help or the version rather than the window.
 bool est_ligne_commande_rapport(int argc, char** argv);
 

@@ -11,6 +11,7 @@ paquets=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth imagemagick poppler-utils xdotool
+  cups cups-client printer-driver-cups-pdf
   locales
   qt6-translations-l10n desktop-file-utils
 )

@@ -209,7 +209,7 @@ void Entree_fenetre::tap_barre_commandes(int x, int y) {
         break;
     case Action_barre::imprimer:
         ec.barre_commandes = false;
-        hote_.executer_commande(commande::imprimer_profil);
+        hote_.executer_commande(commande::imprimer_bouton);
         break;
     case Action_barre::supprimer:
         ec.barre_commandes = false;
@@ -261,7 +261,7 @@ void Entree_fenetre::tap_vue_dessus(int x, int y) {
     Ecrans_secondaires& s = ecrans_;
     switch (decoder_vue_dessus(x, y, etat_.cadre.rect_client.height())) {
     case Action_vue_dessus::capture:
-        capture();
+        hote_.executer_commande(commande::capture_vue_dessus);
         s.redessiner_vue_dessus();
         break;
     case Action_vue_dessus::quitter:
@@ -411,6 +411,4 @@ void Entree_fenetre::appui_droit(QPoint position) {
     }
 }
 
-void Entree_fenetre::capture() {
-    // The screen capture command is not part of this window yet; the tap is decoded all the same.
-}
+void Entree_fenetre::capture() { hote_.executer_commande(commande::capture); }

@@ -53,7 +53,7 @@ private:
     void maintenir(std::function<void()> pas, std::function<void()> fin = {});
     void finir_maintien();
 
-    void capture();  // screen capture of the screen shown: reached once capture exists
+    void capture();  // screen capture of the profile view
     void positionner(QPoint position);
 
     Etat_application& etat_;

@@ -3,6 +3,7 @@
 
 namespace commande {
 inline constexpr int ouvrir = 32771;
+inline constexpr int capture = 32772;  // capture of the profile view (F12, title tap, command bar)
 inline constexpr int imprimer_profil = 32773;
 inline constexpr int quitter = 32774;
 inline constexpr int reglage_forage = 32775;
@@ -22,4 +23,7 @@ inline constexpr int a_propos = 16;
 // No menu item: the table of values' toggle itself (F5 key, F6, the refreshes), which, unlike
 // the menu command 32779, asks nothing before it opens the table.
 inline constexpr int bascule_table_valeurs = 0x10000 + tableau_valeurs;
+// Without a menu item: the command bar's print key and the top view's capture tap.
+inline constexpr int imprimer_bouton = 32900;
+inline constexpr int capture_vue_dessus = 32901;
 }  // namespace commande

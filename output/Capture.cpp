@@ -1,0 +1,110 @@
+#include "Capture.h"
+
+#include <QFileDialog>
+#include <QPainter>
+
+#include "Dialogue_save.h"
+#include "Dialogues.h"
+#include "Ecran_profil.h"
+#include "Ecrans_secondaires.h"
+#include "Etat_application.h"
+#include "Fichier_bmp.h"
+#include "Hote_fenetre.h"
+#include "Nom_capture.h"
+#include "Rendu_client.h"
+
+namespace {
+
+std::optional<QString> choisir_fichier_qt(QWidget* parent) {
+    // The folder must exist; an existing name is confirmed before it is replaced.
+    const QString chemin = QFileDialog::getSaveFileName(parent, QString(), QString(),
+                                                        QObject::tr("Fichier BMP (*.bmp)"));
+    if (chemin.isEmpty()) return std::nullopt;
+    return chemin;
+}
+
+std::optional<QString> dialogue_save_qt(QWidget* parent, const QString& chemin) {
+    Dialogue_save d(chemin, volumes_montes(), parent);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.chemin();
+}
+
+}  // namespace
+
+Capture::Capture(Etat_application& etat, Hote_fenetre& hote)
+    : choisir_fichier(choisir_fichier_qt),
+      dialogue_save(dialogue_save_qt),
+      maintenant([] { return QDateTime::currentDateTime(); }),
+      etat_(etat),
+      hote_(hote) {}
+
+QImage Capture::image_vue_profil() {
+    const QSize client = hote_.taille_client();
+    // The table of values, when shown, covers the drawing area: the view is then not laid out again.
+    if (!etat_.drapeaux.table_valeurs_affichee) Ecran_profil::preparer(etat_, client);
+    return image_client(client, [&](QPainter& p) {
+        Ecran_profil::dessiner(p, {etat_, Effacement::tout(client), client}, client);
+        dessiner_enfants_client(p, hote_);
+    });
+}
+
+QImage Capture::image_vue_dessus() {
+    const QSize client = hote_.taille_client();
+    Ecrans_secondaires ecrans(etat_, hote_);
+    const Scene_vue_dessus scene{etat_, Effacement::tout(client), client, ecrans.preparer_vue_dessus(client)};
+    return image_client(client, [&](QPainter& p) { dessiner_scene_vue_dessus(p, scene, client); });
+}
+
+void Capture::CaptureToBmp() {
+    Drapeaux_ecran& e = etat_.drapeaux;
+    e.mode_impression = false;
+    e.panneau_valeurs = false;
+    e.barre_commandes = false;
+    e.dessin_complet = true;
+    // While the dialog is open the view's passes leave the drawing area alone.
+    const bool table = e.table_valeurs_affichee;
+    e.table_valeurs_affichee = true;
+    const std::optional<QString> choix = choisir_fichier(hote_.parent_dialogues());
+    e.table_valeurs_affichee = table;
+    if (!choix) {
+        e.mode_impression = false;
+        clavier.fermer();
+        return;
+    }
+    e.mode_impression = true;
+    const QImage image = image_vue_profil();
+    e.mode_impression = false;
+    CapturePath = *choix;
+    WriteClientAreaBmp(nom_capture(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
+    hote_.OnTimer(ecran::vue_profil);
+}
+
+void Capture::CaptureTopViewToBmp() {
+    Drapeaux_ecran& e = etat_.drapeaux;
+    clavier.demarrer();
+    const std::optional<QString> chemin = dialogue_save(hote_.parent_dialogues(), CapturePath);
+    clavier.fermer();
+    if (!chemin) {
+        e.mode_impression = false;
+        return;
+    }
+    CapturePath = *chemin;
+    e.mode_impression = true;
+    const QImage image = image_vue_dessus();
+    e.mode_impression = false;
+    WriteClientAreaBmp(nom_capture(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
+    e.dessin_complet = true;
+    hote_.OnTimer(ecran::vue_dessus);
+}
+
+bool Capture::WriteClientAreaBmp(const QString& chemin, const QImage& image) {
+    const std::optional<std::string> bloc = bmp::BitmapToDib(image);
+    const orvaline::Resultat r = bloc ? bmp::WriteBmpFile(chemin, *bloc)
+                                      : orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, {});
+    if (!r) {
+        QString texte = QObject::tr("La capture n'a pas pu être enregistrée dans %1.").arg(chemin);
+        if (!r.message.empty()) texte += QStringLiteral("\n") + QString::fromStdString(r.message);
+        hote_.dialogues().avertissement(hote_.parent_dialogues(), texte, QObject::tr("Capture impossible"));
+    }
+    return r.ok();
+}

@@ -1,0 +1,119 @@
+#include "Impression_pdf.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Ecriture_atomique.h"
+#include "Etat_application.h"
+#include "Hote_sans_fenetre.h"
+#include "Impression.h"
+#include "Ligne_commande.h"
+
+namespace orvaline {
+
+namespace {
+
+constexpr int SUCCES = 0;
+constexpr int ECHEC = 2;
+
+std::string une_ligne(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    return s;
+}
+
+int erreur(std::ostream& err, const std::string& texte) {
+    err << "orvaline : " << une_ligne(texte) << "\n";
+    return ECHEC;
+}
+
+}  // namespace
+
+void preparer_sans_fenetre(Etat_application& etat, QSize client) {
+    etat.ressources.creer_polices();
+    etat.ressources.creer_stylos();
+    etat.ressources.charger_bitmaps_demarrage(1184);
+    etat.cadre.largeur_fenetre = client.width();
+    etat.cadre.rect_client = QRect(QPoint(0, 0), client);
+}
+
+Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, const QString& titre) {
+    QPrinter modele(QPrinter::HighResolution);
+    modele.setOutputFormat(QPrinter::PdfFormat);
+    modele.setPageOrientation(QPageLayout::Portrait);
+    QPdfWriter ecrivain(&sortie);
+    ecrivain.setResolution(modele.resolution());
+    ecrivain.setPageLayout(modele.pageLayout());
+    ecrivain.setTitle(titre);
+    ecrivain.setCreator(QStringLiteral("ORVALINE"));
+    return impression.imprimer_pages(ecrivain, Pages::tous);
+}
+
+bool est_ligne_commande_pdf(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--print-pdf") return true;
+    return false;
+}
+
+int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config) {
+    if (argc != 4 || std::string_view(argv[1]) != "--print-pdf")
+        return erreur(err, "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log");
+    const std::filesystem::path sortie = argv[2], entree = argv[3];
+    if (sortie.empty()) return erreur(err, "la sortie est vide");
+    if (meme_fichier(sortie, entree))
+        return erreur(err, sortie.string() + " : la sortie ne peut pas être le fichier de profils lu");
+    if (!refus_sortie(sortie).empty())
+        return erreur(err, sortie.string() + " : la sortie doit être un fichier ordinaire (ni dossier, ni tube, ni "
+                                             "périphérique)");
+
+    // The profiles are read from a private copy: a header repair or a completed stemming line
+    // goes to the copy, and the file given stays as it is.
+    QTemporaryDir dossier;
+    const QString source = QString::fromStdString(entree.string());
+    const QString copie = dossier.filePath(QStringLiteral("profils.log"));
+    if (!dossier.isValid() || !QFileInfo(source).isFile() || !QFile::copy(source, copie))
+        return erreur(err, entree.string() + " : Impossible d'ouvrir ce fichier");
+    const QString config_copie = dossier.filePath(QStringLiteral("Config.cfg"));
+    if (!config.empty()) QFile::copy(QString::fromStdString(config.string()), config_copie);
+
+    auto etat = std::make_unique<Etat_application>();
+    Hote_sans_fenetre hote(CLIENT_PDF);
+    preparer_sans_fenetre(*etat, CLIENT_PDF);
+    Etat_fichier& f = etat->fichier;
+    f.config = Config(config_copie.toStdString());
+    if (const Resultat r = f.fichier.ouvrir(copie.toStdString()); !r)
+        return erreur(err, entree.string() + " : " + (r.message.empty() ? "Impossible d'ouvrir ce fichier" : r.message));
+    if (const Resultat r = f.fichier.lire_tous(f.collection, f.config); !r)
+        return erreur(err, entree.string() + " : " + (r.message.empty() ? "Impossible d'ouvrir ce fichier" : r.message));
+    f.fichier_ouvert = true;
+    f.chemin_fichier = QFileInfo(source).absoluteFilePath();
+    f.nom_fichier = QFileInfo(source).completeBaseName();
+    etat->drapeaux.ecran_courant = ecran::vue_profil;
+
+    Impression impression(*etat, hote);
+    QByteArray pdf;
+    {
+        QBuffer tampon(&pdf);
+        tampon.open(QIODevice::WriteOnly);
+        const Bilan_impression bilan = ecrire_pdf_tous(impression, tampon, impression.nom_travail(true));
+        if (static_cast<int>(bilan.profils_des_pages.size()) != f.collection.nb_profil) {
+            std::string texte = entree.string() + " : les pages n'ont pas pu être dessinées";
+            if (!hote.messages.messages.isEmpty()) texte += " (" + hote.messages.messages.join(' ').toStdString() + ")";
+            return erreur(err, texte);
+        }
+    }
+    const std::string temporaire = sortie.filename().string() + ".tmp";
+    if (const Resultat r = ecrire_atomique(sortie, pdf.toStdString(), temporaire); !r)
+        return erreur(err, sortie.string() + " : impossible d'écrire le PDF" +
+                               (r.message.empty() ? "" : " (" + r.message + ")"));
+    return SUCCES;
+}
+
+}  // namespace orvaline

@@ -1,0 +1,37 @@
+#pragma once
+// "orvaline --print-pdf OUT.pdf FILE.log": the pages of "Imprimer tous les profils" written to a
+// PDF without a window. The profile file is read from a private copy and never written; the PDF
+// replaces only a regular file (or a free name) at once, never the file read.
+
+#include <QSize>
+#include <QString>
+#include <filesystem>
+#include <ostream>
+
+#include "Impression.h"
+
+class QIODevice;
+struct Etat_application;
+
+namespace orvaline {
+
+// The window's fonts, pens, bitmaps and frame, for pages laid out on a client of this size
+// without a window.
+void preparer_sans_fenetre(Etat_application& etat, QSize client);
+
+// The pages of "Imprimer tous les profils" as a PDF written on sortie, with the page layout and
+// resolution of a PDF printer (A4 portrait, 1200 dpi).
+Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, const QString& titre);
+
+// True when the arguments ask for the PDF.
+bool est_ligne_commande_pdf(int argc, char** argv);
+
+// The client size the pages are laid out for: the main window's on a 1184 x 864 screen.
+inline constexpr QSize CLIENT_PDF(800, 790);
+
+// Runs the command (a QApplication must exist). Errors go to err as one line each; the exit status
+// is 0 on success and 2 on any error. config is the "Config.cfg" giving the default stemming
+// height; it is only read.
+int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config);
+
+}  // namespace orvaline

@@ -1,0 +1,106 @@
+#include "Page_banquettes.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "Cp1252.h"
+#include "Etat_application.h"
+#include "Lignes_tableau.h"
+
+namespace {
+
+QString metres(double v, const char* suffixe = "") { return QString::asprintf("%1.2fm%s", v, suffixe); }
+
+}  // namespace
+
+Bitmap charger_logo() {
+    Bitmap logo = Ressources_dessin::charger_bitmap(QStringLiteral("logo.bmp"));
+    if (logo.vide()) return {};
+    logo.largeur = 150;
+    logo.hauteur = logo.image.height();
+    return logo;
+}
+
+Page_banquettes preparer_page_banquettes(Etat_application& etat, const Bitmap& logo) {
+    Drapeaux_ecran& e = etat.drapeaux;
+    e.mode_impression = true;
+    e.dessin_complet = false;
+    e.table_valeurs_affichee = false;
+
+    const orvaline::Profil& profil = etat.fichier.collection.profil;
+    const orvaline::Raie& raie = profil.raie1();
+    Page_banquettes page;
+    page.logo = logo;
+    page.police = etat.ressources.police_systeme;
+    if (raie.nb_points > 0) {
+        const std::vector<orvaline::Ligne_tableau> lignes =
+            orvaline::lignes_tableau(raie, profil.forage, raie.points[0].ht);
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            const orvaline::Ligne_tableau& l = lignes[i];
+            Ligne_page_banquettes r;
+            r.profondeur = metres(l.profondeur);
+            r.profondeur_verticale = metres(l.profondeur_verticale);
+            r.banquette = metres(l.banquette, l.marque == orvaline::Marque_extreme::min   ? " MIN"
+                                              : l.marque == orvaline::Marque_extreme::max ? " MAX"
+                                                                                          : "");
+            const std::string& remarque = raie.points[i].remarque;
+            r.remarque = !remarque.empty() ? QString::fromStdString(orvaline::cp1252_vers_utf8(remarque))
+                         : l.hors_tolerance ? QStringLiteral("Hors Tolerance")
+                                            : QString();
+            page.lignes.push_back(r);
+        }
+    }
+    e.mode_impression = false;
+    e.dessin_complet = false;
+    return page;
+}
+
+void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client) {
+    const int W = client.width(), H = client.height();
+    const int q = W / 6;
+    const int n = static_cast<int>(page.lignes.size());
+    const int bas = 20 * n + 40;
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, W, H), Qt::white);
+    // The logo is combined with white paper, where a bitwise AND of the colours is the logo itself.
+    if (!page.logo.vide())
+        p.drawImage(QRect(W - 160, (H + 45) / 2, 150, page.logo.hauteur * 150 / page.logo.largeur),
+                    page.logo.image);
+
+    p.setFont(page.police);
+    p.setPen(Qt::black);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(Qt::white);
+    ecrire(p, 15, 11, QStringLiteral("Profondeur"));
+    ecrire(p, q + 5, 11, QStringLiteral("Profondeur Verticale"));
+    ecrire(p, 2 * q + 5, 11, QStringLiteral("Banquette"));
+    ecrire(p, 3 * q + 5, 11, QStringLiteral("Remarques"));
+
+    // The grid twice, the second time one pixel further, for a two-pixel line on any device.
+    p.setPen(QPen(Qt::black, 0));
+    for (int d : {0, 1}) {
+        p.drawLine(10, 30 + d, 4 * q, 30 + d);
+        for (int k = 1; k <= 3; ++k) p.drawLine(k * q + d, 10, k * q + d, bas);
+        const QPoint cadre[] = {{10 + 0, 10 + d}, {4 * q, 10 + d}, {4 * q, bas + d}, {10 + d, bas + d}, {10 + d, 10}};
+        p.drawPolyline(cadre, 5);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(171, 171, 171));
+    p.drawPolygon(QPolygon({QPoint(4 * q + 1, 15), QPoint(4 * q + 10, 15), QPoint(4 * q + 10, bas + 10),
+                            QPoint(4 * q + 1, bas + 10)}));
+    p.drawPolygon(QPolygon({QPoint(4 * q + 10, bas + 1), QPoint(4 * q + 10, bas + 11), QPoint(20, bas + 11),
+                            QPoint(20, bas + 1)}));
+
+    p.setPen(Qt::black);
+    for (int i = 0; i < n; ++i) {
+        const Ligne_page_banquettes& l = page.lignes[static_cast<std::size_t>(i)];
+        const int y = 20 * i + 40;
+        ecrire(p, 15, y, l.profondeur);
+        ecrire(p, q + 5, y, l.profondeur_verticale);
+        ecrire(p, 2 * q + 5, y, l.banquette);
+        if (!l.remarque.isEmpty()) ecrire(p, 3 * q + 5, y, l.remarque);
+    }
+    p.restore();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The bench-table page of a printed profile: the displayed profile's depths, vertical depths,
+// burdens (MIN, MAX) and remarks in a framed grid with a shadow, and the logo, laid out on the
+// client area's size. Prepared from the state, then drawn on any painter.
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+#include "Ressources_dessin.h"
+
+class QPainter;
+struct Etat_application;
+
+struct Ligne_page_banquettes {
+    QString profondeur, profondeur_verticale, banquette, remarque;
+};
+
+struct Page_banquettes {
+    std::vector<Ligne_page_banquettes> lignes;  // one per point of scan line 1
+    Bitmap logo;                                // 150 pixels wide at its own height; may be empty
+    QFont police;                               // the drawing context's default font
+};
+
+// The logo of the pages, read again at every print: "logo.bmp" of the working directory (else our
+// own copy), its width taken as 150 pixels and its height kept. Empty when it cannot be read.
+Bitmap charger_logo();
+
+// DrawBenchPage's preparation: the rows of the displayed profile formatted as the bench table
+// shows them ("%1.2fm", " MIN", " MAX", the remark or "Hors Tolerance"). The print layout is on
+// while the rows are made; afterwards mode_impression, dessin_complet and table_valeurs_affichee
+// are clear, as the page leaves them.
+Page_banquettes preparer_page_banquettes(Etat_application& etat, const Bitmap& logo);
+
+// DrawBenchPage's drawing on a target of the client's size: white, logo, headers, double grid,
+// grey shadow, rows. Changes no state.
+void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client);
