@@ -3,7 +3,6 @@
 // through the same page painter as the printer, at 1200 dpi on A4.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <memory>
 
@@ -45,13 +44,3 @@ void BM_Imprimer_99_profils_pdf(benchmark::State& state) {
 BENCHMARK(BM_Imprimer_99_profils_pdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Fonts need a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -61,24 +61,27 @@ bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline
     return signaler_lecture(hote, r);
 }
 
-bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
-    Etat_fichier& f = etat.fichier;
-    etat.drapeaux.mode_edition_points = 0;
-    const orvaline::Resultat r = f.fichier.lire_profil(f.collection, f.config);
+namespace {
+// What every read of the window does afterwards: the bench table follows, the failure or the
+// incomplete rewrite is told, and the windows that show the profile are told it changed.
+bool apres_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
     suivre_lecture(etat, hote, r);
     const bool lu = conclure_lecture(etat, hote, r);
     if (lu || r.profil_lu) hote.profil_lu();
     return lu;
 }
+}  // namespace
+
+bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
+    Etat_fichier& f = etat.fichier;
+    etat.drapeaux.mode_edition_points = 0;
+    return apres_lecture(etat, hote, f.fichier.lire_profil(f.collection, f.config));
+}
 
 bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
-    const orvaline::Resultat r = f.fichier.lire_tous(f.collection, f.config);
-    suivre_lecture(etat, hote, r);
-    const bool lu = conclure_lecture(etat, hote, r);
-    if (lu || r.profil_lu) hote.profil_lu();
-    return lu;
+    return apres_lecture(etat, hote, f.fichier.lire_tous(f.collection, f.config));
 }
 
 bool question_modifie(Etat_application& etat, Hote_fenetre& hote) {
