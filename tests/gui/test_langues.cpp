@@ -3,6 +3,7 @@
 // Qt's own buttons and file dialog, all speak it; the command ids stay the same.
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -12,16 +13,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
+#include "Bourage_defaut.h"
 #include "CAboutDlg.h"
+#include "CLASSML1.h"
+#include "CTableau_Profil.h"
 #include "Commandes.h"
 #include "Dialogues.h"
 #include "Hote_essai.h"
 #include "Lecture_profil.h"
 #include "Menu_principal.h"
+#include "Profil_info.h"
+#include "Table_valeurs.h"
 #include "Traductions.h"
 
 // Readable failures.
@@ -145,6 +154,36 @@ TEST(Langues, ModifiedPromptWithQtsOwnButtons) {
     EXPECT_TRUE(boutons.contains(Texte({"Annuler", "Cancel", "Abbrechen"}).dans(langue_attendue)))
         << boutons.join("|").toStdString();
     EXPECT_TRUE(boutons.contains("OK")) << boutons.join("|").toStdString();
+}
+
+// The operator's dialogs and tables: one caption or control text each, read from the built dialog.
+TEST(Langues, OperatorDialogsInTheLanguage) {
+    Etat_application etat;
+    Hote_reel hote(etat);
+    QWidget zone;
+    zone.resize(800, 700);
+    struct Cas {
+        const char* dialogue;
+        std::function<QString()> texte;
+        Texte attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"Bourage_defaut", [&] { return Bourage_defaut(1.5f).bouton_annuler()->text(); },
+         {"Annuler", "Cancel", "Abbrechen"}},
+        {"CLASSML1", [&] { return CLASSML1(etat, hote, 10.f).case_forage()->text(); },
+         {"Affecter des valeurs de forage", "Assign drilling values", "Bohrwerte zuweisen"}},
+        {"Profil_info", [&] { return Profil_info(etat, hote).windowTitle(); },
+         {"Informations profil", "Profile information", "Profilinformationen"}},
+        {"CTableau_Profil", [&] { return CTableau_Profil(etat, nullptr, QSize(800, 600)).windowTitle(); },
+         {"Tableau des Banquettes", "Burden table", "Vorgabentabelle"}},
+        {"Table_valeurs", [&] {
+             Table_valeurs t(etat, hote, &zone);
+             t.basculer();
+             return t.barre_onglets()->tabText(1);
+         },
+         {"Forage", "Drilling", "Bohrung"}},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(c.texte(), c.attendu.dans(langue_attendue)) << c.dialogue;
 }
 
 // Qt's file dialog: no English word left in the French and German interfaces.
