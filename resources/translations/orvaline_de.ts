@@ -270,6 +270,70 @@
         <source>Appliquer à tous les profils</source>
         <translation>Auf alle Profile anwenden</translation>
     </message>
+    <message>
+        <source>Numéro du profil</source>
+        <translation>Profilnummer</translation>
+    </message>
+    <message>
+        <source>Banquette minimum</source>
+        <translation>Min. Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette maximum</source>
+        <translation>Max. Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette moyenne</source>
+        <translation>Mittlere Vorgabe</translation>
+    </message>
+    <message>
+        <source>Surface de profil</source>
+        <translation>Profilfläche</translation>
+    </message>
+    <message>
+        <source>Nombre de points mesurés</source>
+        <translation>Messpunkte</translation>
+    </message>
+    <message>
+        <source>Hauteur du front</source>
+        <translation>Wandhöhe</translation>
+    </message>
+    <message>
+        <source>Profondeur verticale du trou</source>
+        <translation>Vertikale Bohrlochtiefe</translation>
+    </message>
+    <message>
+        <source>Profondeur du trou</source>
+        <translation>Bohrlochtiefe</translation>
+    </message>
+    <message>
+        <source>Surprofondeur</source>
+        <translation>Unterbohrung</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Vorgabe an der Krone</translation>
+    </message>
+    <message>
+        <source>Banquette théorique +-%1%</source>
+        <translation>Soll-Vorgabe ±%1%</translation>
+    </message>
+    <message>
+        <source>Angle de forage</source>
+        <translation>Bohrwinkel</translation>
+    </message>
+    <message>
+        <source>Banquette au pied</source>
+        <translation>Vorgabe am Fuß</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourage</source>
+        <translation>Besatzhöhe</translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> bei </translation>
+    </message>
 </context>
 <context>
     <name>Table_valeurs</name>

@@ -270,6 +270,70 @@
         <source>Appliquer à tous les profils</source>
         <translation>Apply to all profiles</translation>
     </message>
+    <message>
+        <source>Numéro du profil</source>
+        <translation>Profile number</translation>
+    </message>
+    <message>
+        <source>Banquette minimum</source>
+        <translation>Minimum burden</translation>
+    </message>
+    <message>
+        <source>Banquette maximum</source>
+        <translation>Maximum burden</translation>
+    </message>
+    <message>
+        <source>Banquette moyenne</source>
+        <translation>Mean burden</translation>
+    </message>
+    <message>
+        <source>Surface de profil</source>
+        <translation>Profile area</translation>
+    </message>
+    <message>
+        <source>Nombre de points mesurés</source>
+        <translation>Measured points</translation>
+    </message>
+    <message>
+        <source>Hauteur du front</source>
+        <translation>Face height</translation>
+    </message>
+    <message>
+        <source>Profondeur verticale du trou</source>
+        <translation>Vertical hole depth</translation>
+    </message>
+    <message>
+        <source>Profondeur du trou</source>
+        <translation>Hole depth</translation>
+    </message>
+    <message>
+        <source>Surprofondeur</source>
+        <translation>Subdrilling</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Burden at crest</translation>
+    </message>
+    <message>
+        <source>Banquette théorique +-%1%</source>
+        <translation>Design burden ±%1%</translation>
+    </message>
+    <message>
+        <source>Angle de forage</source>
+        <translation>Drilling angle</translation>
+    </message>
+    <message>
+        <source>Banquette au pied</source>
+        <translation>Burden at toe</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourage</source>
+        <translation>Stemming height</translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> at </translation>
+    </message>
 </context>
 <context>
     <name>Table_valeurs</name>

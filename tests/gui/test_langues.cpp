@@ -28,6 +28,7 @@
 #include "Dialogues.h"
 #include "Hote_essai.h"
 #include "Lecture_profil.h"
+#include "Libelles_info.h"
 #include "Menu_principal.h"
 #include "Profil_info.h"
 #include "Table_valeurs.h"
@@ -184,6 +185,23 @@ TEST(Langues, OperatorDialogsInTheLanguage) {
          {"Forage", "Drilling", "Bohrung"}},
     };
     for (const Cas& c : cas) EXPECT_EQ(c.texte(), c.attendu.dans(langue_attendue)) << c.dialogue;
+}
+
+// The information window's lines: the label and the word between a burden and its position are
+// translated, the value and its column (after the last tab) are kept; French lines are untouched.
+TEST(Langues, InformationLinesInTheLanguage) {
+    const std::vector<std::pair<const char*, Texte>> cas = {
+        {"Numéro du profil \t\t: 1", {"Numéro du profil \t\t: 1", "Profile number \t: 1", "Profilnummer \t: 1"}},
+        {"Banquette minimum \t\t: 2.88m à 0.33m",
+         {"Banquette minimum \t\t: 2.88m à 0.33m", "Minimum burden \t: 2.88m at 0.33m",
+          "Min. Vorgabe \t: 2.88m bei 0.33m"}},
+        {"Banquette théorique +-15% \t: 2.90m",
+         {"Banquette théorique +-15% \t: 2.90m", "Design burden ±15% \t: 2.90m", "Soll-Vorgabe ±15% \t: 2.90m"}},
+        {"Hauteur de bourage \t\t: 2.00m",
+         {"Hauteur de bourage \t\t: 2.00m", "Stemming height \t: 2.00m", "Besatzhöhe \t: 2.00m"}},
+    };
+    for (const auto& [ligne, attendu] : cas)
+        EXPECT_EQ(traduire_ligne_info(QString::fromUtf8(ligne)), attendu.dans(langue_attendue)) << ligne;
 }
 
 // Qt's file dialog: no English word left in the French and German interfaces.
