@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Banquette-Théorique</source>
-        <translation>Soll-Vorgabe</translation>
+        <translation>Vorgabe − Soll</translation>
     </message>
     <message>
         <source>Remarques</source>

@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Banquette-Théorique</source>
-        <translation>Design burden</translation>
+        <translation>Burden − design</translation>
     </message>
     <message>
         <source>Remarques</source>
