@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Mini-Maxi banquette</source>
-        <translation>Vorgabe min./max.</translation>
+        <translation>Vorgabe-Toleranz</translation>
     </message>
     <message>
         <source>Profondeur</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Banqette-repère</source>
-        <translation>Vorgabe zur Marke</translation>
+        <translation>Vorgabe − Marke</translation>
     </message>
     <message>
         <source>Angle</source>

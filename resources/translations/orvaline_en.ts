@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Mini-Maxi banquette</source>
-        <translation>Min./max. burden</translation>
+        <translation>Burden tolerance</translation>
     </message>
     <message>
         <source>Profondeur</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Banqette-repère</source>
-        <translation>Burden to marker</translation>
+        <translation>Burden − marker</translation>
     </message>
     <message>
         <source>Angle</source>
