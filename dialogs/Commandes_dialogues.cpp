@@ -8,6 +8,7 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Messages.h"
 #include "Profil_info.h"
 
 Commandes_dialogues::Commandes_dialogues(Etat_application& etat, Hote_fenetre& hote) : etat_(etat), hote_(hote) {}
@@ -88,7 +89,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
         d.dessin_complet = true;
         hote_.OnTimer(ecran::vue_profil);
     }
-    const QString question = QStringLiteral("Appliquer ces paramètres à tout les profils?");
+    const QString question = Messages::tr("Appliquer ces paramètres à tout les profils?");
     if (!c.profil_modifie || !f.fichier_ouvert ||
         !hote_.dialogues().question(hote_.parent_dialogues(), question, question)) {
         forage_ouvert_ = false;
@@ -100,7 +101,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
     const orvaline::Resultat ecrit = f.fichier.ecrire_profil(c);
     if (!ecrit) {
         hote_.dialogues().avertissement(hote_.parent_dialogues(), QString::fromStdString(ecrit.message),
-                                        QStringLiteral("Enregistrement impossible"));
+                                        Messages::tr("Enregistrement impossible"));
         forage_ouvert_ = false;
         return;
     }
@@ -112,7 +113,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
         orvaline::appliquer_a_tous(f.fichier, c, f.config, f.mesures, etat_.vue.reperes, pp, selection, copie);
     if (!r)
         hote_.dialogues().avertissement(hote_.parent_dialogues(), QString::fromStdString(r.message),
-                                        QStringLiteral("Enregistrement impossible"));
+                                        Messages::tr("Enregistrement impossible"));
     hote_.profil_lu();
     d.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);
@@ -137,8 +138,8 @@ void Commandes_dialogues::bourrage_defaut(const Conduite<Bourage_defaut>& condui
     config.bourrage_defaut = dialogue.valeur();
     if (!config.ecrire_config())
         dialogues.avertissement(hote_.parent_dialogues(),
-                                QStringLiteral("La hauteur de bourage par défaut n'a pas pu être enregistrée "
-                                               "dans « %1 ».")
+                                Messages::tr("La hauteur de bourage par défaut n'a pas pu être enregistrée "
+                                             "dans « %1 ».")
                                     .arg(QString::fromStdString(config.chemin().string())),
-                                QStringLiteral("Enregistrement impossible"));
+                                Messages::tr("Enregistrement impossible"));
 }

@@ -7,6 +7,7 @@
 
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
+#include "Libelles_info.h"
 #include "Ligne_info.h"
 #include "Minuterie_qt.h"
 #include "Unites_dialogue.h"
@@ -48,7 +49,7 @@ Profil_info::Profil_info(Etat_application& etat, Hote_fenetre& hote, orvaline::M
     const auto textes = orvaline::lignes_info(etat_.fichier.collection, etat_.fichier.mesures);
     int colonne = 0;
     for (const std::string& t : textes) {
-        const QString q = QString::fromStdString(t);
+        const QString q = traduire_ligne_info(QString::fromStdString(t));
         colonne = std::max(colonne, fontMetrics().horizontalAdvance(q.left(q.indexOf(QLatin1Char('\t'))).trimmed()));
     }
     for (Ligne_info* l : lignes_) l->fixer_colonne(colonne + u.base_x);
@@ -150,7 +151,8 @@ void Profil_info::afficher_lignes() {
     orvaline::Mesures_profil& m = etat_.fichier.mesures;
     orvaline::surprofondeur_courante(etat_.fichier.collection, m);
     const auto textes = orvaline::lignes_info(etat_.fichier.collection, m);
-    for (int i = 0; i < orvaline::NB_LIGNES_INFO; ++i) lignes_[i]->setText(QString::fromStdString(textes[i]));
+    for (int i = 0; i < orvaline::NB_LIGNES_INFO; ++i)
+        lignes_[i]->setText(traduire_ligne_info(QString::fromStdString(textes[i])));
 }
 
 QString Profil_info::texte_ligne(int i) const { return lignes_.at(i)->text(); }

@@ -174,7 +174,7 @@ void Table_valeurs::remplir_forage() {
     const orvaline::Entree_trou& t = c.table_trous[orvaline::Etat_collection::trou_valide(h)];
     const orvaline::Mesures_profil& m = etat_.fichier.mesures;
     const double c_angle = orvaline::Angle_trou::depuis_degres(p.forage.angle).c;
-    const QString a = QStringLiteral(" à ");
+    const QString a = tr(" à ");
     const std::pair<QString, QString> lignes[] = {
         {tr("Numéro"), QString::number(h)},
         {tr("Banquette au sommet"), metres(t.distance)},

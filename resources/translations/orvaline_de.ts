@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="fr_FR">
 <context>
+    <name>Bourage_defaut</name>
+    <message>
+        <source>Hauteur de bourage</source>
+        <translation>Besatzhöhe</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourage par defaut</source>
+        <translation>Standard-Besatzhöhe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>À propos de ...</source>
@@ -10,6 +29,80 @@
     <message>
         <source>ORVALINE Version %1</source>
         <translation>ORVALINE Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CLASSML1</name>
+    <message>
+        <source>Numéro Trou</source>
+        <translation>Bohrloch-Nr.</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Vorgabe an der Krone</translation>
+    </message>
+    <message>
+        <source>Mesure SOLKA</source>
+        <translation>SOLKA-Messung</translation>
+    </message>
+    <message>
+        <source>Banquette théorique</source>
+        <translation>Soll-Vorgabe</translation>
+    </message>
+    <message>
+        <source>Mini-Maxi banquette</source>
+        <translation>Vorgabe-Toleranz</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Bohrlochtiefe</translation>
+    </message>
+    <message>
+        <source>SurProfondeur</source>
+        <translation>Unterbohrung</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Bohrwinkel</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourage</source>
+        <translation>Besatzhöhe</translation>
+    </message>
+    <message>
+        <source>Affecter des valeurs de forage</source>
+        <translation>Bohrwerte zuweisen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CTableau_Profil</name>
+    <message>
+        <source>Tableau des Banquettes</source>
+        <translation>Vorgabentabelle</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Profondeur V.</source>
+        <translation>Tiefe vert.</translation>
+    </message>
+    <message>
+        <source>Banquette</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Remarques</source>
+        <translation>Bemerkungen</translation>
     </message>
 </context>
 <context>
@@ -131,6 +224,226 @@
     <message>
         <source>Effacer ce point?</source>
         <translation>Diesen Punkt löschen?</translation>
+    </message>
+    <message>
+        <source>Fichier de réglages</source>
+        <translation>Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être complété sur le disque ; les profils sont affichés tels qu&apos;ils ont été lus.
+%1</source>
+        <translation>Die Datei konnte auf dem Datenträger nicht ergänzt werden; die Profile werden so angezeigt, wie sie gelesen wurden.
+%1</translation>
+    </message>
+    <message>
+        <source>Fichier non complété</source>
+        <translation>Datei nicht ergänzt</translation>
+    </message>
+    <message>
+        <source>Le profil n°%1 n&apos;existe pas dans le fichier : les modifications n&apos;ont pas été enregistrées.</source>
+        <translation>Profil Nr. %1 ist in der Datei nicht vorhanden: Die Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Aucun profil</source>
+        <translation>Kein Profil</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » ne contient aucun profil.</source>
+        <translation>Die Datei „%1“ enthält kein Profil.</translation>
+    </message>
+    <message>
+        <source>Appliquer ces paramètres à tout les profils?</source>
+        <translation>Diese Einstellungen auf alle Profile anwenden?</translation>
+    </message>
+    <message>
+        <source>La hauteur de bourage par défaut n&apos;a pas pu être enregistrée dans « %1 ».</source>
+        <translation>Die Standard-Besatzhöhe konnte nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Profil_info</name>
+    <message>
+        <source>Informations profil</source>
+        <translation>Profilinformationen</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les profils</source>
+        <translation>Auf alle Profile anwenden</translation>
+    </message>
+    <message>
+        <source>Numéro du profil</source>
+        <translation>Profilnummer</translation>
+    </message>
+    <message>
+        <source>Banquette minimum</source>
+        <translation>Min. Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette maximum</source>
+        <translation>Max. Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette moyenne</source>
+        <translation>Mittlere Vorgabe</translation>
+    </message>
+    <message>
+        <source>Surface de profil</source>
+        <translation>Profilfläche</translation>
+    </message>
+    <message>
+        <source>Nombre de points mesurés</source>
+        <translation>Messpunkte</translation>
+    </message>
+    <message>
+        <source>Hauteur du front</source>
+        <translation>Wandhöhe</translation>
+    </message>
+    <message>
+        <source>Profondeur verticale du trou</source>
+        <translation>Vertikale Bohrlochtiefe</translation>
+    </message>
+    <message>
+        <source>Profondeur du trou</source>
+        <translation>Bohrlochtiefe</translation>
+    </message>
+    <message>
+        <source>Surprofondeur</source>
+        <translation>Unterbohrung</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Vorgabe an der Krone</translation>
+    </message>
+    <message>
+        <source>Banquette théorique +-%1%</source>
+        <translation>Soll-Vorgabe ±%1%</translation>
+    </message>
+    <message>
+        <source>Angle de forage</source>
+        <translation>Bohrwinkel</translation>
+    </message>
+    <message>
+        <source>Banquette au pied</source>
+        <translation>Vorgabe am Fuß</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourage</source>
+        <translation>Besatzhöhe</translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> bei </translation>
+    </message>
+</context>
+<context>
+    <name>Table_valeurs</name>
+    <message>
+        <source>Tableau</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Forage</source>
+        <translation>Bohrung</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Profondeur Vert.</source>
+        <translation>Vertikale Tiefe</translation>
+    </message>
+    <message>
+        <source>Banquette</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette-Théorique</source>
+        <translation>Vorgabe − Soll</translation>
+    </message>
+    <message>
+        <source>Remarques</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> bei </translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Bohrloch-Nr.</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Vorgabe an der Krone</translation>
+    </message>
+    <message>
+        <source>Banqette-repère</source>
+        <translation>Vorgabe − Marke</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Surprofondeur</source>
+        <translation>Unterbohrung</translation>
+    </message>
+    <message>
+        <source>Profondeur verticale</source>
+        <translation>Vertikale Tiefe</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourrage</source>
+        <translation>Besatzhöhe</translation>
+    </message>
+    <message>
+        <source>Surface de profil</source>
+        <translation>Profilfläche</translation>
+    </message>
+    <message>
+        <source>Banquette mini</source>
+        <translation>Min. Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette maxi</source>
+        <translation>Max. Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette moyenne</source>
+        <translation>Mittlere Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette au pied</source>
+        <translation>Vorgabe am Fuß</translation>
+    </message>
+    <message>
+        <source>Banquette théorique</source>
+        <translation>Soll-Vorgabe</translation>
+    </message>
+    <message>
+        <source>Hauteur Front</source>
+        <translation>Wandhöhe</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>SurProfondeur</source>
+        <translation>Unterbohrung</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>Bourage_defaut</name>
+    <message>
+        <source>Hauteur de bourage</source>
+        <translation>Stemming height</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourage par defaut</source>
+        <translation>Default stemming height</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>À propos de ...</source>
@@ -10,6 +29,80 @@
     <message>
         <source>ORVALINE Version %1</source>
         <translation>ORVALINE Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CLASSML1</name>
+    <message>
+        <source>Numéro Trou</source>
+        <translation>Hole number</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Burden at crest</translation>
+    </message>
+    <message>
+        <source>Mesure SOLKA</source>
+        <translation>SOLKA measurement</translation>
+    </message>
+    <message>
+        <source>Banquette théorique</source>
+        <translation>Design burden</translation>
+    </message>
+    <message>
+        <source>Mini-Maxi banquette</source>
+        <translation>Burden tolerance</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Hole depth</translation>
+    </message>
+    <message>
+        <source>SurProfondeur</source>
+        <translation>Subdrilling</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Drilling angle</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourage</source>
+        <translation>Stemming height</translation>
+    </message>
+    <message>
+        <source>Affecter des valeurs de forage</source>
+        <translation>Assign drilling values</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CTableau_Profil</name>
+    <message>
+        <source>Tableau des Banquettes</source>
+        <translation>Burden table</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Profondeur V.</source>
+        <translation>Vert. depth</translation>
+    </message>
+    <message>
+        <source>Banquette</source>
+        <translation>Burden</translation>
+    </message>
+    <message>
+        <source>Remarques</source>
+        <translation>Remarks</translation>
     </message>
 </context>
 <context>
@@ -131,6 +224,226 @@
     <message>
         <source>Effacer ce point?</source>
         <translation>Delete this point?</translation>
+    </message>
+    <message>
+        <source>Fichier de réglages</source>
+        <translation>Settings file</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être complété sur le disque ; les profils sont affichés tels qu&apos;ils ont été lus.
+%1</source>
+        <translation>The file could not be completed on disk; the profiles are shown as they were read.
+%1</translation>
+    </message>
+    <message>
+        <source>Fichier non complété</source>
+        <translation>File not completed</translation>
+    </message>
+    <message>
+        <source>Le profil n°%1 n&apos;existe pas dans le fichier : les modifications n&apos;ont pas été enregistrées.</source>
+        <translation>Profile no. %1 does not exist in the file: the changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Aucun profil</source>
+        <translation>No profile</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » ne contient aucun profil.</source>
+        <translation>The file “%1” contains no profile.</translation>
+    </message>
+    <message>
+        <source>Appliquer ces paramètres à tout les profils?</source>
+        <translation>Apply these settings to all profiles?</translation>
+    </message>
+    <message>
+        <source>La hauteur de bourage par défaut n&apos;a pas pu être enregistrée dans « %1 ».</source>
+        <translation>The default stemming height could not be saved to “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Profil_info</name>
+    <message>
+        <source>Informations profil</source>
+        <translation>Profile information</translation>
+    </message>
+    <message>
+        <source>Appliquer à tous les profils</source>
+        <translation>Apply to all profiles</translation>
+    </message>
+    <message>
+        <source>Numéro du profil</source>
+        <translation>Profile number</translation>
+    </message>
+    <message>
+        <source>Banquette minimum</source>
+        <translation>Minimum burden</translation>
+    </message>
+    <message>
+        <source>Banquette maximum</source>
+        <translation>Maximum burden</translation>
+    </message>
+    <message>
+        <source>Banquette moyenne</source>
+        <translation>Mean burden</translation>
+    </message>
+    <message>
+        <source>Surface de profil</source>
+        <translation>Profile area</translation>
+    </message>
+    <message>
+        <source>Nombre de points mesurés</source>
+        <translation>Measured points</translation>
+    </message>
+    <message>
+        <source>Hauteur du front</source>
+        <translation>Face height</translation>
+    </message>
+    <message>
+        <source>Profondeur verticale du trou</source>
+        <translation>Vertical hole depth</translation>
+    </message>
+    <message>
+        <source>Profondeur du trou</source>
+        <translation>Hole depth</translation>
+    </message>
+    <message>
+        <source>Surprofondeur</source>
+        <translation>Subdrilling</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Burden at crest</translation>
+    </message>
+    <message>
+        <source>Banquette théorique +-%1%</source>
+        <translation>Design burden ±%1%</translation>
+    </message>
+    <message>
+        <source>Angle de forage</source>
+        <translation>Drilling angle</translation>
+    </message>
+    <message>
+        <source>Banquette au pied</source>
+        <translation>Burden at toe</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourage</source>
+        <translation>Stemming height</translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> at </translation>
+    </message>
+</context>
+<context>
+    <name>Table_valeurs</name>
+    <message>
+        <source>Tableau</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Forage</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Profondeur Vert.</source>
+        <translation>Vertical depth</translation>
+    </message>
+    <message>
+        <source>Banquette</source>
+        <translation>Burden</translation>
+    </message>
+    <message>
+        <source>Banquette-Théorique</source>
+        <translation>Burden − design</translation>
+    </message>
+    <message>
+        <source>Remarques</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source> à </source>
+        <translation> at </translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Hole number</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Burden at crest</translation>
+    </message>
+    <message>
+        <source>Banqette-repère</source>
+        <translation>Burden − marker</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Surprofondeur</source>
+        <translation>Subdrilling</translation>
+    </message>
+    <message>
+        <source>Profondeur verticale</source>
+        <translation>Vertical depth</translation>
+    </message>
+    <message>
+        <source>Hauteur de bourrage</source>
+        <translation>Stemming height</translation>
+    </message>
+    <message>
+        <source>Surface de profil</source>
+        <translation>Profile area</translation>
+    </message>
+    <message>
+        <source>Banquette mini</source>
+        <translation>Minimum burden</translation>
+    </message>
+    <message>
+        <source>Banquette maxi</source>
+        <translation>Maximum burden</translation>
+    </message>
+    <message>
+        <source>Banquette moyenne</source>
+        <translation>Mean burden</translation>
+    </message>
+    <message>
+        <source>Banquette au pied</source>
+        <translation>Burden at toe</translation>
+    </message>
+    <message>
+        <source>Banquette théorique</source>
+        <translation>Design burden</translation>
+    </message>
+    <message>
+        <source>Hauteur Front</source>
+        <translation>Face height</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>SurProfondeur</source>
+        <translation>Subdrilling</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // Qt's own buttons and file dialog, all speak it; the command ids stay the same.
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -12,16 +13,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
+#include "Bourage_defaut.h"
 #include "CAboutDlg.h"
+#include "CLASSML1.h"
+#include "CTableau_Profil.h"
 #include "Commandes.h"
 #include "Dialogues.h"
 #include "Hote_essai.h"
 #include "Lecture_profil.h"
+#include "Libelles_info.h"
 #include "Menu_principal.h"
+#include "Profil_info.h"
+#include "Table_valeurs.h"
 #include "Traductions.h"
 
 // Readable failures.
@@ -145,6 +155,53 @@ TEST(Langues, ModifiedPromptWithQtsOwnButtons) {
     EXPECT_TRUE(boutons.contains(Texte({"Annuler", "Cancel", "Abbrechen"}).dans(langue_attendue)))
         << boutons.join("|").toStdString();
     EXPECT_TRUE(boutons.contains("OK")) << boutons.join("|").toStdString();
+}
+
+// The operator's dialogs and tables: one caption or control text each, read from the built dialog.
+TEST(Langues, OperatorDialogsInTheLanguage) {
+    Etat_application etat;
+    Hote_reel hote(etat);
+    QWidget zone;
+    zone.resize(800, 700);
+    struct Cas {
+        const char* dialogue;
+        std::function<QString()> texte;
+        Texte attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"Bourage_defaut", [&] { return Bourage_defaut(1.5f).bouton_annuler()->text(); },
+         {"Annuler", "Cancel", "Abbrechen"}},
+        {"CLASSML1", [&] { return CLASSML1(etat, hote, 10.f).case_forage()->text(); },
+         {"Affecter des valeurs de forage", "Assign drilling values", "Bohrwerte zuweisen"}},
+        {"Profil_info", [&] { return Profil_info(etat, hote).windowTitle(); },
+         {"Informations profil", "Profile information", "Profilinformationen"}},
+        {"CTableau_Profil", [&] { return CTableau_Profil(etat, nullptr, QSize(800, 600)).windowTitle(); },
+         {"Tableau des Banquettes", "Burden table", "Vorgabentabelle"}},
+        {"Table_valeurs", [&] {
+             Table_valeurs t(etat, hote, &zone);
+             t.basculer();
+             return t.barre_onglets()->tabText(1);
+         },
+         {"Forage", "Drilling", "Bohrung"}},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(c.texte(), c.attendu.dans(langue_attendue)) << c.dialogue;
+}
+
+// The information window's lines: the label and the word between a burden and its position are
+// translated, the value and its column (after the last tab) are kept; French lines are untouched.
+TEST(Langues, InformationLinesInTheLanguage) {
+    const std::vector<std::pair<const char*, Texte>> cas = {
+        {"Numéro du profil \t\t: 1", {"Numéro du profil \t\t: 1", "Profile number \t: 1", "Profilnummer \t: 1"}},
+        {"Banquette minimum \t\t: 2.88m à 0.33m",
+         {"Banquette minimum \t\t: 2.88m à 0.33m", "Minimum burden \t: 2.88m at 0.33m",
+          "Min. Vorgabe \t: 2.88m bei 0.33m"}},
+        {"Banquette théorique +-15% \t: 2.90m",
+         {"Banquette théorique +-15% \t: 2.90m", "Design burden ±15% \t: 2.90m", "Soll-Vorgabe ±15% \t: 2.90m"}},
+        {"Hauteur de bourage \t\t: 2.00m",
+         {"Hauteur de bourage \t\t: 2.00m", "Stemming height \t: 2.00m", "Besatzhöhe \t: 2.00m"}},
+    };
+    for (const auto& [ligne, attendu] : cas)
+        EXPECT_EQ(traduire_ligne_info(QString::fromUtf8(ligne)), attendu.dans(langue_attendue)) << ligne;
 }
 
 // Qt's file dialog: no English word left in the French and German interfaces.
