@@ -112,7 +112,7 @@ CLASSML1::CLASSML1(const Etat_application& etat, Hote_fenetre&, float hauteur_di
     touches_['C']->setFont(police_champs);
 
     ok_ = new QPushButton(tr("OK"), this);
-    annuler_ = new QPushButton(tr("Cancel"), this);
+    annuler_ = new QPushButton(tr("Annuler"), this);
     ok_->setGeometry(u.rect(X3, Y2, 70, H));
     annuler_->setGeometry(u.rect(X3, Y3, 70, H));
     for (QPushButton* b : {ok_, annuler_}) {

@@ -78,7 +78,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
 </context>
@@ -103,6 +103,29 @@
     <message>
         <source>Remarques</source>
         <translation>Bemerkungen</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogue_save</name>
+    <message>
+        <source> nom de fichier :</source>
+        <translation> Dateiname:</translation>
+    </message>
+    <message>
+        <source>_Date_Heure_Numero de mesure.jpg</source>
+        <translation>_Datum_Uhrzeit_Profilnummer.jpg</translation>
+    </message>
+    <message>
+        <source>Support de stockage :</source>
+        <translation>Speichermedium:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ANNULER</source>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -333,6 +356,21 @@
     <message>
         <source> à </source>
         <translation> bei </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Fichier BMP (*.bmp)</source>
+        <translation>BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>La capture n&apos;a pas pu être enregistrée dans %1.</source>
+        <translation>Die Bildschirmaufnahme konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Capture impossible</source>
+        <translation>Aufnahme nicht möglich</translation>
     </message>
 </context>
 <context>

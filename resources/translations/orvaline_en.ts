@@ -78,7 +78,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
 </context>
@@ -103,6 +103,29 @@
     <message>
         <source>Remarques</source>
         <translation>Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogue_save</name>
+    <message>
+        <source> nom de fichier :</source>
+        <translation> file name:</translation>
+    </message>
+    <message>
+        <source>_Date_Heure_Numero de mesure.jpg</source>
+        <translation>_Date_Time_Profile number.jpg</translation>
+    </message>
+    <message>
+        <source>Support de stockage :</source>
+        <translation>Storage medium:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ANNULER</source>
+        <translation>CANCEL</translation>
     </message>
 </context>
 <context>
@@ -333,6 +356,21 @@
     <message>
         <source> à </source>
         <translation> at </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Fichier BMP (*.bmp)</source>
+        <translation>BMP image (*.bmp)</translation>
+    </message>
+    <message>
+        <source>La capture n&apos;a pas pu être enregistrée dans %1.</source>
+        <translation>The capture could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>Capture impossible</source>
+        <translation>Capture failed</translation>
     </message>
 </context>
 <context>
