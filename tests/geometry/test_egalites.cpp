@@ -3,11 +3,15 @@
 // the first point keeps the MIN or MAX mark. Every value is parsed from the text of a profile file.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "Calcul_mesures.h"
 #include "Lignes_tableau.h"
 #include "Profil_texte.h"
+#include "Tolerance.h"
 
 using namespace orvaline;
 
@@ -71,4 +75,23 @@ TEST(Egalites, DecidedOnTheFilesDecimals) {
         EXPECT_EQ(l[static_cast<std::size_t>(c.indice_min)].marque, Marque_extreme::min);
         EXPECT_EQ(l[static_cast<std::size_t>(c.indice_max)].marque, Marque_extreme::max);
     }
+}
+
+// The arithmetic route to a float's decimal gives what its shortest text reads back as, across
+// the magnitudes a profile holds (heights, distances, angles, burdens) and beyond.
+TEST(Egalites, DecimalOfAFloatIsItsShortestText) {
+    std::mt19937 alea(12345);
+    std::uniform_real_distribution<double> exposant(-6.0, 9.0);
+    for (int i = 0; i < 200000; ++i) {
+        float v = static_cast<float>(std::pow(10.0, exposant(alea)));
+        if (i % 2) v = -v;
+        if (i % 3 == 0) v = std::round(v * 100.0f) / 100.0f;  // two decimals, as the file writes them
+        char texte[64];
+        const auto ecrit = std::to_chars(texte, texte + sizeof texte, v);
+        double attendu = 0;
+        std::from_chars(texte, ecrit.ptr, attendu);
+        ASSERT_EQ(orvaline::decimal_fichier(v), attendu) << texte;
+    }
+    EXPECT_EQ(orvaline::decimal_fichier(34.6f), 34.6);
+    EXPECT_EQ(orvaline::decimal_fichier(0.0f), 0.0);
 }
