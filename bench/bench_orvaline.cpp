@@ -2,6 +2,7 @@
 // each against the baseline it is judged by.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "Appliquer_tous.h"
@@ -126,6 +127,38 @@ void BM_Appliquer_tous(benchmark::State& state) {
     g.restaurer();
 }
 BENCHMARK(BM_Appliquer_tous)->Unit(benchmark::kMillisecond);
+
+// The goal's ratio measured in alternation: each iteration runs apply-to-all and then one durable
+// rewrite of a file of the same size, so that both meet the disk in the same state (the fsync of
+// a shared virtual disk varies by a factor of two from one second to the next).
+void BM_Appliquer_tous_rapport(benchmark::State& state) {
+    using horloge = std::chrono::steady_clock;
+    const auto& g = fichier_genere();
+    g.restaurer();
+    Fichier_ouvert o;
+    if (!o.ok) state.SkipWithError("ouverture");
+    auto& [etat, config, f, m, vue, ok] = o;
+    disposer_profil(*etat, m, vue, PASSE);
+    disposer_profil(*etat, m, vue, PASSE);
+    const Selection_appliquer tout{true, true, true, true, true, true};
+    const auto cible = g.dossier() / "copie.log";
+    std::chrono::duration<double, std::milli> appliquer{0}, reecriture{0};
+    for (auto _ : state) {
+        const auto t0 = horloge::now();
+        if (!appliquer_a_tous(f, *etat, config, m, vue, PASSE, tout)) state.SkipWithError("appliquer");
+        const auto t1 = horloge::now();
+        if (!ecrire_atomique(cible, g.contenu(), "copie.tmp")) state.SkipWithError("ecriture");
+        const auto t2 = horloge::now();
+        appliquer += t1 - t0;
+        reecriture += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["appliquer_ms"] = appliquer.count() / n;
+    state.counters["reecriture_ms"] = reecriture.count() / n;
+    state.counters["rapport"] = appliquer.count() / reecriture.count();
+    g.restaurer();
+}
+BENCHMARK(BM_Appliquer_tous_rapport)->Unit(benchmark::kMillisecond);
 
 // For comparison: the same batch written as one durable rewrite per profile.
 void BM_Appliquer_tous_profil_par_profil(benchmark::State& state) {

@@ -40,8 +40,10 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         return r;
     };
 
+    // The disk is looked at once: one stat per profile cost a fifth of the batch.
+    if (Resultat r = fichier.actualiser(); !r) return echec(r);
     for (etat.profil_courant = 1; etat.profil_courant <= etat.nb_profil; ++etat.profil_courant) {
-        Resultat r = fichier.lire_profil(etat, config);
+        Resultat r = fichier.lire_profil_du_texte(etat, config);
         if (!r) return echec(r);
         // A profile without drilling values keeps its block and touches no hole entry.
         if (!etat.profil.avec_forage) continue;

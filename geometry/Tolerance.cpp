@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace orvaline {
 
@@ -25,13 +26,17 @@ double decimal_fichier(float v) {
     // double and the division is correctly rounded, as from_chars is; this runs at every point of
     // every pass, where the text route cost more than the rest of the pass.
     if (std::fabs(v) < 1e8f) {
-        double echelle = 1.0;
-        for (int k = 0; k <= 7; ++k, echelle *= 10.0) {
+        static constexpr double puissances[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+        for (const double echelle : puissances) {
             const double x = static_cast<double>(v) * echelle;
-            const double d = std::round(x) / echelle;
+            // |x| < 1e15: truncated through an integer and rounded half away from zero without a
+            // library call (this runs twice per point of every pass), all exact.
+            const double t = std::copysign(static_cast<double>(static_cast<std::int64_t>(x)), x);  // -0.3 gives -0
+            const double reste = x - t;
+            const bool moitie = std::fabs(reste) == 0.5;
+            const double d = (std::fabs(reste) < 0.5 ? t : t + std::copysign(1.0, reste)) / echelle;
             // v halfway between two k-decimals that both read back as v: the text decides.
-            if (x - std::floor(x) == 0.5 &&
-                (static_cast<float>(d) == v || static_cast<float>(std::floor(x) / echelle) == v))
+            if (moitie && (static_cast<float>(d) == v || static_cast<float>((x < 0.0 ? t - 1.0 : t) / echelle) == v))
                 break;
             if (static_cast<float>(d) == v) return d;
         }

@@ -42,6 +42,14 @@ public:
     // A failed rewrite is reported in the result while the profile is still read (profil_lu).
     Resultat lire_profil(Etat_collection& etat, Config& config);
 
+    // lire_profil without looking at the disk first: the block is taken from the text as it was
+    // last brought up to the disk (actualiser). For a batch that reads every profile in a row and
+    // checks the disk once at its start; a change made on disk meanwhile is still found by the
+    // rewrite, which reads the whole file again.
+    Resultat lire_profil_du_texte(Etat_collection& etat, Config& config) { return lire_texte(etat, config, {}); }
+    // Brings the text up to the file on disk when its state changed since it was read.
+    Resultat actualiser();
+
     // The open command's sequence: reset trou_du_profil, read every profile once, then profile 1.
     Resultat lire_tous(Etat_collection& etat, Config& config);
 
@@ -70,8 +78,6 @@ public:
     void definir_ecrivain(Ecrivain e) { ecrivain_ = std::move(e); }
 
 private:
-    // Brings contenu_ up to the file on disk when its state changed since it was read.
-    Resultat actualiser();
     // The whole file read now, with its index: checked again unless it is contenu_ itself.
     Resultat relire(std::string& lu, Index_fichier& index, Etat_disque& etat) const;
     // Every rewrite of the profile file: a whole-file read, the header (by default the number of

@@ -76,6 +76,25 @@ bool trop_petit(std::string_view nombre) {
     return point != std::string_view::npos && chiffre != std::string_view::npos && chiffre > point;
 }
 
+// The files' own numbers, "30.3" or "-1234.5": at most seven digits around an optional point and
+// no exponent. m / 10^d with m < 2^24 and d <= 7 is one correctly rounded float division of two
+// exact floats, the value from_chars gives; the batch that reads all 99 profiles spent a seventh
+// of its time in from_chars. false for anything else, which from_chars then reads.
+bool lire_decimal_court(std::string_view t, float& x, std::size_t& lus) {
+    static constexpr float puissances[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    std::uint32_t m = 0;
+    int chiffres = 0, decimales = 0;
+    std::size_t i = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++chiffres) m = m * 10 + static_cast<std::uint32_t>(t[i] - '0');
+    if (i < t.size() && t[i] == '.')
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i, ++chiffres, ++decimales)
+            m = m * 10 + static_cast<std::uint32_t>(t[i] - '0');
+    if (chiffres == 0 || chiffres > 7 || (i < t.size() && (t[i] == 'e' || t[i] == 'E'))) return false;
+    x = static_cast<float>(m) / puissances[decimales];
+    lus = i;
+    return true;
+}
+
 }  // namespace
 
 bool lire_float(std::string_view& s, float& v) {
@@ -95,6 +114,11 @@ bool lire_float(std::string_view& s, float& v) {
     }
     if (t.empty() || t.front() == '+' || t.front() == '-') return false;
     float x = 0.0f;
+    if (std::size_t lus = 0; format == std::chars_format::general && lire_decimal_court(t, x, lus)) {
+        v = negatif ? -x : x;
+        s = t.substr(lus);
+        return true;
+    }
     const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), x, format);
     if (ec == std::errc::result_out_of_range && fin != t.data() &&
         trop_petit(t.substr(0, static_cast<std::size_t>(fin - t.data()))))

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <random>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -113,5 +116,26 @@ TEST(Format_nombres, DecimalsReadExactlyAsFromChars) {
         EXPECT_EQ(v, attendu) << t;
         EXPECT_EQ(std::signbit(v), std::signbit(attendu)) << t;
         EXPECT_EQ(s, std::string_view(fin)) << t;
+    }
+    // Every length and point position of the short forms, on random digits.
+    std::mt19937 alea(2026);
+    for (int n = 0; n < 300000; ++n) {
+        const int chiffres = 1 + n % 8, point = static_cast<int>(alea() % (chiffres + 2)) - 1;  // -1: no point
+        std::string t = (n % 3 == 0) ? "-" : "";
+        for (int i = 0; i < chiffres; ++i) {
+            if (i == point) t += '.';
+            t += static_cast<char>('0' + alea() % 10);
+        }
+        if (point == chiffres) t += '.';
+        t += (n % 5 == 0) ? "\tHD=1" : "";
+        std::string_view s = t;
+        float v = -99.0f, attendu = 0.0f;
+        const char* debut = t.data() + (t[0] == '-');
+        const auto [fin, ec] = std::from_chars(debut, t.data() + t.size(), attendu);
+        ASSERT_EQ(ec, std::errc()) << t;
+        if (t[0] == '-') attendu = -attendu;
+        ASSERT_TRUE(lire_float(s, v)) << t;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(v), std::bit_cast<std::uint32_t>(attendu)) << t;
+        ASSERT_EQ(s, std::string_view(fin)) << t;
     }
 }
