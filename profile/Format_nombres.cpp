@@ -26,15 +26,18 @@ char* ecrire_fixe_float(char* p, double v, int decimales) {
     const double reste = y - static_cast<double>(n);
     // Without branches: which way a value rounds follows no pattern a processor could predict.
     n += static_cast<std::uint64_t>(reste > 0.5) | (static_cast<std::uint64_t>(reste == 0.5) & (n & 1));
-    char tampon[24];
-    char* const fin = tampon + sizeof tampon;
+    // Written in place from its last digit; n < 10^18, and the integer part has a digit at least.
+    if (std::signbit(v)) *p++ = '-';
+    int chiffres = decimales + 1;
+    for (auto limite = static_cast<std::uint64_t>(puissances[decimales]) * 10; n >= limite && chiffres < 19; limite *= 10)
+        ++chiffres;
+    char* const fin = p + chiffres + (decimales > 0 ? 1 : 0);
     char* q = fin;
     for (int i = 0; i < decimales; ++i, n /= 10) *--q = static_cast<char>('0' + n % 10);
     if (decimales > 0) *--q = '.';
     do *--q = static_cast<char>('0' + n % 10);
     while ((n /= 10) != 0);
-    if (std::signbit(v)) *--q = '-';
-    return std::copy(q, fin, p);
+    return fin;
 }
 
 }  // namespace
