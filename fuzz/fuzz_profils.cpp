@@ -130,9 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         ajouter_texte_bloc(textes, *etat, k);
         bornes.push_back(textes.size());
     }
-    std::vector<std::pair<int, std::string_view>> blocs;
+    std::vector<Remplacement> blocs;
     for (int k = 1; k <= etat->nb_profil; ++k)
-        blocs.emplace_back(k, std::string_view(textes).substr(bornes[k - 1], bornes[k] - bornes[k - 1]));
+        blocs.push_back({k, std::string_view(textes).substr(bornes[k - 1], bornes[k] - bornes[k - 1])});
     if (!f.ecrire_blocs(etat->nb_profil, blocs)) echec("réécriture refusée");
 
     Fichier_profils relu;

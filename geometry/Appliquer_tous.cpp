@@ -30,6 +30,7 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
     struct Place {
         int k;
         std::size_t debut, fin;
+        int nb_lignes;
     };
     std::string textes;
     std::vector<Place> places;
@@ -66,17 +67,17 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
                                              " : " + defaut + ". Le fichier n'a pas été modifié."));
         if (textes.empty()) textes.reserve(4096 * static_cast<std::size_t>(etat.nb_profil));
         const std::size_t debut = textes.size();
-        ajouter_texte_bloc(textes, etat, etat.profil_courant);
-        places.push_back({etat.profil_courant, debut, textes.size()});
+        const int nb_lignes = ajouter_texte_bloc(textes, etat, etat.profil_courant);
+        places.push_back({etat.profil_courant, debut, textes.size(), nb_lignes});
     }
 
     // Every profile is written in one atomic rewrite: the batch applies whole or not at all.
     Resultat res;
     if (!places.empty()) {
-        std::vector<std::pair<int, std::string_view>> blocs;
+        std::vector<Remplacement> blocs;
         blocs.reserve(places.size());
         for (const Place& pl : places)
-            blocs.emplace_back(pl.k, std::string_view(textes).substr(pl.debut, pl.fin - pl.debut));
+            blocs.push_back({pl.k, std::string_view(textes).substr(pl.debut, pl.fin - pl.debut), pl.nb_lignes});
         res = fichier.ecrire_blocs(etat.nb_profil, blocs);
         if (!res) return echec(res);
     }

@@ -284,7 +284,7 @@ std::string texte_bloc(const Etat_collection& etat, int k) {
     return s;
 }
 
-void ajouter_texte_bloc(std::string& s, const Etat_collection& etat, int k) {
+int ajouter_texte_bloc(std::string& s, const Etat_collection& etat, int k) {
     const Profil& p = etat.profil;
     const auto compte = [&](int r) { return std::clamp(p.raies[r].nb_points, 0, MAX_POINTS); };
     const int n1 = compte(0), n2 = compte(1), n3 = compte(2);
@@ -327,6 +327,14 @@ void ajouter_texte_bloc(std::string& s, const Etat_collection& etat, int k) {
     }
     s += "FIN_PROFIL";
     s += fin_ligne;
+    // NUM_PROFIL, NUM_RAIE=1, the points, each further line's repeated point and header, the
+    // drilling lines (or VALEUR_FORAGE=0) and FIN_PROFIL.
+    int lignes = 2 + n1 + (p.avec_forage ? 10 : 1) + 1;
+    if (p.plusieurs_raies || n2 > 0 || n3 > 0) {
+        lignes += (n1 > 0) + 1 + n2;
+        if (n3 > 0) lignes += (n2 > 0) + 1 + n3;
+    }
+    return lignes;
 }
 
 }  // namespace orvaline

@@ -26,8 +26,9 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
 // The block of the current profile numbered k, CR LF line ends. Scan lines 2 and 3 are kept:
 // the last point before each "NUM_RAIE=" header is repeated, since the reader discards it.
 std::string texte_bloc(const Etat_collection& etat, int k);
-// The same text appended to s (a batch gathers its blocks in one string).
-void ajouter_texte_bloc(std::string& s, const Etat_collection& etat, int k);
+// The same text appended to s (a batch gathers its blocks in one string); returns its number of
+// lines, which the rewrite then need not count.
+int ajouter_texte_bloc(std::string& s, const Etat_collection& etat, int k);
 
 // Empty when the current profile can be written; otherwise why not (a value that is not finite
 // or a hole number outside 0..49 would make the file unreadable).

@@ -151,11 +151,8 @@ Resultat Fichier_profils::ecrire_profil(Etat_collection& etat, int k) {
     return r;
 }
 
-Resultat Fichier_profils::ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string_view>>& blocs) {
-    std::vector<Remplacement> remplacements;
-    remplacements.reserve(blocs.size());
-    for (const auto& [k, texte] : blocs) remplacements.push_back({k, texte});
-    return reecrire(nb_profil, remplacements);
+Resultat Fichier_profils::ecrire_blocs(int nb_profil, const std::vector<Remplacement>& blocs) {
+    return reecrire(nb_profil, blocs);
 }
 
 Resultat Fichier_profils::retirer_profil(Etat_collection& etat, int k) {

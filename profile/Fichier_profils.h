@@ -63,7 +63,7 @@ public:
     // Rewrites the file once with each listed block k replaced by its text and the header
     // nb_profil: the same bytes as one ecrire_profil per block, in a single atomic rewrite.
     // The texts are texte_bloc of profiles that defaut_ecriture accepts.
-    Resultat ecrire_blocs(int nb_profil, const std::vector<std::pair<int, std::string_view>>& blocs);
+    Resultat ecrire_blocs(int nb_profil, const std::vector<Remplacement>& blocs);
 
     // Rewrites the file without block k; the header, the number of blocks left, goes into
     // etat.nb_profil. A k that is not a block of the file changes nothing.

@@ -10,11 +10,11 @@ std::string texte_reecrit(std::string_view contenu, const Index_fichier& index, 
                           const std::vector<Remplacement>& remplacements, int& nb_remplaces,
                           Index_fichier& nouvel_index) {
     const std::size_t nb_blocs = index.blocs.size();
-    std::vector<const std::string_view*> nouveaux(nb_blocs + 2, nullptr);
+    std::vector<const Remplacement*> nouveaux(nb_blocs + 2, nullptr);
     std::size_t taille = contenu.size() + contenu.size() / 16 + 32;  // room for LF lines gaining a CR
     for (const Remplacement& r : remplacements) {
         if (r.k < 1 || static_cast<std::size_t>(r.k) > nb_blocs + 1) continue;
-        nouveaux[static_cast<std::size_t>(r.k)] = &r.texte;
+        nouveaux[static_cast<std::size_t>(r.k)] = &r;
         taille += r.texte.size();
     }
 
@@ -28,9 +28,9 @@ std::string texte_reecrit(std::string_view contenu, const Index_fichier& index, 
     nb_remplaces = 0;
     for (std::size_t k = 1; k <= nb_blocs; ++k) {
         Bloc_indexe bloc{sortie.size(), 0, ligne};
-        if (const std::string_view* texte = nouveaux[k]) {
-            sortie += *texte;
-            ligne += static_cast<int>(std::count(texte->begin(), texte->end(), '\n'));
+        if (const Remplacement* r = nouveaux[k]) {
+            sortie += r->texte;
+            ligne += r->nb_lignes >= 0 ? r->nb_lignes : static_cast<int>(std::count(r->texte.begin(), r->texte.end(), '\n'));
             ++nb_remplaces;
         } else {
             ligne += copier_lignes(sortie, index.bloc(contenu, k - 1));
@@ -40,8 +40,8 @@ std::string texte_reecrit(std::string_view contenu, const Index_fichier& index, 
     }
     const std::string_view reste = contenu.substr(index.debut_reste());
     if (!reste.empty()) {
-        if (const std::string_view* texte = nouveaux[nb_blocs + 1]) {
-            sortie += *texte;
+        if (const Remplacement* r = nouveaux[nb_blocs + 1]) {
+            sortie += r->texte;
             ++nb_remplaces;
             nouvel_index = Index_fichier{};
         } else {

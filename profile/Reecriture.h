@@ -15,6 +15,7 @@ namespace orvaline {
 struct Remplacement {
     int k = 0;
     std::string_view texte;
+    int nb_lignes = -1;  // lines of texte when its writer knows them (-1: counted here)
 };
 
 // contenu with the header "NB_PROFIL=<entete>" and the listed blocks replaced (the last text

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <locale>
 
+#include "Bloc_profil.h"
 #include "Ecriture_atomique.h"
 #include "Fichier_test.h"
 
@@ -224,9 +226,48 @@ TEST_F(Ecriture, GroupedRewriteOfAFileChangedUnderTheSameSizeAndTime) {
     std::filesystem::last_write_time(p, date);
 
     const std::string nouveau = bloc(2, {"HT=9.0\tHD=9.5\t"});
-    const std::vector<std::pair<int, std::string_view>> blocs{{2, nouveau}};
+    const std::vector<Remplacement> blocs{{2, nouveau}};
     ASSERT_TRUE(fichier.ecrire_blocs(2, blocs).ok());
     EXPECT_EQ(contenu_de(p), "NB_PROFIL=2\r\n" + b1 + nouveau);
     ASSERT_TRUE(lire(1).profil_lu);
     EXPECT_FLOAT_EQ(etat.profil.raie1().points[1].hd, 8.0f);
+}
+
+// The writer says how many lines it wrote, so that the rewrite need not count them: right for every
+// shape of block, and the index of the rewritten text is the one a fresh reading finds.
+TEST_F(Ecriture, WriterCountsItsLinesAndTheRewrittenIndexIsExact) {
+    const std::string raies = "NUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=9.0\tHD=1.0\t\r\nHT=5.0\tHD=2.0\t\r\nHT=5.0\tHD=2.0\t\r\n"
+                              "NUM_RAIE=2\r\nHT=8.0\tHD=3.0\r\nHT=8.0\tHD=3.0\r\nNUM_RAIE=3\r\nHT=7.0\tHD=4.0\r\n";
+    const std::string cas[] = {
+        p1,
+        p2,
+        raies + forage(3, "2.5") + "FIN_PROFIL\r\n",
+        raies + "VALEUR_FORAGE=0\r\nFIN_PROFIL\r\n",
+        // line 2 empty, line 3 with points; no point on line 1
+        "NUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=9.0\tHD=1.0\t\r\nNUM_RAIE=2\r\nNUM_RAIE=3\r\nHT=7.0\tHD=4.0\r\nVALEUR_FORAGE=0\r\n"
+        "FIN_PROFIL\r\n",
+        "NUM_PROFIL=1\r\nNUM_RAIE=1\r\nNUM_RAIE=2\r\nHT=8.0\tHD=3.0\r\nVALEUR_FORAGE=0\r\nFIN_PROFIL\r\n",
+        "NUM_PROFIL=1\r\nNUM_RAIE=1\r\nVALEUR_FORAGE=0\r\nFIN_PROFIL\r\n",
+    };
+    for (const std::string& b : cas) {
+        SCOPED_TRACE(b);
+        ouvrir("NB_PROFIL=2\r\n" + p3 + b);
+        ASSERT_TRUE(lire(2).profil_lu);
+        std::string texte;
+        const int nb_lignes = ajouter_texte_bloc(texte, etat, 2);
+        EXPECT_EQ(nb_lignes, std::count(texte.begin(), texte.end(), '\n'));
+
+        const std::string contenu = "NB_PROFIL=3\r\n" + p3 + p2 + b;
+        Index_fichier index, nouvel_index, attendu;
+        ASSERT_TRUE(indexer_fichier(contenu, index).ok());
+        int remplaces = 0;
+        const std::string nouveau =
+            texte_reecrit(contenu, index, 3, {{1, texte, nb_lignes}, {2, texte, nb_lignes}}, remplaces, nouvel_index);
+        ASSERT_TRUE(indexer_fichier(nouveau, attendu).ok());
+        ASSERT_EQ(nouvel_index.blocs.size(), attendu.blocs.size());
+        for (std::size_t i = 0; i < attendu.blocs.size(); ++i) {
+            EXPECT_EQ(nouvel_index.blocs[i].ligne, attendu.blocs[i].ligne) << i;
+            EXPECT_EQ(nouvel_index.blocs[i].debut, attendu.blocs[i].debut) << i;
+        }
+    }
 }
