@@ -2,8 +2,11 @@
 // each against the baseline it is judged by.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "Appliquer_tous.h"
 #include "Bloc_profil.h"
@@ -128,11 +131,21 @@ void BM_Appliquer_tous(benchmark::State& state) {
 }
 BENCHMARK(BM_Appliquer_tous)->Unit(benchmark::kMillisecond);
 
-// The goal's ratio measured in alternation: each iteration runs apply-to-all and then one durable
-// rewrite of a file of the same size, so that both meet the disk in the same state (the fsync of
-// a shared virtual disk varies by a factor of two from one second to the next).
+// Processor time of this thread, in milliseconds: what is left of a wall time is the wait for the disk.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The goal's ratio measured in pairs: each iteration runs apply-to-all and then one durable rewrite
+// of a file of the same size, so that both meet the disk and the host in the same state (on a
+// shared virtual machine the fsync and even the processor's speed vary by half from one second to
+// the next). Reported: the medians of the pairs' ratio, of each side's wall time and of each side's
+// processor time.
 void BM_Appliquer_tous_rapport(benchmark::State& state) {
     using horloge = std::chrono::steady_clock;
+    using ms = std::chrono::duration<double, std::milli>;
     const auto& g = fichier_genere();
     g.restaurer();
     Fichier_ouvert o;
@@ -142,20 +155,32 @@ void BM_Appliquer_tous_rapport(benchmark::State& state) {
     disposer_profil(*etat, m, vue, PASSE);
     const Selection_appliquer tout{true, true, true, true, true, true};
     const auto cible = g.dossier() / "copie.log";
-    std::chrono::duration<double, std::milli> appliquer{0}, reecriture{0};
+    std::vector<double> appliquer, reecriture, rapports, cpu_appliquer, cpu_reecriture;
     for (auto _ : state) {
+        const double c0 = cpu_ms();
         const auto t0 = horloge::now();
         if (!appliquer_a_tous(f, *etat, config, m, vue, PASSE, tout)) state.SkipWithError("appliquer");
         const auto t1 = horloge::now();
+        const double c1 = cpu_ms();
         if (!ecrire_atomique(cible, g.contenu(), "copie.tmp")) state.SkipWithError("ecriture");
         const auto t2 = horloge::now();
-        appliquer += t1 - t0;
-        reecriture += t2 - t1;
+        const double c2 = cpu_ms();
+        appliquer.push_back(ms(t1 - t0).count());
+        reecriture.push_back(ms(t2 - t1).count());
+        rapports.push_back(appliquer.back() / reecriture.back());
+        cpu_appliquer.push_back(c1 - c0);
+        cpu_reecriture.push_back(c2 - c1);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["appliquer_ms"] = appliquer.count() / n;
-    state.counters["reecriture_ms"] = reecriture.count() / n;
-    state.counters["rapport"] = appliquer.count() / reecriture.count();
+    const auto mediane = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["appliquer_ms"] = mediane(appliquer);
+    state.counters["reecriture_ms"] = mediane(reecriture);
+    state.counters["rapport"] = mediane(rapports);
+    state.counters["cpu_appliquer_ms"] = mediane(cpu_appliquer);
+    state.counters["cpu_reecriture_ms"] = mediane(cpu_reecriture);
     g.restaurer();
 }
 BENCHMARK(BM_Appliquer_tous_rapport)->Unit(benchmark::kMillisecond);
