@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace orvaline {
 
@@ -98,10 +99,17 @@ std::vector<Pixel> peindre_rangee(const std::vector<Element_trace>& elements, in
 
 int chercher_face(const std::vector<Element_trace>& elements, int y, int x0, int W, bool arret_marqueur) {
     const std::vector<Pixel> rangee = peindre_rangee(elements, y, W, arret_marqueur);
-    for (int x = std::max(x0 + 1, 0); x < W; ++x) {
-        if (rangee[x] == Pixel::noir || (arret_marqueur && rangee[x] == Pixel::rouge)) return x;
+    const int debut = std::max(x0 + 1, 0);
+    if (debut >= W) return W;
+    // The first black pixel, or the first red one before it: memchr scans a row of bytes at once.
+    const Pixel* const p = rangee.data() + debut;
+    const auto n = static_cast<std::size_t>(W - debut);
+    const Pixel* trouve = static_cast<const Pixel*>(std::memchr(p, static_cast<int>(Pixel::noir), n));
+    if (arret_marqueur) {
+        const std::size_t avant = trouve ? static_cast<std::size_t>(trouve - p) : n;
+        if (const void* rouge = std::memchr(p, static_cast<int>(Pixel::rouge), avant)) trouve = static_cast<const Pixel*>(rouge);
     }
-    return W;
+    return trouve ? static_cast<int>(trouve - rangee.data()) : W;
 }
 
 }  // namespace orvaline
