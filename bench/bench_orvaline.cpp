@@ -40,6 +40,17 @@ struct Fichier_ouvert {
     Fichier_ouvert() { ok = f.ouvrir(fichier_genere().chemin()) && f.lire_tous(*etat, config); }
 };
 
+// What apply-to-all starts from: the generated file restored and opened, profile 1 shown (the
+// window's two passes).
+std::unique_ptr<Fichier_ouvert> ouvrir_pour_lot(benchmark::State& state) {
+    fichier_genere().restaurer();
+    auto o = std::make_unique<Fichier_ouvert>();
+    if (!o->ok) state.SkipWithError("ouverture");
+    disposer_profil(*o->etat, o->m, o->vue, PASSE);
+    disposer_profil(*o->etat, o->m, o->vue, PASSE);
+    return o;
+}
+
 // Baseline of opening: the file read once from the disk, its blocks found and each parsed once,
 // in order.
 void BM_Analyse_sequentielle(benchmark::State& state) {
@@ -117,12 +128,8 @@ BENCHMARK(BM_Reecriture_atomique)->Unit(benchmark::kMillisecond);
 // "Appliquer à tous les profils" with every value selected: 99 reads and passes, one rewrite.
 void BM_Appliquer_tous(benchmark::State& state) {
     const auto& g = fichier_genere();
-    g.restaurer();
-    Fichier_ouvert o;
-    if (!o.ok) state.SkipWithError("ouverture");
-    auto& [etat, config, f, m, vue, ok] = o;
-    disposer_profil(*etat, m, vue, PASSE);
-    disposer_profil(*etat, m, vue, PASSE);
+    const auto o = ouvrir_pour_lot(state);
+    auto& [etat, config, f, m, vue, ok] = *o;
     const Selection_appliquer tout{true, true, true, true, true, true};
     for (auto _ : state) {
         if (!appliquer_a_tous(f, *etat, config, m, vue, PASSE, tout)) state.SkipWithError("appliquer");
@@ -147,12 +154,8 @@ void BM_Appliquer_tous_rapport(benchmark::State& state) {
     using horloge = std::chrono::steady_clock;
     using ms = std::chrono::duration<double, std::milli>;
     const auto& g = fichier_genere();
-    g.restaurer();
-    Fichier_ouvert o;
-    if (!o.ok) state.SkipWithError("ouverture");
-    auto& [etat, config, f, m, vue, ok] = o;
-    disposer_profil(*etat, m, vue, PASSE);
-    disposer_profil(*etat, m, vue, PASSE);
+    const auto o = ouvrir_pour_lot(state);
+    auto& [etat, config, f, m, vue, ok] = *o;
     const Selection_appliquer tout{true, true, true, true, true, true};
     const auto cible = g.dossier() / "copie.log";
     std::vector<double> appliquer, reecriture, rapports, cpu_appliquer, cpu_reecriture;
@@ -188,12 +191,8 @@ BENCHMARK(BM_Appliquer_tous_rapport)->Unit(benchmark::kMillisecond);
 // For comparison: the same batch written as one durable rewrite per profile.
 void BM_Appliquer_tous_profil_par_profil(benchmark::State& state) {
     const auto& g = fichier_genere();
-    g.restaurer();
-    Fichier_ouvert o;
-    if (!o.ok) state.SkipWithError("ouverture");
-    auto& [etat, config, f, m, vue, ok] = o;
-    disposer_profil(*etat, m, vue, PASSE);
-    disposer_profil(*etat, m, vue, PASSE);
+    const auto o = ouvrir_pour_lot(state);
+    auto& [etat, config, f, m, vue, ok] = *o;
     const Valeurs_appliquees v = Valeurs_appliquees::depuis(*etat, m);
     for (auto _ : state) {
         for (etat->profil_courant = 1; etat->profil_courant <= etat->nb_profil; ++etat->profil_courant) {
