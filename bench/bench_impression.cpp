@@ -14,7 +14,7 @@
 
 namespace {
 
-const QSize client(800, 790);
+const QSize client = orvaline::CLIENT_PDF;
 
 void BM_Imprimer_99_profils_pdf(benchmark::State& state) {
     orvaline::bench::Fichier_genere fichier;

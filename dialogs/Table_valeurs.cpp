@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "Banquette_point.h"
+#include "Calcul_mesures.h"
 #include "Commandes.h"
 #include "Cp1252.h"
 #include "Etat_application.h"
-#include "Format_nombres.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Textes_forage.h"
 #include "Textes_tableau.h"
 #include "Tolerance.h"
 
@@ -23,7 +23,7 @@ QRect rect_bords(int gauche, int haut, int droite, int bas) {
 }
 
 QString metres(double v) { return QString::fromStdString(orvaline::texte_metres(v)); }
-QString degres(double v) { return QString::fromStdString(orvaline::fixe(v, 2)) + QStringLiteral("°"); }
+QString degres(float v) { return QString::fromStdString(orvaline::texte_angle(v, 2)); }
 
 }  // namespace
 
@@ -173,7 +173,6 @@ void Table_valeurs::remplir_forage() {
     const int h = p.forage.num_trou;
     const orvaline::Entree_trou& t = c.table_trous[orvaline::Etat_collection::trou_valide(h)];
     const orvaline::Mesures_profil& m = etat_.fichier.mesures;
-    const double c_angle = orvaline::Angle_trou::depuis_degres(p.forage.angle).c;
     const QString a = tr(" à ");
     const std::pair<QString, QString> lignes[] = {
         {tr("Numéro"), QString::number(h)},
@@ -182,7 +181,7 @@ void Table_valeurs::remplir_forage() {
         {tr("Angle"), degres(t.angle)},
         {tr("Surprofondeur"), metres(m.surprofondeur)},
         {tr("Profondeur"), metres(t.profondeur)},
-        {tr("Profondeur verticale"), metres(decimal_fichier(t.profondeur) * c_angle)},
+        {tr("Profondeur verticale"), metres(orvaline::profondeur_verticale(t.profondeur, p.forage.angle))},
         {tr("Hauteur de bourrage"), metres(p.forage.bourrage)},
         {tr("Surface de profil"), metres(m.surface_profil) + QStringLiteral("²")},
         {tr("Banquette mini"), metres(m.banquette_min) + a + metres(m.position_min)},
@@ -218,8 +217,7 @@ void Table_valeurs::remplir_liste(bool relire) {
         const int h = c.trou_du_profil[static_cast<std::size_t>(k)];
         if (h == 0) continue;
         const orvaline::Entree_trou& t = c.table_trous[orvaline::Etat_collection::trou_valide(h)];
-        const double verticale =
-            orvaline::decimal_fichier(t.profondeur) * orvaline::Angle_trou::depuis_degres(t.angle).c;
+        const double verticale = orvaline::profondeur_verticale(t.profondeur, t.angle);
         profils_->ajouter_ligne({QString::number(h), metres(t.distance), metres(t.profondeur), metres(verticale),
                                  surprofondeur, degres(t.angle)},
                                 true);

@@ -4,9 +4,12 @@
 
 namespace orvaline {
 
+double profondeur_verticale(float profondeur, float angle) {
+    return Angle_trou::depuis_degres(angle).c * decimal_fichier(profondeur);
+}
+
 void calculer_profondeurs(const Valeurs_forage& f, float H, Mesures_profil& m) {
-    const Angle_trou a = Angle_trou::depuis_degres(f.angle);
-    const double verticale = a.c * decimal_fichier(f.profondeur);
+    const double verticale = profondeur_verticale(f.profondeur, f.angle);
     m.profondeur_verticale = static_cast<float>(verticale);
     m.surprofondeur = static_cast<float>(verticale - decimal_fichier(H));
 }

@@ -9,6 +9,9 @@
 
 namespace orvaline {
 
+// c * profondeur, c the cosine of the angle: the vertical depth of the hole, on the file's decimals.
+double profondeur_verticale(float profondeur, float angle);
+
 // surprofondeur = c * profondeur - H and profondeur_verticale = c * profondeur.
 void calculer_profondeurs(const Valeurs_forage& f, float H, Mesures_profil& m);
 

@@ -34,10 +34,6 @@ std::vector<Ligne_tableau> lignes_tableau(const Raie& raie, const Valeurs_forage
     return lignes;
 }
 
-}  // namespace orvaline
-
-namespace orvaline {
-
 std::vector<Ligne_tableau> lignes_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m) {
     std::vector<Ligne_tableau> lignes = lignes_tableau(raie, f, H);
     double min = 200.0, max = 0.0;

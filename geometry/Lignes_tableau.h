@@ -41,10 +41,6 @@ struct Ligne_tableau {
 // Ties throughout are decided by its EGALITE rule (1e-6 m).
 std::vector<Ligne_tableau> lignes_tableau(const Raie& raie, const Valeurs_forage& f, float H);
 
-}  // namespace orvaline
-
-namespace orvaline {
-
 // The bench table's rows (the window and the printed bench page): the same rows, marked by the
 // bench table's own extremes. These start at 0 (largest) and 200 (smallest) and are taken among
 // the points above the hole bottom with the same tie rules; they are written into

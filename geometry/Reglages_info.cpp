@@ -10,8 +10,6 @@ namespace orvaline {
 
 namespace {
 
-constexpr float LIMITE_HAUTE = 50.0f;  // burdens and subdrilling, as the angle
-
 // Depth that keeps the current subdrilling under the profile's face.
 void recalculer_profondeur(Etat_collection& etat, const Mesures_profil& m) {
     Valeurs_forage& f = etat.profil.forage;
@@ -52,13 +50,13 @@ void pas_reglage(Etat_collection& etat, Mesures_profil& m, Ligne_reglable ligne,
         if (premier && etat.profil.avec_forage) etat.entree_courante().angle = f.angle;
         break;
     case Ligne_reglable::banquette:
-        f.banquette = pas_borne(f.banquette, 0.1f * signe, 0.0f, LIMITE_HAUTE);
+        f.banquette = pas_borne(f.banquette, 0.1f * signe, 0.0f, LIMITE_INFO);
         break;
     case Ligne_reglable::distance:
-        f.distance = pas_borne(f.distance, 0.1f * signe, 0.0f, LIMITE_HAUTE);
+        f.distance = pas_borne(f.distance, 0.1f * signe, 0.0f, LIMITE_INFO);
         break;
     case Ligne_reglable::surprofondeur:
-        m.surprofondeur = pas_borne(m.surprofondeur, 0.1f * signe, 0.0f, LIMITE_HAUTE);
+        m.surprofondeur = pas_borne(m.surprofondeur, 0.1f * signe, 0.0f, LIMITE_INFO);
         recalculer_profondeur(etat, m);
         break;
     }

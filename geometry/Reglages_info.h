@@ -8,6 +8,9 @@
 
 namespace orvaline {
 
+// The window's upper limit for burdens and subdrilling, as the angle's.
+inline constexpr float LIMITE_INFO = 50.0f;
+
 // The five adjustable rows, in the window's order from the bottom up.
 enum class Ligne_reglable { bourrage, angle, banquette, distance, surprofondeur };
 

@@ -3,20 +3,24 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string_view>
 
 #include "Angle_forage.h"
+#include "Reglages_info.h"
 #include "Textes_forage.h"
 
 namespace orvaline {
 
 namespace {
 
-constexpr float LIMITE_INFO = 50.0f;     // the information window's limit for burdens and subdrilling
-constexpr float POURCENTAGE_MAX = 1000.0f;  // what the file accepts
-constexpr double PI = 3.14159265358979323846;
+double radians(float degres) { return degres / 180.0 * std::numbers::pi; }
 
-double radians(float degres) { return degres / 180.0 * PI; }
+// The horizontal distance from the hole to the face at the reference height, for a hole at
+// distance from the top of the face with this angle.
+float repere_calcule(const Contexte_saisie& k, float distance, float angle) {
+    return static_cast<float>(k.recul_repere + distance - std::tan(radians(angle)) * k.hauteur_repere);
+}
 
 // Leading number of a text, the rest ignored; a text without one gives 0. Nothing when the
 // number is beyond what a double holds.
@@ -47,7 +51,7 @@ float Saisie_forage::maximum(Champ c) {
     case Champ::banquette:
     case Champ::surprofondeur: return LIMITE_INFO;
     case Champ::angle: return ANGLE_MAX;
-    case Champ::tolerance: return POURCENTAGE_MAX;
+    case Champ::tolerance: return static_cast<float>(MAX_POURCENTAGE);  // what the file accepts
     default: return std::numeric_limits<float>::max();
     }
 }
@@ -63,8 +67,7 @@ Saisie_forage::Saisie_forage(const Etat_collection& etat, const Mesures_profil& 
     v_.surprofondeur = 0.0f;
     if (v_.profondeur == 0.0f) v_.profondeur = hauteur_dialogue;
     // The reference burden the first tick gives (it shows no older value).
-    v_.mesure_repere = static_cast<float>(contexte_.recul_repere + v_.distance -
-                                          std::tan(radians(v_.angle)) * contexte_.hauteur_repere);
+    v_.mesure_repere = repere_calcule(contexte_, v_.distance, v_.angle);
     for (int i = 0; i < NB_CHAMPS; ++i) ecrire(static_cast<Champ>(i));
     v_.avec_forage = true;
     edite_ = Champ::num_trou;
@@ -223,12 +226,12 @@ void Saisie_forage::tic() {
     if (edite(Champ::mesure_repere)) {
         if (k.hauteur_repere != 0.0f) {
             const double a = std::atan((k.recul_repere + v_.distance - v_.mesure_repere) / k.hauteur_repere);
-            const float degres = static_cast<float>(a / PI * 180.0);
+            const float degres = static_cast<float>(a / std::numbers::pi * 180.0);
             if (std::isfinite(degres)) v_.angle = std::fmin(std::fmax(degres, 0.0f), ANGLE_MAX);
         }
         v_.selection.angle = true;
     } else if (v_.surprofondeur > -1.7f) {
-        v_.mesure_repere = static_cast<float>(k.recul_repere + v_.distance - std::tan(radians(v_.angle)) * k.hauteur_repere);
+        v_.mesure_repere = repere_calcule(k, v_.distance, v_.angle);
     }
     // 4. Subdrilling typed: the depth follows it; otherwise the subdrilling follows the depth.
     if (edite(Champ::surprofondeur)) {

@@ -4,19 +4,13 @@
 
 namespace orvaline {
 
-namespace {
-
-std::string m2(double v) { return fixe(v, 2) + "m"; }
-
-}  // namespace
-
-std::string texte_metres(float v) { return m2(v); }
+std::string texte_metres(double v) { return fixe(v, 2) + "m"; }
 
 std::string texte_angle(float degres, int decimales) { return fixe(degres, decimales) + "°"; }
 
 std::string texte_tolerance(int pourcentage, float banquette) {
     const float metres = static_cast<float>(pourcentage) / 100.0f * banquette;
-    return std::to_string(pourcentage) + "%-" + m2(metres);
+    return std::to_string(pourcentage) + "%-" + texte_metres(metres);
 }
 
 std::array<std::string, NB_LIGNES_INFO> lignes_info(const Etat_collection& etat, const Mesures_profil& m) {
@@ -24,20 +18,20 @@ std::array<std::string, NB_LIGNES_INFO> lignes_info(const Etat_collection& etat,
     const Valeurs_forage& f = p.forage;
     return {
         "Numéro du profil \t\t: " + std::to_string(etat.profil_courant),
-        "Banquette minimum \t\t: " + m2(m.banquette_min) + " à " + m2(m.position_min),
-        "Banquette maximum \t\t: " + m2(m.banquette_max) + " à " + m2(m.position_max),
-        "Banquette moyenne \t\t: " + m2(m.banquette_moyenne),
+        "Banquette minimum \t\t: " + texte_metres(m.banquette_min) + " à " + texte_metres(m.position_min),
+        "Banquette maximum \t\t: " + texte_metres(m.banquette_max) + " à " + texte_metres(m.position_max),
+        "Banquette moyenne \t\t: " + texte_metres(m.banquette_moyenne),
         "Surface de profil \t\t: " + fixe(m.surface_profil, 2) + "m²",
         "Nombre de points mesurés \t: " + std::to_string(p.raie1().nb_points - 1),
-        "Hauteur du front \t\t: " + m2(p.ht_max),
-        "Profondeur verticale du trou \t: " + m2(m.profondeur_verticale),
-        "Profondeur du trou \t\t: " + m2(f.profondeur),
+        "Hauteur du front \t\t: " + texte_metres(p.ht_max),
+        "Profondeur verticale du trou \t: " + texte_metres(m.profondeur_verticale),
+        "Profondeur du trou \t\t: " + texte_metres(f.profondeur),
         "Surprofondeur \t\t\t: " + fixe(m.surprofondeur, 1) + "m",
-        "Banquette au sommet \t\t: " + m2(f.distance),
-        "Banquette théorique +-" + std::to_string(f.pourcentage) + "% \t: " + m2(f.banquette),
+        "Banquette au sommet \t\t: " + texte_metres(f.distance),
+        "Banquette théorique +-" + std::to_string(f.pourcentage) + "% \t: " + texte_metres(f.banquette),
         "Angle de forage \t\t: " + texte_angle(f.angle, 2),
-        "Banquette au pied \t\t: " + m2(m.banquette_pied),
-        "Hauteur de bourage \t\t: " + m2(f.bourrage),
+        "Banquette au pied \t\t: " + texte_metres(m.banquette_pied),
+        "Hauteur de bourage \t\t: " + texte_metres(f.bourrage),
     };
 }
 

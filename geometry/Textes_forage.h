@@ -17,7 +17,7 @@ inline constexpr int NB_LIGNES_INFO = 15;
 std::array<std::string, NB_LIGNES_INFO> lignes_info(const Etat_collection& etat, const Mesures_profil& m);
 
 // printf formats of the fields: "%.2fm", "%.2f°" or "%.1f°", "%i%%-%.2fm".
-std::string texte_metres(float v);
+std::string texte_metres(double v);
 std::string texte_angle(float degres, int decimales);
 std::string texte_tolerance(int pourcentage, float banquette);
 

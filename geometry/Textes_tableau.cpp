@@ -1,10 +1,8 @@
 #include "Textes_tableau.h"
 
-#include "Format_nombres.h"
+#include "Textes_forage.h"
 
 namespace orvaline {
-
-std::string texte_metres(double v) { return fixe(v, 2) + "m"; }
 
 std::vector<Textes_ligne> textes_lignes(const Raie& raie, const std::vector<Ligne_tableau>& lignes) {
     std::vector<Textes_ligne> textes;

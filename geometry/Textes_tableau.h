@@ -19,9 +19,6 @@ struct Textes_ligne {
     std::string remarque;
 };
 
-// "%1.2fm" of v.
-std::string texte_metres(double v);
-
 // The texts of rows computed for scan line raie (one per point, in order).
 std::vector<Textes_ligne> textes_lignes(const Raie& raie, const std::vector<Ligne_tableau>& lignes);
 

@@ -57,13 +57,7 @@ std::optional<Bilan_impression> Impression::PrintProfiles(bool tous) {
     if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
     hote_.activer();
 
-    if (f.collection.profil_modifie && f.fichier_ouvert) {
-        const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
-        if (!r)
-            hote_.dialogues().avertissement(
-                hote_.parent_dialogues(), texte_resultat(r, QStringLiteral("Le profil n'a pas pu être enregistré.")),
-                QStringLiteral("Enregistrement impossible"));
-    }
+    if (f.collection.profil_modifie && f.fichier_ouvert) ecrire_profil_courant(etat_, hote_);
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : tous ? Pages::tous : Pages::courant;
 
     QPrinter imprimante(QPrinter::HighResolution);

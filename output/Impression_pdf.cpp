@@ -18,24 +18,6 @@
 
 namespace orvaline {
 
-namespace {
-
-constexpr int SUCCES = 0;
-constexpr int ECHEC = 2;
-
-std::string une_ligne(std::string s) {
-    for (char& c : s)
-        if (c == '\n' || c == '\r') c = ' ';
-    return s;
-}
-
-int erreur(std::ostream& err, const std::string& texte) {
-    err << "orvaline : " << une_ligne(texte) << "\n";
-    return ECHEC;
-}
-
-}  // namespace
-
 void preparer_sans_fenetre(Etat_application& etat, QSize client) {
     etat.ressources.creer_polices();
     etat.ressources.creer_stylos();
@@ -64,13 +46,13 @@ bool est_ligne_commande_pdf(int argc, char** argv) {
 
 int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config) {
     if (argc != 4 || std::string_view(argv[1]) != "--print-pdf")
-        return erreur(err, "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log");
+        return erreur_commande(err, "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log");
     const std::filesystem::path sortie = argv[2], entree = argv[3];
-    if (sortie.empty()) return erreur(err, "la sortie est vide");
+    if (sortie.empty()) return erreur_commande(err, "la sortie est vide");
     if (meme_fichier(sortie, entree))
-        return erreur(err, sortie.string() + " : la sortie ne peut pas être le fichier de profils lu");
+        return erreur_commande(err, sortie.string() + " : la sortie ne peut pas être le fichier de profils lu");
     if (!refus_sortie(sortie).empty())
-        return erreur(err, sortie.string() + " : la sortie doit être un fichier ordinaire (ni dossier, ni tube, ni "
+        return erreur_commande(err, sortie.string() + " : la sortie doit être un fichier ordinaire (ni dossier, ni tube, ni "
                                              "périphérique)");
 
     // The profiles are read from a private copy: a header repair or a completed stemming line
@@ -79,7 +61,7 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
     const QString source = QString::fromStdString(entree.string());
     const QString copie = dossier.filePath(QStringLiteral("profils.log"));
     if (!dossier.isValid() || !QFileInfo(source).isFile() || !QFile::copy(source, copie))
-        return erreur(err, entree.string() + " : Impossible d'ouvrir ce fichier");
+        return erreur_commande(err, entree.string() + " : Impossible d'ouvrir ce fichier");
     const QString config_copie = dossier.filePath(QStringLiteral("Config.cfg"));
     if (!config.empty()) QFile::copy(QString::fromStdString(config.string()), config_copie);
 
@@ -88,10 +70,10 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
     preparer_sans_fenetre(*etat, CLIENT_PDF);
     Etat_fichier& f = etat->fichier;
     f.config = Config(config_copie.toStdString());
-    if (const Resultat r = f.fichier.ouvrir(copie.toStdString()); !r)
-        return erreur(err, entree.string() + " : " + (r.message.empty() ? "Impossible d'ouvrir ce fichier" : r.message));
-    if (const Resultat r = f.fichier.lire_tous(f.collection, f.config); !r)
-        return erreur(err, entree.string() + " : " + (r.message.empty() ? "Impossible d'ouvrir ce fichier" : r.message));
+    Resultat lu = f.fichier.ouvrir(copie.toStdString());
+    if (lu) lu = f.fichier.lire_tous(f.collection, f.config);
+    if (!lu)
+        return erreur_commande(err, entree.string() + " : " + (lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message));
     f.fichier_ouvert = true;
     f.chemin_fichier = QFileInfo(source).absoluteFilePath();
     f.nom_fichier = QFileInfo(source).completeBaseName();
@@ -106,14 +88,14 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
         if (static_cast<int>(bilan.profils_des_pages.size()) != f.collection.nb_profil) {
             std::string texte = entree.string() + " : les pages n'ont pas pu être dessinées";
             if (!hote.messages.messages.isEmpty()) texte += " (" + hote.messages.messages.join(' ').toStdString() + ")";
-            return erreur(err, texte);
+            return erreur_commande(err, texte);
         }
     }
     const std::string temporaire = sortie.filename().string() + ".tmp";
     if (const Resultat r = ecrire_atomique(sortie, pdf.toStdString(), temporaire); !r)
-        return erreur(err, sortie.string() + " : impossible d'écrire le PDF" +
+        return erreur_commande(err, sortie.string() + " : impossible d'écrire le PDF" +
                                (r.message.empty() ? "" : " (" + r.message + ")"));
-    return SUCCES;
+    return 0;
 }
 
 }  // namespace orvaline

@@ -6,12 +6,7 @@
 #include "Cp1252.h"
 #include "Etat_application.h"
 #include "Lignes_tableau.h"
-
-namespace {
-
-QString metres(double v, const char* suffixe = "") { return QString::asprintf("%1.2fm%s", v, suffixe); }
-
-}  // namespace
+#include "Textes_tableau.h"
 
 Bitmap charger_logo() {
     Bitmap logo = Ressources_dessin::charger_bitmap(QStringLiteral("logo.bmp"));
@@ -33,22 +28,12 @@ Page_banquettes preparer_page_banquettes(Etat_application& etat, const Bitmap& l
     page.logo = logo;
     page.police = etat.ressources.police_systeme;
     if (raie.nb_points > 0) {
-        const std::vector<orvaline::Ligne_tableau> lignes =
-            orvaline::lignes_tableau(raie, profil.forage, raie.points[0].ht);
-        for (std::size_t i = 0; i < lignes.size(); ++i) {
-            const orvaline::Ligne_tableau& l = lignes[i];
-            Ligne_page_banquettes r;
-            r.profondeur = metres(l.profondeur);
-            r.profondeur_verticale = metres(l.profondeur_verticale);
-            r.banquette = metres(l.banquette, l.marque == orvaline::Marque_extreme::min   ? " MIN"
-                                              : l.marque == orvaline::Marque_extreme::max ? " MAX"
-                                                                                          : "");
-            const std::string& remarque = raie.points[i].remarque;
-            r.remarque = !remarque.empty() ? QString::fromStdString(orvaline::cp1252_vers_utf8(remarque))
-                         : l.hors_tolerance ? QStringLiteral("Hors Tolerance")
-                                            : QString();
-            page.lignes.push_back(r);
-        }
+        const auto textes =
+            orvaline::textes_lignes(raie, orvaline::lignes_tableau(raie, profil.forage, raie.points[0].ht));
+        for (const orvaline::Textes_ligne& t : textes)
+            page.lignes.push_back({QString::fromStdString(t.profondeur), QString::fromStdString(t.profondeur_verticale),
+                                   QString::fromStdString(t.banquette),
+                                   QString::fromStdString(orvaline::cp1252_vers_utf8(t.remarque))});
     }
     e.mode_impression = false;
     e.dessin_complet = false;

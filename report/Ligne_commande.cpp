@@ -131,6 +131,11 @@ std::string une_ligne(std::string s) {
 
 }  // namespace
 
+int erreur_commande(std::ostream& err, const std::string& texte) {
+    err << "orvaline : " << une_ligne(texte) << "\n";
+    return ECHEC;
+}
+
 bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec);
@@ -182,15 +187,10 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
         return SUCCES;
     }
     // The report never writes over the file it reads.
-    if (o.sortie && meme_fichier(*o.sortie, o.fichier)) {
-        err << "orvaline : " << une_ligne(*o.sortie) << " : la sortie ne peut pas être le fichier de profils lu\n";
-        return ECHEC;
-    }
+    if (o.sortie && meme_fichier(*o.sortie, o.fichier))
+        return erreur_commande(err, *o.sortie + " : la sortie ne peut pas être le fichier de profils lu");
     if (o.sortie) {
-        if (const std::string e = refus_sortie(*o.sortie); !e.empty()) {
-            err << "orvaline : " << une_ligne(*o.sortie + " : " + e) << "\n";
-            return ECHEC;
-        }
+        if (const std::string e = refus_sortie(*o.sortie); !e.empty()) return erreur_commande(err, *o.sortie + " : " + e);
     }
 
     const std::filesystem::path cfg =
@@ -198,10 +198,8 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
                                                 Config::dossier_utilisateur())
                        : config;
     Rapport rapport;
-    if (const Resultat r = construire_rapport(o.fichier, cfg, rapport); !r) {
-        err << "orvaline : " << une_ligne(o.fichier + " : " + r.message) << "\n";
-        return ECHEC;
-    }
+    if (const Resultat r = construire_rapport(o.fichier, cfg, rapport); !r)
+        return erreur_commande(err, o.fichier + " : " + r.message);
     const std::string texte = o.format == "csv" ? rapport_csv(rapport) : rapport_json(rapport);
 
     if (!o.sortie) {
@@ -217,13 +215,9 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
     // The temporary copy is created exclusively beside the output (a unique name when
     // "SORTIE.tmp" is taken), so no existing file, and no file a link points to, is ever touched.
     const std::string temporaire = sortie.filename().string() + ".tmp";
-    if (const Resultat r = ecrire_atomique(sortie, texte, temporaire); !r) {
-        err << "orvaline : "
-            << une_ligne(sortie.string() + " : impossible d'écrire le rapport" +
-                         (r.message.empty() ? "" : " (" + r.message + ")"))
-            << "\n";
-        return ECHEC;
-    }
+    if (const Resultat r = ecrire_atomique(sortie, texte, temporaire); !r)
+        return erreur_commande(err, sortie.string() + " : impossible d'écrire le rapport" +
+                                        (r.message.empty() ? "" : " (" + r.message + ")"));
     return SUCCES;
 }
 

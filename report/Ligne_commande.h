@@ -11,6 +11,10 @@ namespace orvaline {
 // Folder of the running program, where "Config.cfg" is looked for first.
 std::filesystem::path dossier_programme(const char* argv0);
 
+// Writes "orvaline : <texte>" to err on one line (line ends become spaces) and returns the exit
+// status of a failed command, 2.
+int erreur_commande(std::ostream& err, const std::string& texte);
+
 // True when a and b name the same file.
 bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b);
 // Why an output file given on the command line cannot be replaced (a folder, a pipe, a device),
