@@ -39,34 +39,23 @@ struct Drapeau_temporaire {
 
 }  // namespace
 
-void Commandes_fichier::fixer_fichier(const QString& chemin) {
-    Etat_fichier& f = etat_.fichier;
-    f.chemin_fichier = absolu(chemin);
-    f.reecriture_signalee = false;
-    const QString nom = QFileInfo(chemin).fileName();
-    f.nom_fichier = nom.size() >= 4 ? nom.left(nom.size() - 4) : QString();
-    hote_.afficher_titre(QStringLiteral("Profil Laser SOLKA - ") + nom);
+void Commandes_fichier::fixer_titre() {
+    etat_.fichier.reecriture_signalee = false;
+    hote_.afficher_titre(QStringLiteral("Profil Laser SOLKA - ") + QFileInfo(etat_.fichier.chemin_fichier()).fileName());
 }
 
-bool Commandes_fichier::charger_profils() {
-    hote_.KillTimer(0);
-    hote_.KillTimer(8);
-    hote_.KillTimer(10);
-    if (!lire_tous_les_profils(etat_, hote_)) {
+bool Commandes_fichier::charger_profils(const std::optional<orvaline::Resultat>& lecture) {
+    for (int id : {ecran::depart, ecran::reglages, ecran::vue_dessus}) hote_.KillTimer(id);
+    const bool lu = lecture ? apres_lecture(etat_, hote_, *lecture) : lire_tous_les_profils(etat_, hote_);
+    if (!lu) {
         // Nothing of the file is shown: no profile of it stands in memory as a whole.
         oublier_fichier(etat_, hote_);
         return false;
     }
-    etat_.fichier.fichier_ouvert = true;
     etat_.drapeaux.barre_commandes = false;
     // A file of no profiles (none written yet, or every one deleted) stays open on the start screen.
     if (!exiger_profils(etat_, hote_)) return false;
-    hote_.SetTimer(3, 100);
-    // A table of values still shown holds the file read before: it is built on this one.
-    if (etat_.drapeaux.table_valeurs_affichee) {
-        hote_.executer_commande(commande::bascule_table_valeurs);
-        hote_.executer_commande(commande::bascule_table_valeurs);
-    }
+    hote_.SetTimer(ecran::vue_profil, 100);
     return true;
 }
 
@@ -75,7 +64,6 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
     Etat_fichier& f = etat_.fichier;
     Dialogues& d = hote_.dialogues();
     Drapeau_temporaire occupe(e.occupe);
-    e.mode_impression = false;
     e.panneau_valeurs = false;
     e.barre_commandes = false;
     e.dessin_complet = true;
@@ -87,15 +75,15 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
     }
     // The profile in memory is about to be replaced or forgotten: offer to keep its change first.
     question_si_modifie(etat_, hote_);
-    const orvaline::Resultat r = f.fichier.ouvrir(absolu(*chemin).toStdString());
-    if (!r) {
+    const orvaline::Resultat r = ouvrir_dans_etat(f, *chemin);
+    if (!f.fichier_ouvert()) {
         // The previous file is closed: nothing is open, shown or editable any more.
         d.avertissement(hote_.parent_dialogues(), texte_resultat(r, impossible_ouvrir()), impossible_ouvrir());
         oublier_fichier(etat_, hote_);
         return;
     }
-    fixer_fichier(*chemin);
-    if (!charger_profils()) return;
+    fixer_titre();
+    if (!charger_profils(r)) return;
     if (!e.fenetre_info_affichee) hote_.executer_commande(commande::informations_profil);
     if (!e.tableau_banquettes_affiche) hote_.executer_commande(commande::tableau_banquettes);
 }
@@ -104,7 +92,6 @@ void Commandes_fichier::enregistrer() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     Dialogues& d = hote_.dialogues();
-    e.mode_impression = false;
     e.panneau_valeurs = false;
     e.barre_commandes = false;
     e.dessin_complet = true;
@@ -122,10 +109,10 @@ void Commandes_fichier::enregistrer() {
     // The file is read again from the copy below: offer to keep the change first.
     question_si_modifie(etat_, hote_);
     // The open file is never its own destination, whatever the spelling or link that names it.
-    *destination = meme_fichier(*destination, f.chemin_fichier) ? f.chemin_fichier + QStringLiteral(".log")
+    *destination = meme_fichier(*destination, f.chemin_fichier()) ? f.chemin_fichier() + QStringLiteral(".log")
                                                                 : absolu(*destination);
 
-    const orvaline::Resultat r = f.fichier.copier(destination->toStdString());
+    const orvaline::Resultat r = f.fichier.copier(QFile::encodeName(*destination).toStdString());
     if (!r) {
         d.avertissement(hote_.parent_dialogues(),
                         texte_resultat(r, Messages::tr("Le fichier n'a pas pu être enregistré.")),
@@ -135,7 +122,7 @@ void Commandes_fichier::enregistrer() {
         return;
     }
     // From now on the saved copy is the open file.
-    fixer_fichier(*destination);
+    fixer_titre();
     charger_profils();
 }
 
@@ -146,10 +133,10 @@ void Commandes_fichier::vue_profils() {
     question_si_modifie(etat_, hote_);
     if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
     e.mode_edition_points = 0;
-    for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
+    for (int id : {ecran::depart, ecran::vue_profil, ecran::reglages, ecran::vue_dessus}) hote_.KillTimer(id);
     f.collection.profil_courant = 1;
     lire_profil_courant(etat_, hote_);
-    hote_.SetTimer(3, 400);
+    hote_.SetTimer(ecran::vue_profil, 400);
 }
 
 void Commandes_fichier::supprimer_profil() {
@@ -158,7 +145,7 @@ void Commandes_fichier::supprimer_profil() {
     Dialogues& d = hote_.dialogues();
     if (e.ecran_courant != ecran::vue_profil) return;
     const QString texte = Messages::tr("Effacer le profil actuel?");
-    if (d.question(hote_.parent_dialogues(), texte, texte) && f.fichier_ouvert) {
+    if (d.question(hote_.parent_dialogues(), texte, texte) && f.fichier_ouvert()) {
         const orvaline::Resultat r = f.fichier.retirer_profil(f.collection, f.collection.profil_courant);
         if (!r) {
             d.avertissement(hote_.parent_dialogues(),
@@ -166,7 +153,7 @@ void Commandes_fichier::supprimer_profil() {
                             Messages::tr("Enregistrement impossible"));
         } else if (f.collection.nb_profil == 0) {
             if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
-            hote_.KillTimer(3);
+            hote_.KillTimer(ecran::vue_profil);
             f.mesures = orvaline::Mesures_profil{};
             orvaline::Profil& p = f.collection.profil;
             p.ht_min = p.ht_max = p.hd_min = p.hd_max = p.hd_ht_min = p.hd_ht_max = 0.0f;
@@ -177,14 +164,10 @@ void Commandes_fichier::supprimer_profil() {
         } else {
             f.collection.profil_courant = 1;
             lire_profil_courant(etat_, hote_);
-            if (e.table_valeurs_affichee) {
-                hote_.executer_commande(commande::bascule_table_valeurs);
-                hote_.executer_commande(commande::bascule_table_valeurs);
-            }
         }
     }
     e.dessin_complet = true;
-    hote_.OnTimer(3);
+    hote_.OnTimer(ecran::vue_profil);
 }
 
 void Commandes_fichier::changer_profil(int pas) {
@@ -197,13 +180,9 @@ void Commandes_fichier::changer_profil(int pas) {
     if (pas < 0) k = (k <= 1) ? n : k - 1;
     else k = (k >= n) ? 1 : k + 1;
     lire_profil_courant(etat_, hote_);
-    if (e.table_valeurs_affichee) {
-        hote_.executer_commande(commande::bascule_table_valeurs);
-        hote_.executer_commande(commande::bascule_table_valeurs);
-    }
     e.dessin_complet = true;
-    hote_.OnTimer(3);
-    hote_.SetTimer(3, 500);
+    hote_.OnTimer(ecran::vue_profil);
+    hote_.SetTimer(ecran::vue_profil, 500);
 }
 
 void Commandes_fichier::precedent() { changer_profil(-1); }

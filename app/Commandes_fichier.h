@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "Resultat.h"
+
 class Hote_fenetre;
 struct Etat_application;
 
@@ -20,9 +22,11 @@ public:
     void suivant();          // 32803
 
 private:
-    // Every profile read once, then profile 1; the profile view starts. False when a read failed.
-    bool charger_profils();
-    void fixer_fichier(const QString& chemin);
+    // Every profile read once (or the outcome of that reading when given), then profile 1; the
+    // profile view starts. False when a read failed.
+    bool charger_profils(const std::optional<orvaline::Resultat>& lecture = std::nullopt);
+    // The window's title names the open file.
+    void fixer_titre();
     void changer_profil(int pas);
 
     Etat_application& etat_;

@@ -19,6 +19,8 @@
 #include "Ecrans_secondaires.h"
 #include "Effacement.h"
 #include "Entree_fenetre.h"
+#include "Figures_profil.h"
+#include "Sans_profil.h"
 #include "Messages.h"
 #include "Lecture_profil.h"
 #include "Passe_ecran.h"
@@ -100,7 +102,6 @@ bool ORVALINEDlg::demarrer(const std::optional<QString>& fichier) {
     f.collection.profil_courant = 1;
     e.ecran_courant = ecran::depart;
     c.pointeur_x = c.pointeur_y = 0;
-    e.info_fermee = e.tableau_ferme = false;
     etat_.ressources.charger_bitmaps_demarrage(c.largeur_ecran);
     e.occupe = false;
     f.collection.profil.forage.distance = 0.0f;
@@ -108,7 +109,6 @@ bool ORVALINEDlg::demarrer(const std::optional<QString>& fichier) {
     f.collection.profil.forage.pourcentage = 15;
 
     Ecran_depart::entrer(etat_, *this);
-    e.mode_impression = false;
     e.trou_saisi_bas = e.trou_saisi_haut = false;
     e.barre_commandes = false;
 
@@ -149,27 +149,13 @@ void ORVALINEDlg::OnTimer(int n) {
 
     if (e.demande_rafraichir && !e.table_valeurs_affichee) {
         e.demande_rafraichir = false;
-        SetTimer(3, 50);
+        SetTimer(ecran::vue_profil, 50);
         if (e.init_terminee) activateWindow();
-        if (e.tableau_banquettes_affiche) {
-            OnTableauBanquettes();
-            OnTableauBanquettes();
-        }
         e.maintien_vue = 1;
     }
     if (e.demande_appliquer_tous) {
         e.demande_appliquer_tous = false;
         servir_appliquer_tous();
-    }
-    if (e.info_fermee) {
-        e.info_fermee = false;
-        e.fenetre_info_affichee = false;
-        menu_->cocher(commande::informations_profil, false);
-    }
-    if (e.tableau_ferme) {
-        e.tableau_ferme = false;
-        e.tableau_banquettes_affiche = false;
-        menu_->cocher(commande::tableau_banquettes, false);
     }
 
     if (n == ecran::depart || n == ecran::vue_profil || n == ecran::reglages || n == ecran::vue_dessus)
@@ -183,44 +169,36 @@ void ORVALINEDlg::OnTimer(int n) {
     zone_->update();
 }
 
+void ORVALINEDlg::redessiner(int n) {
+    etat_.drapeaux.dessin_complet = true;
+    OnTimer(n);
+}
+
 void ORVALINEDlg::passe_ecran(int n, const Effacement& effacement) {
     if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee) setFocus();
     const Suite_vue suite = executer_passe(etat_, *ecrans_, n, effacement, zone_->canvas(), zone_->size());
     if (n == ecran::vue_profil) {
         suivre_passe_profil(suite, etat_, *this);
-        commandes_dialogues_->apres_passe_vue();
+        // The pass moves the cursor's figures, which the information window shows.
+        commandes_dialogues_->suivre_profil();
     }
 }
 
 void ORVALINEDlg::servir_appliquer_tous() {
     const Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
-    orvaline::Selection_appliquer s;
-    s.distance = e.appliquer_distance;
-    s.angle = e.appliquer_angle;
-    s.profondeur = e.appliquer_profondeur;
-    s.banquette = e.appliquer_banquette;
-    s.pourcentage = e.appliquer_pourcentage;
-    s.bourrage = e.appliquer_bourrage;
+    const orvaline::Selection_appliquer& s = e.selection;
     const orvaline::Parametres_passe pp{zone_->width(), zone_->height(), e.mode_edition_points != 0,
-                                        e.table_valeurs_affichee, e.mode_impression};
+                                        e.table_valeurs_affichee, false};
     const orvaline::Resultat r = orvaline::appliquer_a_tous(f.fichier, f.collection, f.config, f.mesures,
                                                             etat_.vue.reperes, pp, s);
     if (!r)
         dialogues_->avertissement(this, QString::fromStdString(r.message),
                                   Messages::tr("Enregistrement impossible"));
+    // Profile 1 is current now, with its new values: every window shows it.
     profil_lu();
     etat_.drapeaux.dessin_complet = true;
-    SetTimer(3, 100);
-    // Profile 1 is current now, with its new values: the tables show it.
-    if (etat_.drapeaux.tableau_banquettes_affiche) {
-        OnTableauBanquettes();
-        OnTableauBanquettes();
-    }
-    if (etat_.drapeaux.table_valeurs_affichee) {
-        table_valeurs_->basculer();
-        table_valeurs_->basculer();
-    }
+    SetTimer(ecran::vue_profil, 100);
 }
 
 // ---------------------------------------------------------------- commands
@@ -279,7 +257,28 @@ void ORVALINEDlg::proposer_enregistrement() {
 
 void ORVALINEDlg::OnInformationsProfil() { commandes_dialogues_->informations_profil(); }
 
-void ORVALINEDlg::profil_lu() { commandes_dialogues_->profil_lu(); }
+void ORVALINEDlg::profil_lu() {
+    profil_change();
+    // A profile read: the information window starts again (place, selection) on its figures.
+    commandes_dialogues_->profil_lu();
+}
+
+void ORVALINEDlg::profil_change() {
+    // A window's refresh never reads a profile into the state; this guard only keeps a nested
+    // notification from refreshing the windows twice.
+    if (changement_en_cours_) return;
+    changement_en_cours_ = true;
+    Etat_fichier& f = etat_.fichier;
+    if (profils_disponibles(etat_)) orvaline::calculer_figures(f.collection, f.mesures);
+    else f.mesures = orvaline::Mesures_profil{};
+    commandes_dialogues_->suivre_profil();
+    table_valeurs_->suivre_profil();
+    tableau_banquettes_->suivre_profil();
+    // The menu's check marks follow the windows.
+    menu_->cocher(commande::informations_profil, etat_.drapeaux.fenetre_info_affichee);
+    menu_->cocher(commande::tableau_banquettes, etat_.drapeaux.tableau_banquettes_affiche);
+    changement_en_cours_ = false;
+}
 void ORVALINEDlg::OnTableauBanquettes() { tableau_banquettes_->commande(); }
 
 // ---------------------------------------------------------------- window events

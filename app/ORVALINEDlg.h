@@ -56,6 +56,7 @@ public:
     bool timer_actif(int id) const override;
     // The common tick: serves the requests, erases, then runs the pass of screen n.
     void OnTimer(int n) override;
+    void redessiner(int n) override;
     void executer_commande(int id) override { OnCommand(id); }
     void quitter() override;
     QSize taille_client() const override;
@@ -65,6 +66,7 @@ public:
     QWidget* parent_dialogues() override { return this; }
     void afficher_titre(const QString& titre) override { setWindowTitle(titre); }
     void profil_lu() override;
+    void profil_change() override;
 
     // ---- Commands ----
     void OnCommand(int id);
@@ -111,4 +113,5 @@ private:
     Bouton_invisible* bouton_precedent_ = nullptr;
     Bouton_invisible* bouton_suivant_ = nullptr;
     bool quitte_ = false;
+    bool changement_en_cours_ = false;
 };

@@ -10,6 +10,7 @@
 #include "Ecran_profil.h"
 #include "Effacement.h"
 #include "Etat_application.h"
+#include "Lecture_profil.h"
 #include "Fichier_genere.h"
 
 namespace {
@@ -30,8 +31,7 @@ struct Vue_ouverte {
         e.cadre.largeur_fenetre = client.width();
         e.fichier.config = orvaline::Config(fichier.dossier() / "Config.cfg");
         Etat_fichier& f = e.fichier;
-        ok = f.fichier.ouvrir(fichier.chemin()) && f.fichier.lire_tous(f.collection, f.config);
-        f.fichier_ouvert = ok;
+        ok = ouvrir_dans_etat(f, QString::fromStdString(fichier.chemin().string())).ok();
         e.vue.reperes.curseur_y = 400;
     }
 };
@@ -51,7 +51,7 @@ void BM_Profil_suivant_dessine(benchmark::State& state) {
         if (!e.fichier.fichier.lire_profil(c, e.fichier.config)) state.SkipWithError("lecture");
         Ecran_profil::preparer(e, client);
         QPainter p(&image);
-        Ecran_profil::dessiner(p, {e, effacement, client}, client);
+        Ecran_profil::dessiner(p, {e.vue.plan, e.ressources, effacement}, client);
     }
     benchmark::DoNotOptimize(image.constBits());
 }
@@ -63,13 +63,12 @@ void BM_Vue_page_A4_300dpi(benchmark::State& state) {
     Vue_ouverte v;
     if (!v.ok) state.SkipWithError("ouverture");
     Etat_application& e = *v.etat;
-    e.drapeaux.mode_impression = true;
-    Ecran_profil::preparer(e, client);
+    Ecran_profil::preparer(e, client, orvaline::Disposition_vue::impression);
     QImage page(2480, 3508, QImage::Format_RGB32);
     page.fill(Qt::white);
     for (auto _ : state) {
         QPainter p(&page);
-        Ecran_profil::dessiner(p, {e, Effacement::tout(client), client}, page.size());
+        Ecran_profil::dessiner(p, {e.vue.plan, e.ressources, Effacement::tout(client)}, page.size());
     }
     benchmark::DoNotOptimize(page.constBits());
 }

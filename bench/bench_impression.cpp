@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Etat_application.h"
+#include "Lecture_profil.h"
 #include "Fichier_genere.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
@@ -23,9 +24,7 @@ void BM_Imprimer_99_profils_pdf(benchmark::State& state) {
     orvaline::preparer_sans_fenetre(e, client);
     e.fichier.config = orvaline::Config(fichier.dossier() / "Config.cfg");
     Etat_fichier& f = e.fichier;
-    f.fichier_ouvert = f.fichier.ouvrir(fichier.chemin()) && f.fichier.lire_tous(f.collection, f.config);
-    if (!f.fichier_ouvert) state.SkipWithError("ouverture");
-    f.chemin_fichier = QString::fromStdString(fichier.chemin().string());
+    if (!ouvrir_dans_etat(f, QString::fromStdString(fichier.chemin().string()))) state.SkipWithError("ouverture");
 
     Hote_sans_fenetre hote(client);
     Impression impression(e, hote);

@@ -64,12 +64,18 @@ void CTableau_Profil::remplir() {
     }
 }
 
+void CTableau_Profil::suivre_profil() {
+    valeurs_->clear();
+    remarques_->clear();
+    remplir();
+}
+
 void CTableau_Profil::fermer_sur_demande() {
     sur_demande_ = true;
     close();
 }
 
 void CTableau_Profil::closeEvent(QCloseEvent* e) {
-    if (!sur_demande_) etat_.drapeaux.tableau_ferme = true;
+    if (!sur_demande_) emit fermee_par_operateur();
     e->accept();
 }

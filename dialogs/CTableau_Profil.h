@@ -1,7 +1,7 @@
 #pragma once
 // The bench table ("Tableau des Banquettes"): a modeless window beside the main window that lists
 // the depth along the hole, the vertical depth, the burden and the remark of every point of the
-// displayed profile. Built anew at each opening; a refresh is a close followed by an opening.
+// displayed profile, and follows every change of it.
 
 #include <QDialog>
 
@@ -20,6 +20,9 @@ public:
     // after which the window is no longer marked shown by that command itself.
     void fermer_sur_demande();
 
+    // The profile or the file changed: the rows show it now.
+    void suivre_profil();
+
     Liste_rapport* liste_valeurs() const { return valeurs_; }
     Liste_rapport* liste_remarques() const { return remarques_; }
 
@@ -29,8 +32,11 @@ public:
     // main window's client width, SW x SH the screen and B the bottom of the information window.
     static QRect placement(int largeur_client_principal, QSize ecran, const QRect& fenetre_info);
 
+signals:
+    // Closed by the operator (the close box or Escape), not by the bench table command.
+    void fermee_par_operateur();
+
 protected:
-    // The close box (or Escape): the main window learns it at its next tick (tableau_ferme).
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -32,6 +32,11 @@ void Commandes_dialogues::informations_profil() {
     // A new window for each opening.
     delete info_.data();
     info_ = new Profil_info(etat_, hote_, nullptr, hote_.parent_dialogues());
+    // Closed by the operator: the menu item is unchecked at once.
+    QObject::connect(info_, &Profil_info::fermee_par_operateur, info_, [this] {
+        etat_.drapeaux.fenetre_info_affichee = false;
+        hote_.cocher_menu(commande::informations_profil, false);
+    });
     info_->initialiser();
     info_->show();
     hote_.activer();
@@ -42,7 +47,7 @@ void Commandes_dialogues::profil_lu() {
     if (info_) info_->initialiser();
 }
 
-void Commandes_dialogues::apres_passe_vue() {
+void Commandes_dialogues::suivre_profil() {
     if (info_ && info_->isVisible()) info_->afficher_lignes();
 }
 
@@ -74,23 +79,19 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
         return;
     }
     Drapeaux_ecran& d = etat_.drapeaux;
-    d.appliquer_distance = selection.distance;
-    d.appliquer_angle = selection.angle;
-    d.appliquer_profondeur = selection.profondeur;
-    d.appliquer_banquette = selection.banquette;
-    d.appliquer_pourcentage = selection.pourcentage;
-    d.appliquer_bourrage = selection.bourrage;
+    d.selection = selection;
     // The values for all profiles are those typed, taken before the hole is stored.
     copie = orvaline::Valeurs_appliquees::depuis(c, f.mesures);
     orvaline::Saisie_forage::ranger_trou(c);
 
+    hote_.profil_change();
     if (info_ && info_->isVisible()) info_->rafraichir();
     if (d.ecran_courant == ecran::vue_profil) {
         d.dessin_complet = true;
         hote_.OnTimer(ecran::vue_profil);
     }
     const QString question = Messages::tr("Appliquer ces paramètres à tout les profils?");
-    if (!c.profil_modifie || !f.fichier_ouvert ||
+    if (!c.profil_modifie || !f.fichier_ouvert() ||
         !hote_.dialogues().question(hote_.parent_dialogues(), question, question)) {
         forage_ouvert_ = false;
         return;
@@ -108,7 +109,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
     selection.diametre = true;  // every hole gets the diameter
     const QSize taille = hote_.taille_client();
     const orvaline::Parametres_passe pp{taille.width(), taille.height(), d.mode_edition_points != 0,
-                                        d.table_valeurs_affichee, d.mode_impression};
+                                        d.table_valeurs_affichee, false};
     const orvaline::Resultat r =
         orvaline::appliquer_a_tous(f.fichier, c, f.config, f.mesures, etat_.vue.reperes, pp, selection, copie);
     if (!r)

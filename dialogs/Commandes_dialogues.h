@@ -25,9 +25,8 @@ public:
     void informations_profil();
     // The reader's step after every read: the open information window starts again.
     void profil_lu();
-    // After a profile-view pass: the open window shows the figures just computed, not those of
-    // the pass before (another profile's after a read).
-    void apres_passe_vue();
+    // The profile or the file changed: the open information window shows it now.
+    void suivre_profil();
     // 32775: the drilling values, then, when something changed, the offer to apply them to all
     // profiles. Cancel leaves the values as they were.
     void reglage_forage(const Conduite<CLASSML1>& conduite = {});

@@ -82,24 +82,22 @@ Profil_info::Profil_info(Etat_application& etat, Hote_fenetre& hote, orvaline::M
 Profil_info::~Profil_info() = default;
 
 bool& Profil_info::selection(Ligne_reglable l) {
-    Drapeaux_ecran& d = etat_.drapeaux;
+    orvaline::Selection_appliquer& s = etat_.drapeaux.selection;
     switch (l) {
-    case Ligne_reglable::bourrage: return d.appliquer_bourrage;
-    case Ligne_reglable::angle: return d.appliquer_angle;
-    case Ligne_reglable::banquette: return d.appliquer_banquette;
-    case Ligne_reglable::distance: return d.appliquer_distance;
+    case Ligne_reglable::bourrage: return s.bourrage;
+    case Ligne_reglable::angle: return s.angle;
+    case Ligne_reglable::banquette: return s.banquette;
+    case Ligne_reglable::distance: return s.distance;
     case Ligne_reglable::surprofondeur: break;
     }
-    return d.appliquer_profondeur;
+    return s.profondeur;
 }
 
 void Profil_info::initialiser() {
     const QRect& rc = etat_.cadre.rect_client;
     move(rc.x() + rc.width() + 20, rc.y() + 6);
     etat_.cadre.rect_fenetre_info = frameGeometry();
-    Drapeaux_ecran& d = etat_.drapeaux;
-    d.appliquer_bourrage = d.appliquer_pourcentage = d.appliquer_banquette = false;
-    d.appliquer_distance = d.appliquer_profondeur = d.appliquer_angle = false;
+    etat_.drapeaux.selection = orvaline::Selection_appliquer{};
     for (QCheckBox* c : cases_) c->setChecked(false);
     rafraichir();
 }
@@ -124,6 +122,7 @@ void Profil_info::appuyer(Ligne_reglable ligne, bool plus) {
                                   maintien_->plus, maintien_->premier);
             maintien_->premier = false;
             rafraichir();
+            hote_.profil_change();
         },
         [b] { return b->isDown(); });
 }
@@ -145,6 +144,7 @@ void Profil_info::relacher() {
     cases_[indice(ligne)]->setChecked(true);
     etat_.drapeaux.demande_rafraichir = true;
     rafraichir();
+    hote_.profil_change();
 }
 
 void Profil_info::afficher_lignes() {
@@ -165,8 +165,8 @@ QCheckBox* Profil_info::case_selection(Ligne_reglable ligne) const { return case
 
 void Profil_info::fermer() {
     relacher();
-    etat_.drapeaux.info_fermee = true;
     hide();
+    emit fermee_par_operateur();
 }
 
 void Profil_info::closeEvent(QCloseEvent* e) {

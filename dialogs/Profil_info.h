@@ -48,6 +48,10 @@ public:
 
     static constexpr int nb_reglables = 5;
 
+signals:
+    // Closed by the operator (the close box or Escape).
+    void fermee_par_operateur();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;  // Escape

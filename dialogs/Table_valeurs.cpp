@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "Calcul_mesures.h"
+#include "Figures_profil.h"
+#include "Liste_trous.h"
 #include "Commandes.h"
 #include "Cp1252.h"
 #include "Etat_application.h"
@@ -51,7 +53,7 @@ Liste_rapport* Table_valeurs::liste(int id) const {
 
 void Table_valeurs::commande() {
     const Etat_fichier& f = etat_.fichier;
-    if (f.collection.profil_modifie && f.fichier_ouvert) {
+    if (f.collection.profil_modifie && f.fichier_ouvert()) {
         const bool ouverture = !etat_.drapeaux.table_valeurs_affichee;
         // Opening writes a changed profile: after Cancel the change is dropped instead.
         if (!question_modifie(etat_, hote_) && ouverture) lire_profil_courant(etat_, hote_);
@@ -68,8 +70,6 @@ void Table_valeurs::basculer() {
         for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
         e.dessin_complet = true;
         hote_.OnTimer(ecran::vue_profil);
-        // Without a file the view shows the profile in memory, and nothing is written.
-        f.fichier_ouvert = f.fichier.fichier_ouvert();
         hote_.SetTimer(ecran::vue_profil, 400);
     }
     if (e.table_valeurs_affichee) fermer();
@@ -107,33 +107,27 @@ void Table_valeurs::ouvrir() {
     Etat_fichier& f = etat_.fichier;
     e.table_valeurs_affichee = true;
     e.dessin_complet = false;
-    bool ecrit = true;
-    if (f.collection.profil_modifie && f.fichier_ouvert) ecrit = ecrire_profil_courant(etat_, hote_);
+    if (f.collection.profil_modifie && f.fichier_ouvert()) ecrire_profil_courant(etat_, hote_);
 
     const QSize client = hote_.taille_client();
     const int W = client.width(), H = client.height();
-    QWidget* parent = zone_;
-    int haut = 150, bas = H;  // print layout: the lists on the client area, no tabs
-    if (!e.mode_impression) {
-        onglets_ = new QWidget(zone_);
-        onglets_->setObjectName(QStringLiteral("onglets_%1").arg(id_onglets));
-        onglets_->setGeometry(rect_bords(0, 127, W, H));
-        onglets_->setAutoFillBackground(true);
-        // The keys still reach the main window through it.
-        onglets_->setFocusPolicy(Qt::StrongFocus);
-        barre_ = new QTabBar(onglets_);
-        barre_->setFocusPolicy(Qt::NoFocus);
-        barre_->setExpanding(false);
-        barre_->setStyleSheet(QStringLiteral("QTabBar::tab { width: 110px; }"));
-        barre_->addTab(tr("Tableau"));
-        barre_->addTab(tr("Forage"));
-        barre_->addTab(tr("Liste"));
-        barre_->setGeometry(0, 0, W, 28);
-        connect(barre_, &QTabBar::currentChanged, this, &Table_valeurs::changer_onglet);
-        parent = onglets_;
-        haut = 30;
-        bas = H - 135;
-    }
+    onglets_ = new QWidget(zone_);
+    onglets_->setObjectName(QStringLiteral("onglets_%1").arg(id_onglets));
+    onglets_->setGeometry(rect_bords(0, 127, W, H));
+    onglets_->setAutoFillBackground(true);
+    // The keys still reach the main window through it.
+    onglets_->setFocusPolicy(Qt::StrongFocus);
+    barre_ = new QTabBar(onglets_);
+    barre_->setFocusPolicy(Qt::NoFocus);
+    barre_->setExpanding(false);
+    barre_->setStyleSheet(QStringLiteral("QTabBar::tab { width: 110px; }"));
+    barre_->addTab(tr("Tableau"));
+    barre_->addTab(tr("Forage"));
+    barre_->addTab(tr("Liste"));
+    barre_->setGeometry(0, 0, W, 28);
+    connect(barre_, &QTabBar::currentChanged, this, &Table_valeurs::changer_onglet);
+    QWidget* parent = onglets_;
+    const int haut = 30, bas = H - 135;
     valeurs_ = creer_liste(id_valeurs, parent, rect_bords(2, haut, 520, bas), true);
     remarques_ = creer_liste(id_remarques, parent, rect_bords(522, haut, W - 2, bas), true);
     forage_ = creer_liste(id_forage, parent, rect_bords(2, haut, W - 2, bas), false);
@@ -141,14 +135,14 @@ void Table_valeurs::ouvrir() {
     QPalette blanc = valeurs_->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     valeurs_->setPalette(blanc);
-    if (onglets_) onglets_->show();
+    onglets_->show();
 
     remarques_->fin_edition = [this](int ligne, const QString& texte) { fin_edition_remarque(ligne, texte); };
     connect(remarques_, &Liste_rapport::clic_entete, this, [this](int) { clic_entete_remarques(); });
 
     remplir_tableau();
     remplir_forage();
-    remplir_liste(f.fichier_ouvert && ecrit);
+    remplir_liste();
 }
 
 void Table_valeurs::remplir_tableau() {
@@ -156,7 +150,7 @@ void Table_valeurs::remplir_tableau() {
                                 {tr("Banquette-Théorique"), 130}});
     remarques_->definir_colonnes({{tr("Remarques"), hote_.taille_client().width() - 522}});
     const orvaline::Profil& p = etat_.fichier.collection.profil;
-    const auto textes = orvaline::textes_lignes(p.raie1(), orvaline::lignes_tableau(p.raie1(), p.forage, p.ht_max));
+    const auto textes = orvaline::textes_tableau(p, p.ht_max);
     for (const orvaline::Textes_ligne& t : textes) {
         valeurs_->ajouter_ligne({QString::fromStdString(t.profondeur), QString::fromStdString(t.profondeur_verticale),
                                  QString::fromStdString(t.banquette), QString::fromStdString(t.ecart_theorique)});
@@ -174,6 +168,9 @@ void Table_valeurs::remplir_forage() {
     const orvaline::Entree_trou& t = c.table_trous[orvaline::Etat_collection::trou_valide(h)];
     const orvaline::Mesures_profil& m = etat_.fichier.mesures;
     const QString a = tr(" à ");
+    // Without a hole (no burden at the crest) there is no burden figure.
+    const bool trou = orvaline::a_un_trou(p);
+    const auto si = [trou](const QString& v) { return trou ? v : QString::fromLatin1(orvaline::SANS_VALEUR); };
     const std::pair<QString, QString> lignes[] = {
         {tr("Numéro"), QString::number(h)},
         {tr("Banquette au sommet"), metres(t.distance)},
@@ -183,54 +180,37 @@ void Table_valeurs::remplir_forage() {
         {tr("Profondeur"), metres(t.profondeur)},
         {tr("Profondeur verticale"), metres(orvaline::profondeur_verticale(t.profondeur, p.forage.angle))},
         {tr("Hauteur de bourrage"), metres(p.forage.bourrage)},
-        {tr("Surface de profil"), metres(m.surface_profil) + QStringLiteral("²")},
-        {tr("Banquette mini"), metres(m.banquette_min) + a + metres(m.position_min)},
-        {tr("Banquette maxi"), metres(m.banquette_max) + a + metres(m.position_max)},
-        {tr("Banquette moyenne"), metres(m.banquette_moyenne)},
-        {tr("Banquette au pied"), metres(m.banquette_pied)},
+        {tr("Surface de profil"), si(metres(m.surface_profil) + QStringLiteral("²"))},
+        {tr("Banquette mini"), si(metres(m.banquette_min) + a + metres(m.position_min))},
+        {tr("Banquette maxi"), si(metres(m.banquette_max) + a + metres(m.position_max))},
+        {tr("Banquette moyenne"), si(metres(m.banquette_moyenne))},
+        {tr("Banquette au pied"), si(metres(m.banquette_pied))},
         {tr("Banquette théorique"), metres(p.forage.banquette) + QStringLiteral("-%1%").arg(p.forage.pourcentage)},
         {tr("Hauteur Front"), metres(p.ht_max)},
     };
     for (const auto& [nom, valeur] : lignes) forage_->ajouter_ligne({nom, valeur}, true);
 }
 
-void Table_valeurs::remplir_liste(bool relire) {
+void Table_valeurs::remplir_liste() {
     profils_->definir_colonnes({{tr("N°"), 30}, {tr("Banquette"), 80}, {tr("Profondeur"), 80},
                                 {tr("Profondeur verticale"), 130}, {tr("SurProfondeur"), 100}, {tr("Angle"), 50}});
-    Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
-    orvaline::Etat_collection& c = f.collection;
-    const int garde = c.profil_courant;
-    const bool banquettes = e.tableau_banquettes_affiche;
-    if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
-
-    // The profiles carry the hole numbers; each hole's values are those its last read stored.
-    // Without a file (or with an edit the file could not take) the tables are taken as they
-    // stand: reading would replace the profile in memory.
-    const int n = std::min(c.nb_profil, static_cast<int>(c.trou_du_profil.size()) - 1);
-    const QString surprofondeur = metres(f.mesures.surprofondeur);
-    for (int k = 1; k <= n; ++k) {
-        if (relire) {
-            c.profil_courant = k;
-            lire_profil_courant(etat_, hote_);
-        }
-        const int h = c.trou_du_profil[static_cast<std::size_t>(k)];
-        if (h == 0) continue;
-        const orvaline::Entree_trou& t = c.table_trous[orvaline::Etat_collection::trou_valide(h)];
-        const double verticale = orvaline::profondeur_verticale(t.profondeur, t.angle);
-        profils_->ajouter_ligne({QString::number(h), metres(t.distance), metres(t.profondeur), metres(verticale),
-                                 surprofondeur, degres(t.angle)},
+    // Read into a copy: the profile shown, its edits and the windows that follow it stay as they are.
+    for (const orvaline::Ligne_liste& l : orvaline::lignes_liste(f.fichier, f.collection, f.config)) {
+        const orvaline::Entree_trou& t = l.valeurs;
+        profils_->ajouter_ligne({QString::number(l.trou), metres(t.distance), metres(t.profondeur),
+                                 metres(l.profondeur_verticale), metres(l.surprofondeur), degres(t.angle)},
                                 true);
     }
+}
 
-    e.mode_impression = false;
-    if (relire) {
-        c.profil_courant = garde;
-        lire_profil_courant(etat_, hote_);
-        e.dessin_complet = true;
-    }
-    if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
-    if (onglets_) onglets_->setFocus();
+void Table_valeurs::suivre_profil() {
+    if (!etat_.drapeaux.table_valeurs_affichee || !valeurs_) return;
+    for (Liste_rapport* l : {valeurs_, remarques_, forage_, profils_})
+        if (l) l->clear();
+    remplir_tableau();
+    remplir_forage();
+    remplir_liste();
 }
 
 void Table_valeurs::changer_onglet(int onglet) {
@@ -257,10 +237,7 @@ void Table_valeurs::fin_edition_remarque(int ligne, const QString& texte) {
     // Not written: the edit stays pending, to be offered again before the profile is left.
     if (!ecrire_profil_courant(etat_, hote_)) f.collection.profil_modifie = true;
     // The bench table shows the remarks too.
-    if (etat_.drapeaux.tableau_banquettes_affiche) {
-        hote_.executer_commande(commande::tableau_banquettes);
-        hote_.executer_commande(commande::tableau_banquettes);
-    }
+    hote_.profil_change();
 }
 
 void Table_valeurs::clic_entete_remarques() {

@@ -37,6 +37,8 @@ public:
     QTabBar* barre_onglets() const { return barre_; }
     Liste_rapport* liste(int id) const;
 
+    // The profile or the file changed: the open table's three pages show it now. Writes nothing.
+    void suivre_profil();
     // Tab change: 0 "Tableau", 1 "Forage", any other "Liste".
     void changer_onglet(int onglet);
     // End of a remark edit on row ligne: the text, cleaned, is shown, stored in the point and
@@ -51,8 +53,7 @@ private:
     Liste_rapport* creer_liste(int id, QWidget* parent, const QRect& rect, bool active);
     void remplir_tableau();
     void remplir_forage();
-    // Re-reads every profile when ecrit is set (the profile in memory is in the file).
-    void remplir_liste(bool relire);
+    void remplir_liste();
 
     Etat_application& etat_;
     Hote_fenetre& hote_;

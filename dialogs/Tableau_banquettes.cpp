@@ -6,9 +6,12 @@
 
 Tableau_banquettes::~Tableau_banquettes() { delete fenetre_.data(); }
 
+void Tableau_banquettes::suivre_profil() {
+    if (etat_.drapeaux.tableau_banquettes_affiche && fenetre_) fenetre_->suivre_profil();
+}
+
 void Tableau_banquettes::commande() {
     Drapeaux_ecran& e = etat_.drapeaux;
-    e.tableau_ferme = false;
     if (e.tableau_banquettes_affiche) {
         e.tableau_banquettes_affiche = false;
         hote_.cocher_menu(commande::tableau_banquettes, false);
@@ -18,6 +21,11 @@ void Tableau_banquettes::commande() {
     }
     e.tableau_banquettes_affiche = true;
     fenetre_ = new CTableau_Profil(etat_, hote_.parent_dialogues(), hote_.taille_client());
+    // Closed by the operator: the menu item is unchecked at once.
+    QObject::connect(fenetre_, &CTableau_Profil::fermee_par_operateur, fenetre_, [this] {
+        etat_.drapeaux.tableau_banquettes_affiche = false;
+        hote_.cocher_menu(commande::tableau_banquettes, false);
+    });
     fenetre_->show();
     fenetre_->lower();
     hote_.activer();

@@ -1,6 +1,6 @@
 #pragma once
 // The bench table command (32800, F8, "Tableau de banquettes"): opens the bench table when it is
-// not shown, closes it when it is; run twice in a row it rebuilds the window on the current profile.
+// not shown, closes it when it is; the window follows every change of the profile.
 
 #include <QPointer>
 
@@ -17,6 +17,8 @@ public:
     Tableau_banquettes& operator=(const Tableau_banquettes&) = delete;
 
     void commande();
+    // The profile or the file changed: the open window shows it now.
+    void suivre_profil();
     // The window the command opened last, while it exists.
     CTableau_Profil* fenetre() const { return fenetre_; }
 

@@ -19,6 +19,8 @@ struct Selection_appliquer {
     bool pourcentage = false;
     bool bourrage = false;
     bool diametre = false;  // the drilling-values dialog gives every hole its diameter
+
+    bool operator==(const Selection_appliquer&) const = default;
 };
 
 // Snapshot of the values of the profile shown, taken before the batch starts.

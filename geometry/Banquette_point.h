@@ -18,6 +18,8 @@ struct Banquette_point {
     double b = 0.0;  // burden c * T
     double p = 0.0;  // position along the hole: d / c + s * T
     bool au_dessus_fond = false;  // above the hole bottom by more than EGALITE: counts for min and max
+
+    bool operator==(const Banquette_point&) const = default;
 };
 
 // The one formula that the view, the tables, the bench table and the printouts share.

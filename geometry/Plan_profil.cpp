@@ -3,6 +3,7 @@
 #include "Angle_forage.h"
 #include "Calcul_mesures.h"
 #include "Echelle_vue.h"
+#include "Figures_profil.h"
 #include "Recherche_face.h"
 
 namespace orvaline {
@@ -22,6 +23,8 @@ Plan_profil disposer_profil(Etat_collection& etat, Mesures_profil& m, Reperes_vu
 
     limiter_angle(etat);
     calculer_profondeurs(f, profil.ht_max, m);
+    // Without a hole no burden figure stands, not even the profile's shown before.
+    if (!a_un_trou(profil)) effacer_banquettes(m);
 
     const Echelle_vue e = calculer_echelle(profil, hc);
     vue.echelle = e.echelle;

@@ -31,6 +31,8 @@ struct Reperes_vue {
     int curseur_y = 0;                  // bounded by the pass to the rows of the face
     int repere_surprofondeur_y = 0;
     Positions_trou trou;
+
+    bool operator==(const Reperes_vue&) const = default;
 };
 
 // What one profile-view pass draws, in screen pixels of the client size it was laid out for.
@@ -43,6 +45,8 @@ struct Plan_profil {
     bool trou_dessine = false;          // distance > 0 outside point-editing mode
     bool curseur_perpendiculaire = false;  // the cursor's distance to the hole is drawn
     std::vector<Banquette_point> banquettes;  // per point of scan line 1 when the burdens were computed
+
+    bool operator==(const Plan_profil&) const = default;
 };
 
 // One pass: limits the angle (stored back into the hole's entry), computes the subdrilling with

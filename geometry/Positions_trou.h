@@ -10,6 +10,8 @@ struct Positions_trou {
     int x_tete_trou = 0, y_tete_trou = 0;  // collar, bounded to 0..W and 127..hauteur_client
     int x_pied_trou = 0, y_pied_trou = 0;  // bottom, bounded the same way
     int x_bourrage = 0, y_bourrage = 0;    // bottom of the stemming, not bounded
+
+    bool operator==(const Positions_trou&) const = default;
 };
 
 // H is the face height (HT_0 once scan line 1 is drawn); (ht0, hd0) the first point of scan line 1.

@@ -1,5 +1,6 @@
 #include "Textes_forage.h"
 
+#include "Figures_profil.h"
 #include "Format_nombres.h"
 
 namespace orvaline {
@@ -16,22 +17,26 @@ std::string texte_tolerance(int pourcentage, float banquette) {
 std::array<std::string, NB_LIGNES_INFO> lignes_info(const Etat_collection& etat, const Mesures_profil& m) {
     const Profil& p = etat.profil;
     const Valeurs_forage& f = p.forage;
+    // Without drilling values the hole fields hold another profile's hole, and without a hole
+    // there is no burden: those lines show no figure.
+    const bool forage = p.avec_forage, trou = a_un_trou(p);
+    const auto si = [](bool oui, const std::string& texte) { return oui ? texte : std::string(SANS_VALEUR); };
     return {
         "Numéro du profil \t\t: " + std::to_string(etat.profil_courant),
-        "Banquette minimum \t\t: " + texte_metres(m.banquette_min) + " à " + texte_metres(m.position_min),
-        "Banquette maximum \t\t: " + texte_metres(m.banquette_max) + " à " + texte_metres(m.position_max),
-        "Banquette moyenne \t\t: " + texte_metres(m.banquette_moyenne),
-        "Surface de profil \t\t: " + fixe(m.surface_profil, 2) + "m²",
+        "Banquette minimum \t\t: " + si(trou, texte_metres(m.banquette_min) + " à " + texte_metres(m.position_min)),
+        "Banquette maximum \t\t: " + si(trou, texte_metres(m.banquette_max) + " à " + texte_metres(m.position_max)),
+        "Banquette moyenne \t\t: " + si(trou, texte_metres(m.banquette_moyenne)),
+        "Surface de profil \t\t: " + si(trou, fixe(m.surface_profil, 2) + "m²"),
         "Nombre de points mesurés \t: " + std::to_string(p.raie1().nb_points - 1),
         "Hauteur du front \t\t: " + texte_metres(p.ht_max),
-        "Profondeur verticale du trou \t: " + texte_metres(m.profondeur_verticale),
-        "Profondeur du trou \t\t: " + texte_metres(f.profondeur),
-        "Surprofondeur \t\t\t: " + fixe(m.surprofondeur, 1) + "m",
-        "Banquette au sommet \t\t: " + texte_metres(f.distance),
-        "Banquette théorique +-" + std::to_string(f.pourcentage) + "% \t: " + texte_metres(f.banquette),
-        "Angle de forage \t\t: " + texte_angle(f.angle, 2),
-        "Banquette au pied \t\t: " + texte_metres(m.banquette_pied),
-        "Hauteur de bourage \t\t: " + texte_metres(f.bourrage),
+        "Profondeur verticale du trou \t: " + si(forage, texte_metres(m.profondeur_verticale)),
+        "Profondeur du trou \t\t: " + si(forage, texte_metres(f.profondeur)),
+        "Surprofondeur \t\t\t: " + si(forage, fixe(m.surprofondeur, 1) + "m"),
+        "Banquette au sommet \t\t: " + si(forage, texte_metres(f.distance)),
+        "Banquette théorique +-" + std::to_string(f.pourcentage) + "% \t: " + si(forage, texte_metres(f.banquette)),
+        "Angle de forage \t\t: " + si(forage, texte_angle(f.angle, 2)),
+        "Banquette au pied \t\t: " + si(trou, texte_metres(m.banquette_pied)),
+        "Hauteur de bourage \t\t: " + si(forage, texte_metres(f.bourrage)),
     };
 }
 

@@ -11,6 +11,8 @@
 namespace orvaline {
 
 inline constexpr int NB_LIGNES_INFO = 15;
+// What a window shows in place of a figure the profile does not have (no hole, no drilling values).
+inline constexpr const char* SANS_VALEUR = "-";
 
 // The lines in the window's order (profile number first, stemming height last); tabs separate a
 // label from its value. Reads m as the last refresh left it (surprofondeur_courante first).

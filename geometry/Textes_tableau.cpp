@@ -1,6 +1,8 @@
 #include "Textes_tableau.h"
 
+#include "Figures_profil.h"
 #include "Textes_forage.h"
+#include "Tolerance.h"
 
 namespace orvaline {
 
@@ -24,7 +26,29 @@ std::vector<Textes_ligne> textes_lignes(const Raie& raie, const std::vector<Lign
 }
 
 std::vector<Textes_ligne> textes_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m) {
+    if (f.distance <= 0.0f) {
+        effacer_banquettes(m);
+        return textes_sans_trou(raie);
+    }
     return textes_lignes(raie, lignes_banquettes(raie, f, H, m));
+}
+
+std::vector<Textes_ligne> textes_sans_trou(const Raie& raie) {
+    std::vector<Textes_ligne> textes;
+    const double ht0 = decimal_fichier(raie.points[0].ht);
+    for (int i = 0; i < raie.nb_points; ++i) {
+        const Point_profil& pt = raie.points[static_cast<std::size_t>(i)];
+        Textes_ligne t;
+        t.profondeur_verticale = texte_metres(ht0 - decimal_fichier(pt.ht));
+        t.remarque = pt.remarque;
+        textes.push_back(std::move(t));
+    }
+    return textes;
+}
+
+std::vector<Textes_ligne> textes_tableau(const Profil& p, float H) {
+    if (!a_un_trou(p)) return textes_sans_trou(p.raie1());
+    return textes_lignes(p.raie1(), lignes_tableau(p.raie1(), p.forage, H));
 }
 
 }  // namespace orvaline

@@ -26,4 +26,12 @@ std::vector<Textes_ligne> textes_lignes(const Raie& raie, const std::vector<Lign
 // extremes are written into m (lignes_banquettes).
 std::vector<Textes_ligne> textes_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m);
 
+// The rows of a profile without a hole: only the vertical depth below the first point and the
+// point's own remark; no depth along a hole, no burden, no mark, no "Hors Tolerance".
+std::vector<Textes_ligne> textes_sans_trou(const Raie& raie);
+
+// The page "Tableau" and the printed bench page: the rows of profile p under its face height H,
+// with or without a hole.
+std::vector<Textes_ligne> textes_tableau(const Profil& p, float H);
+
 }  // namespace orvaline

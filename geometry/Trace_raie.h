@@ -19,6 +19,8 @@ struct Element_trace {
     Type type = Type::segment;
     Point_ecran a;  // segment start, or marker centre
     Point_ecran b;  // segment end
+
+    bool operator==(const Element_trace&) const = default;
 };
 
 struct Trace_raie {
@@ -28,6 +30,8 @@ struct Trace_raie {
     Point_ecran dernier_point;           // last drawn point (tete when no other point is drawn)
     std::vector<Element_trace> elements; // top surface, face line with its one-pixel copy, markers, floor
     std::vector<Point_ecran> contour_roche;  // closed outline, one pixel into the rock
+
+    bool operator==(const Trace_raie&) const = default;
 };
 
 // Lays out scan line 1 as the view draws it. Writes points_ecran entry 0 and the entries of the

@@ -21,6 +21,8 @@ struct Transformation_vue {
     int y(float h) const;
     // HD = (640 - x) / echelle + hd_min, the inverse used by the cursor and point editing.
     float hd(int x) const;
+
+    bool operator==(const Transformation_vue&) const = default;
 };
 
 }  // namespace orvaline

@@ -41,9 +41,10 @@ Capture::Capture(Etat_application& etat, Hote_fenetre& hote)
 QImage Capture::image_vue_profil() {
     const QSize client = hote_.taille_client();
     // The table of values, when shown, covers the drawing area: the view is then not laid out again.
-    if (!etat_.drapeaux.table_valeurs_affichee) Ecran_profil::preparer(etat_, client);
+    if (!etat_.drapeaux.table_valeurs_affichee)
+        Ecran_profil::preparer(etat_, client, orvaline::Disposition_vue::impression);
     return image_client(client, [&](QPainter& p) {
-        Ecran_profil::dessiner(p, {etat_, Effacement::tout(client), client}, client);
+        Ecran_profil::dessiner(p, {etat_.vue.plan, etat_.ressources, Effacement::tout(client)}, client);
         dessiner_enfants_client(p, hote_);
     });
 }
@@ -57,44 +58,29 @@ QImage Capture::image_vue_dessus() {
 
 void Capture::CaptureToBmp() {
     Drapeaux_ecran& e = etat_.drapeaux;
-    e.mode_impression = false;
     e.panneau_valeurs = false;
     e.barre_commandes = false;
-    e.dessin_complet = true;
-    // While the dialog is open the view's passes leave the drawing area alone.
-    const bool table = e.table_valeurs_affichee;
-    e.table_valeurs_affichee = true;
     const std::optional<QString> choix = choisir_fichier(hote_.parent_dialogues());
-    e.table_valeurs_affichee = table;
     if (!choix) {
-        e.mode_impression = false;
         clavier.fermer();
+        hote_.redessiner(ecran::vue_profil);
         return;
     }
-    e.mode_impression = true;
     const QImage image = image_vue_profil();
-    e.mode_impression = false;
     CapturePath = *choix;
     WriteClientAreaBmp(nom_capture(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
-    hote_.OnTimer(ecran::vue_profil);
+    hote_.redessiner(ecran::vue_profil);
 }
 
 void Capture::CaptureTopViewToBmp() {
-    Drapeaux_ecran& e = etat_.drapeaux;
     clavier.demarrer();
     const std::optional<QString> chemin = dialogue_save(hote_.parent_dialogues(), CapturePath);
     clavier.fermer();
-    if (!chemin) {
-        e.mode_impression = false;
-        return;
-    }
+    if (!chemin) return;
     CapturePath = *chemin;
-    e.mode_impression = true;
     const QImage image = image_vue_dessus();
-    e.mode_impression = false;
     WriteClientAreaBmp(nom_capture(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
-    e.dessin_complet = true;
-    hote_.OnTimer(ecran::vue_dessus);
+    hote_.redessiner(ecran::vue_dessus);
 }
 
 bool Capture::WriteClientAreaBmp(const QString& chemin, const QImage& image) {

@@ -42,7 +42,7 @@ Impression::Impression(Etat_application& etat, Hote_fenetre& hote)
     : dialogue_impression(dialogue_impression_qt), etat_(etat), hote_(hote) {}
 
 QString Impression::nom_travail(bool tous) const {
-    const QString chemin = etat_.fichier.chemin_fichier;
+    const QString chemin = etat_.fichier.chemin_fichier();
     const QString nom = chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
     return tous ? QStringLiteral("%1_%2 Profil").arg(nom).arg(etat_.fichier.collection.nb_profil) : nom;
 }
@@ -57,7 +57,7 @@ std::optional<Bilan_impression> Impression::PrintProfiles(bool tous) {
     if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
     hote_.activer();
 
-    if (f.collection.profil_modifie && f.fichier_ouvert) ecrire_profil_courant(etat_, hote_);
+    if (f.collection.profil_modifie && f.fichier_ouvert()) ecrire_profil_courant(etat_, hote_);
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : tous ? Pages::tous : Pages::courant;
 
     QPrinter imprimante(QPrinter::HighResolution);
@@ -92,21 +92,18 @@ std::optional<Bilan_impression> Impression::PrintFromButton() {
 
 bool Impression::lire(int profil) {
     etat_.fichier.collection.profil_courant = profil;
-    return !etat_.fichier.fichier_ouvert || lire_profil_courant(etat_, hote_);
+    return !etat_.fichier.fichier_ouvert() || lire_profil_courant(etat_, hote_);
 }
 
 void Impression::preparer_vue() {
-    Drapeaux_ecran& e = etat_.drapeaux;
     const QSize client = hote_.taille_client();
     // Two passes, as on the screen: the second one's figures panel sees the face height of the first.
-    e.dessin_complet = true;
-    e.mode_impression = true;
-    Ecran_profil::preparer(etat_, client);
-    Ecran_profil::preparer(etat_, client);
+    Ecran_profil::preparer(etat_, client, orvaline::Disposition_vue::impression);
+    Ecran_profil::preparer(etat_, client, orvaline::Disposition_vue::impression);
 }
 
 void Impression::dessiner_vue(QPainter& p, QSize client) {
-    Ecran_profil::dessiner(p, {etat_, Effacement::tout(client), client}, client);
+    Ecran_profil::dessiner(p, {etat_.vue.plan, etat_.ressources, Effacement::tout(client)}, client);
 }
 
 void Impression::page_profil(QPainter& p, const QRectF& haut, const QRectF& bas, const Bitmap& logo) {
@@ -114,7 +111,6 @@ void Impression::page_profil(QPainter& p, const QRectF& haut, const QRectF& bas,
     const QRectF tout(QPointF(0, 0), QSizeF(client));
     preparer_vue();
     etirer_sur(p, client, tout, haut, [&](QPainter& q) { dessiner_vue(q, client); });
-    etat_.drapeaux.mode_impression = false;
     const Page_banquettes page = preparer_page_banquettes(etat_, logo);
     etirer_sur(p, client, tout, bas, [&](QPainter& q) { dessiner_page_banquettes(q, page, client); });
 }
@@ -170,19 +166,15 @@ Bilan_impression Impression::imprimer_pages(QPagedPaintDevice& cible, Pages page
         break;
     }
     p.end();
-    etat_.drapeaux.mode_impression = false;
     return bilan;
 }
 
 void Impression::restaurer(int profil_courant, bool info, bool banquettes, int periode_finale) {
-    Drapeaux_ecran& e = etat_.drapeaux;
     // Read again only when the pages moved away from it: the displayed profile keeps what it holds.
     if (etat_.fichier.collection.profil_courant != profil_courant) lire(profil_courant);
     if (info) hote_.executer_commande(commande::informations_profil);
     if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
     hote_.SetTimer(ecran::vue_profil, 400);
-    e.mode_impression = false;
-    e.dessin_complet = true;
-    hote_.OnTimer(ecran::vue_profil);
+    hote_.redessiner(ecran::vue_profil);
     hote_.SetTimer(ecran::vue_profil, periode_finale);
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "Ecriture_atomique.h"
+#include "Lecture_profil.h"
 #include "Etat_application.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
@@ -59,7 +60,8 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
     // goes to the copy, and the file given stays as it is.
     QTemporaryDir dossier;
     const QString source = QString::fromStdString(entree.string());
-    const QString copie = dossier.filePath(QStringLiteral("profils.log"));
+    // The copy has the file's own name, which the pages show.
+    const QString copie = dossier.filePath(QFileInfo(source).fileName());
     if (!dossier.isValid() || !QFileInfo(source).isFile() || !QFile::copy(source, copie))
         return erreur_commande(err, entree.string() + " : Impossible d'ouvrir ce fichier");
     const QString config_copie = dossier.filePath(QStringLiteral("Config.cfg"));
@@ -70,13 +72,9 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
     preparer_sans_fenetre(*etat, CLIENT_PDF);
     Etat_fichier& f = etat->fichier;
     f.config = Config(config_copie.toStdString());
-    Resultat lu = f.fichier.ouvrir(copie.toStdString());
-    if (lu) lu = f.fichier.lire_tous(f.collection, f.config);
-    if (!lu)
+    const Resultat lu = ouvrir_dans_etat(f, copie);
+    if (!f.fichier_ouvert())
         return erreur_commande(err, entree.string() + " : " + (lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message));
-    f.fichier_ouvert = true;
-    f.chemin_fichier = QFileInfo(source).absoluteFilePath();
-    f.nom_fichier = QFileInfo(source).completeBaseName();
     etat->drapeaux.ecran_courant = ecran::vue_profil;
 
     Impression impression(*etat, hote);

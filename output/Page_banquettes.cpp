@@ -16,27 +16,19 @@ Bitmap charger_logo() {
     return logo;
 }
 
-Page_banquettes preparer_page_banquettes(Etat_application& etat, const Bitmap& logo) {
-    Drapeaux_ecran& e = etat.drapeaux;
-    e.mode_impression = true;
-    e.dessin_complet = false;
-    e.table_valeurs_affichee = false;
-
+Page_banquettes preparer_page_banquettes(const Etat_application& etat, const Bitmap& logo) {
     const orvaline::Profil& profil = etat.fichier.collection.profil;
     const orvaline::Raie& raie = profil.raie1();
     Page_banquettes page;
     page.logo = logo;
     page.police = etat.ressources.police_systeme;
     if (raie.nb_points > 0) {
-        const auto textes =
-            orvaline::textes_lignes(raie, orvaline::lignes_tableau(raie, profil.forage, raie.points[0].ht));
+        const auto textes = orvaline::textes_tableau(profil, raie.points[0].ht);
         for (const orvaline::Textes_ligne& t : textes)
             page.lignes.push_back({QString::fromStdString(t.profondeur), QString::fromStdString(t.profondeur_verticale),
                                    QString::fromStdString(t.banquette),
                                    QString::fromStdString(orvaline::cp1252_vers_utf8(t.remarque))});
     }
-    e.mode_impression = false;
-    e.dessin_complet = false;
     return page;
 }
 

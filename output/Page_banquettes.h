@@ -28,10 +28,9 @@ struct Page_banquettes {
 Bitmap charger_logo();
 
 // DrawBenchPage's preparation: the rows of the displayed profile formatted as the bench table
-// shows them ("%1.2fm", " MIN", " MAX", the remark or "Hors Tolerance"). The print layout is on
-// while the rows are made; afterwards mode_impression, dessin_complet and table_valeurs_affichee
-// are clear, as the page leaves them.
-Page_banquettes preparer_page_banquettes(Etat_application& etat, const Bitmap& logo);
+// shows them ("%1.2fm", " MIN", " MAX", the remark or "Hors Tolerance"); without a hole only the
+// vertical depths and the remarks. Reads the state only.
+Page_banquettes preparer_page_banquettes(const Etat_application& etat, const Bitmap& logo);
 
 // DrawBenchPage's drawing on a target of the client's size: white, logo, headers, double grid,
 // grey shadow, rows. Changes no state.

@@ -1,5 +1,6 @@
 #include "Ecran_profil.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include "Bandeau_profil.h"
@@ -34,33 +35,36 @@ bool tester_appui_trou(Etat_application& etat) {
 
 }  // namespace
 
+orvaline::Disposition_vue disposition_fenetre(const Drapeaux_ecran& e) {
+    return e.mode_edition_points ? orvaline::Disposition_vue::edition_points : orvaline::Disposition_vue::ecran;
+}
+
 Suite_vue preparer(Etat_application& etat, QSize taille) {
+    return preparer(etat, taille, disposition_fenetre(etat.drapeaux));
+}
+
+Suite_vue preparer(Etat_application& etat, QSize taille, orvaline::Disposition_vue disposition) {
     Drapeaux_ecran& e = etat.drapeaux;
     Etat_fichier& f = etat.fichier;
     Disposition_profil& v = etat.vue;
-    const int L = etat.cadre.largeur_fenetre;
     e.ecran_courant = ecran::vue_profil;
 
-    // The geometry of this pass first; the panel then shows the figures of the profile drawn.
-    const float ht_max_avant = f.collection.profil.ht_max;
-    const orvaline::Parametres_passe pp{taille.width(), taille.height(), e.mode_edition_points != 0,
-                                        e.table_valeurs_affichee, e.mode_impression};
-    v.plan = orvaline::disposer_profil(f.collection, f.mesures, v.reperes, pp);
+    orvaline::Parametres_vue pv;
+    pv.disposition = disposition;
+    pv.largeur_client = taille.width();
+    pv.hauteur_client = taille.height();
+    pv.largeur_fenetre = etat.cadre.largeur_fenetre;
+    pv.table_valeurs_affichee = e.table_valeurs_affichee;
+    pv.panneau_valeurs = e.panneau_valeurs;
+    pv.barre_commandes = e.barre_commandes;
+    pv.fichier_ouvert = f.fichier_ouvert();
+    pv.nom_fichier = QFileInfo(f.chemin_fichier()).fileName().toStdString();
+    v.plan = orvaline::disposer_vue(f.collection, f.mesures, v.reperes, pv);
 
-    // The top band as the flags stand before the press test below.
-    v.textes_bandeau.clear();
-    if (e.panneau_valeurs || e.mode_impression) {
-        v.bandeau = Bandeau::panneau;
-        v.textes_bandeau = Bandeau_profil::textes_panneau(f.collection, f.mesures, ht_max_avant, f.nom_fichier, L);
-    } else if (!e.barre_commandes) {
-        v.bandeau = Bandeau::boutons;
-        v.textes_bandeau = Bandeau_profil::textes_boutons(L, f.fichier_ouvert, f.chemin_fichier,
-                                                          f.collection.profil_courant, f.collection.nb_profil);
-    } else {
-        v.bandeau = Bandeau::aucun;
-    }
-
-    const bool appui = v.plan.raie_tracee && !e.mode_edition_points && v.plan.trou_dessine && tester_appui_trou(etat);
+    // Only the window's hole can be pressed.
+    const orvaline::Plan_profil& g = v.plan.profil;
+    const bool appui = disposition == orvaline::Disposition_vue::ecran && g.raie_tracee && g.trou_dessine &&
+                       tester_appui_trou(etat);
     if (appui) return Suite_vue::relancer_appui;
     return orvaline::vue_continue(e.maintien_vue, e.point_saisi, e.trou_saisi_haut, e.trou_saisi_bas)
                ? Suite_vue::continuer
@@ -68,43 +72,41 @@ Suite_vue preparer(Etat_application& etat, QSize taille) {
 }
 
 void dessiner(QPainter& p, const Scene& s, QSize cible) {
-    const Etat_application& etat = s.etat;
-    const Drapeaux_ecran& e = etat.drapeaux;
-    const Disposition_profil& v = etat.vue;
-    const Ressources_dessin& r = etat.ressources;
-    const orvaline::Plan_profil& g = v.plan;
-    const bool plusieurs_raies = etat.fichier.collection.profil.plusieurs_raies;
-    const int L = etat.cadre.largeur_fenetre;
+    const orvaline::Plan_vue& v = s.plan;
+    const Ressources_dessin& r = s.style;
+    const orvaline::Plan_profil& g = v.profil;
+    const QSize client(v.largeur_client, v.hauteur_client);
+    const int L = v.largeur_fenetre;
 
     p.save();
-    ajuster_a_la_cible(p, s.taille_client, cible);
+    ajuster_a_la_cible(p, client, cible);
     effacer(p, s.effacement);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBackgroundMode(Qt::TransparentMode);
     p.setBrush(Qt::white);
 
     switch (v.bandeau) {
-    case Bandeau::panneau:
+    case orvaline::Bandeau_vue::panneau:
         p.setFont(r.police_systeme);
         p.setPen(QColor(0, 0, 0));
         Bandeau_profil::dessiner_textes(p, v.textes_bandeau);
         break;
-    case Bandeau::boutons:
+    case orvaline::Bandeau_vue::boutons:
         etirer_bitmap(p, r.barre_chrono_GD, 0, 0, L, r.barre_chrono_GD.hauteur);
         p.setFont(r.police_boutons);
         p.setPen(QColor(0, 0, 0));
         Bandeau_profil::dessiner_textes(p, v.textes_bandeau);
         break;
-    case Bandeau::aucun: break;
+    case orvaline::Bandeau_vue::aucun: break;
     }
 
     p.setFont(r.police_valeurs);
-    if (plusieurs_raies) Bandeau_profil::dessiner_legende(p);
+    if (v.legende) Bandeau_profil::dessiner_legende(p);
     p.setPen(r.stylo_noir);
 
     if (g.raie_tracee) {
         dessiner_raie(p, g.raie, r);
-        if (!e.mode_edition_points) {
+        if (v.disposition != orvaline::Disposition_vue::edition_points) {
             QPolygon roche;
             for (const orvaline::Point_ecran& pt : g.raie.contour_roche) roche << QPoint(pt.x, pt.y);
             p.setPen(Qt::NoPen);
@@ -112,10 +114,10 @@ void dessiner(QPainter& p, const Scene& s, QSize cible) {
             p.drawPolygon(roche, Qt::WindingFill);
             p.setBrush(Qt::white);
             // The rock reaches up to the legend's rows: write it again so it stays readable.
-            if (plusieurs_raies) Bandeau_profil::dessiner_legende(p);
+            if (v.legende) Bandeau_profil::dessiner_legende(p);
             p.setPen(r.stylo_noir);
         }
-        Marques_trou::dessiner(p, etat, s.taille_client);
+        Marques_trou::dessiner(p, v, r);
     }
     p.restore();
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The profile view (screen 3): its pass first prepares the layout and changes the state it must,
-// then one drawing function paints that layout on any painter (window canvas, image, printed page).
+// The profile view (screen 3): its preparation lays out a plan for the layout the caller gives and
+// changes the state it must; one drawing function paints a plan on any painter (window canvas,
+// image, printed page), reading nothing else.
 
 #include <QSize>
 
 #include "Effacement.h"
+#include "Plan_vue.h"
 
 class QPainter;
+class Ressources_dessin;
+struct Drapeaux_ecran;
 struct Etat_application;
 
 // What the view timer does after the pass.
@@ -18,21 +22,25 @@ enum class Suite_vue {
 
 namespace Ecran_profil {
 
-// What the drawing reads: the state as the preparation left it, the erase that comes first, and
-// the client size the layout was made for.
+// What the drawing reads: a plan, the fonts, pens and bitmaps, and the erase that comes first.
 struct Scene {
-    const Etat_application& etat;
+    const orvaline::Plan_vue& plan;
+    const Ressources_dessin& style;
     Effacement effacement;
-    QSize taille_client;
 };
 
-// The state-changing half of the pass for a client of this size: screen 3 becomes current; the
-// angle limit, metrics, face height, scale and layout; the top band's texts; the hole's outline
-// and the press test. Returns what the view timer does next.
+// The window's layout as its modes stand: point editing or the screen.
+orvaline::Disposition_vue disposition_fenetre(const Drapeaux_ecran& e);
+
+// The state-changing half of the pass for a client of this size and a layout: screen 3 becomes
+// current; the angle limit, figures, face height, scale and plan (kept in etat.vue.plan); on the
+// screen, the hole's outline and the press test. Returns what the view timer does next.
+Suite_vue preparer(Etat_application& etat, QSize taille_client, orvaline::Disposition_vue disposition);
+// The same in the window's layout.
 Suite_vue preparer(Etat_application& etat, QSize taille_client);
 
 // Paints the scene on a target of size cible, scaled by the smaller of the two ratios of cible to
-// the client size. Changes no state.
+// the size the plan was laid out for. Changes no state.
 void dessiner(QPainter& p, const Scene& scene, QSize cible);
 
 }  // namespace Ecran_profil

@@ -123,7 +123,7 @@ void Entree_fenetre::profil_voisin(int pas) {
     if (!profils_disponibles(etat_)) return;
     ec.dessin_complet = true;
     ec.effacement = Effacement_demande::zone_dessin;
-    if (ec.ecran_courant == ecran::vue_profil && f.fichier_ouvert) {
+    if (ec.ecran_courant == ecran::vue_profil && f.fichier_ouvert()) {
         if (c.profil_modifie) question_modifie(etat_, hote_);
         if (pas > 0) {
             if (c.profil_courant < c.nb_profil) {
@@ -137,11 +137,6 @@ void Entree_fenetre::profil_voisin(int pas) {
         } else {
             c.profil_courant = c.profil_courant > 1 ? c.profil_courant - 1 : c.nb_profil;
             lire_profil_courant(etat_, hote_);
-        }
-        // The table of values shows the profile now current.
-        if (ec.table_valeurs_affichee) {
-            hote_.executer_commande(commande::bascule_table_valeurs);
-            hote_.executer_commande(commande::bascule_table_valeurs);
         }
     }
     // The profile view is drawn on every screen; the other screens' timers stop with the switch.
@@ -265,7 +260,7 @@ void Entree_fenetre::tap_vue_dessus(int x, int y) {
         s.redessiner_vue_dessus();
         break;
     case Action_vue_dessus::quitter:
-        if (!etat_.fichier.fichier_ouvert) Ecran_depart::entrer(etat_, hote_);
+        if (!etat_.fichier.fichier_ouvert()) Ecran_depart::entrer(etat_, hote_);
         else s.retour_vue_profil();
         break;
     case Action_vue_dessus::reglage:
@@ -300,7 +295,7 @@ bool Entree_fenetre::tap_vue_profil(int x, int y) {
     } else if (zone == Zone_profil::mesure_precedente || zone == Zone_profil::mesure_suivante) {
         if (ec.panneau_valeurs) {
             ec.panneau_valeurs = false;
-        } else if (f.fichier_ouvert) {
+        } else if (f.fichier_ouvert()) {
             if (c.profil_modifie) question_modifie(etat_, hote_);
             int& k = c.profil_courant;
             if (zone == Zone_profil::mesure_precedente) k = k <= 1 ? c.nb_profil : k - 1;
@@ -338,13 +333,9 @@ void Entree_fenetre::reglage_surprofondeur(int y) {
             const int nouveau = etat_.vue.reperes.repere_surprofondeur_y;
             *y_courant = b == Bouton_surprofondeur::plus ? nouveau - 10 : nouveau + 30;
             c.profil_modifie = true;
+            hote_.profil_change();
         },
-        [this] {
-            if (etat_.drapeaux.tableau_banquettes_affiche) {
-                hote_.executer_commande(commande::tableau_banquettes);
-                hote_.executer_commande(commande::tableau_banquettes);
-            }
-        });
+        [] {});
 }
 
 void Entree_fenetre::maintenir(std::function<void()> pas, std::function<void()> fin) {
@@ -363,7 +354,8 @@ void Entree_fenetre::relache_gauche(QPoint position) {
     finir_maintien();
     positionner(position);
     Drapeaux_ecran& ec = etat_.drapeaux;
-    ec.point_saisi = 0;
+    // A dragged point has its place: the figures and the windows follow it.
+    if (std::exchange(ec.point_saisi, 0) > 0) hote_.profil_change();
     if (ec.trou_saisi_haut || ec.trou_saisi_bas) {
         if (!(QGuiApplication::mouseButtons() & Qt::RightButton)) {
             ec.panneau_valeurs = false;
@@ -374,10 +366,7 @@ void Entree_fenetre::relache_gauche(QPoint position) {
             hote_.KillTimer(ecran::vue_profil);
             hote_.OnTimer(ecran::vue_profil);
         }
-        if (ec.tableau_banquettes_affiche) {
-            hote_.executer_commande(commande::tableau_banquettes);
-            hote_.executer_commande(commande::tableau_banquettes);
-        }
+        hote_.profil_change();
     }
 }
 
@@ -386,7 +375,7 @@ void Entree_fenetre::deplacement(QPoint position) {
     Drapeaux_ecran& ec = etat_.drapeaux;
     if (!ec.mode_edition_points || ec.point_saisi <= 0) return;
     if (!deplacer_point(etat_.fichier.collection, ec.point_saisi, position.x(),
-                        etat_.vue.plan.transformation))
+                        etat_.vue.plan.profil.transformation))
         return;
     ec.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);
@@ -405,7 +394,8 @@ void Entree_fenetre::appui_droit(QPoint position) {
         i = point_sous_pointeur(etat_.vue.reperes.points_ecran, c.profil.raie1().nb_points, position.x(),
                                 position.y(), 10, i);
         if (i < 0) break;
-        effacer_point(c, i, [&] { return hote_.dialogues().question(hote_.parent_dialogues(), question, question); });
+        if (effacer_point(c, i, [&] { return hote_.dialogues().question(hote_.parent_dialogues(), question, question); }))
+            hote_.profil_change();
         ec.dessin_complet = true;
         hote_.OnTimer(ecran::vue_profil);
     }

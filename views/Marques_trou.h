@@ -3,17 +3,19 @@
 // marks, the theoretical burden lines, the face height, the subdrilling and the toe level.
 
 #include <QPolygon>
-#include <QSize>
 
 class QPainter;
-struct Etat_application;
+class Ressources_dessin;
+namespace orvaline {
+struct Plan_vue;
+}
 
 namespace Marques_trou {
 
 // The hole's outline from its bottom to its collar, 15 pixels either side of its axis.
 QPolygon contour(int x_bas, int y_bas, int x_haut, int y_haut);
 
-// Draws from the layout the pass prepared, for a client of this size. Changes no state.
-void dessiner(QPainter& p, const Etat_application& etat, QSize taille_client);
+// Draws the marks of a plan. Changes no state.
+void dessiner(QPainter& p, const orvaline::Plan_vue& plan, const Ressources_dessin& r);
 
 }  // namespace Marques_trou

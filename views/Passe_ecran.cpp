@@ -21,7 +21,7 @@ Suite_vue executer_passe(Etat_application& etat, Ecrans_secondaires& ecrans, int
     case ecran::vue_profil: {
         const Suite_vue suite = Ecran_profil::preparer(etat, taille);
         QPainter p(&cible);
-        Ecran_profil::dessiner(p, {etat, effacement, taille}, taille);
+        Ecran_profil::dessiner(p, {etat.vue.plan, etat.ressources, effacement}, taille);
         return suite;
     }
     case ecran::reglages: {

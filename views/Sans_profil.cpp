@@ -11,7 +11,7 @@
 
 bool profils_disponibles(const Etat_application& etat) {
     const Etat_fichier& f = etat.fichier;
-    return f.fichier_ouvert && f.fichier.fichier_ouvert() && f.collection.nb_profil >= 1;
+    return f.fichier_ouvert() && f.fichier.fichier_ouvert() && f.collection.nb_profil >= 1;
 }
 
 bool exiger_profils(Etat_application& etat, Hote_fenetre& hote) {
@@ -19,9 +19,9 @@ bool exiger_profils(Etat_application& etat, Hote_fenetre& hote) {
     const Etat_fichier& f = etat.fichier;
     const QString titre = QCoreApplication::translate("Messages", "Aucun profil");
     const QString message =
-        f.fichier_ouvert && f.fichier.fichier_ouvert()
+        f.fichier_ouvert() && f.fichier.fichier_ouvert()
             ? QCoreApplication::translate("Messages", "Le fichier « %1 » ne contient aucun profil.")
-                  .arg(QFileInfo(f.chemin_fichier).fileName())
+                  .arg(QFileInfo(f.chemin_fichier()).fileName())
             : QCoreApplication::translate("Messages", "Aucun fichier de profils n'est ouvert.");
     hote.dialogues().avertissement(hote.parent_dialogues(), message, titre);
     retour_ecran_depart(etat, hote);
@@ -33,9 +33,6 @@ void oublier_fichier(Etat_application& etat, Hote_fenetre& hote) {
     Drapeaux_ecran& e = etat.drapeaux;
     orvaline::Etat_collection& c = f.collection;
     f.fichier.fermer();
-    f.fichier_ouvert = false;
-    f.chemin_fichier.clear();
-    f.nom_fichier.clear();
     c.nb_profil = 0;
     c.profil_courant = 1;
     c.profil_modifie = false;

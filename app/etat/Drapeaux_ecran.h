@@ -2,6 +2,8 @@
 // The screen shown, the mode flags and the requests left for the next tick: what decides what a
 // drawing pass draws and when.
 
+#include "Appliquer_tous.h"
+
 namespace ecran {
 inline constexpr int depart = 0;
 inline constexpr int vue_profil = 3;
@@ -22,7 +24,6 @@ struct Drapeaux_ecran {
     int point_saisi = 0;                // 1-based index of the dragged point, 0 when none
     bool trou_saisi_haut = false;
     bool trou_saisi_bas = false;
-    bool mode_impression = false;       // print and capture layout
     bool table_valeurs_affichee = false;
     bool fenetre_info_affichee = false;
     bool tableau_banquettes_affiche = false;
@@ -35,13 +36,8 @@ struct Drapeaux_ecran {
     // Requests left by the secondary windows, served by the next tick.
     bool demande_rafraichir = false;
     bool demande_appliquer_tous = false;
-    bool appliquer_distance = false;
-    bool appliquer_angle = false;
-    bool appliquer_profondeur = false;
-    bool appliquer_banquette = false;
-    bool appliquer_pourcentage = false;
-    bool appliquer_bourrage = false;
-    bool info_fermee = false;
-    bool tableau_ferme = false;
+    orvaline::Selection_appliquer selection;  // the values "Appliquer à tous les profils" writes
     Effacement_demande effacement = Effacement_demande::aucun;
+
+    bool operator==(const Drapeaux_ecran&) const = default;
 };

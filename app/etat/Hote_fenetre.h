@@ -21,6 +21,8 @@ public:
     virtual bool timer_actif(int id) const = 0;
     // Runs the tick of screen n at once: requests served, erase, then that screen's pass.
     virtual void OnTimer(int n) = 0;
+    // Repaints screen n whole at once (top band included), as after a dialog or a print.
+    virtual void redessiner(int n) { OnTimer(n); }
     // Runs a command id of Commandes.h as the menu does.
     virtual void executer_commande(int id) = 0;
     // The quit command: the application ends with status 1.
@@ -37,6 +39,11 @@ public:
     virtual QWidget* parent_dialogues() = 0;
     // Shows this text in the window's title bar.
     virtual void afficher_titre(const QString& titre) = 0;
-    // A profile was read into the state: the windows that follow the current profile start again.
-    virtual void profil_lu() {}
+    // A profile was read into the state: the windows that follow the current profile start again
+    // (the information window's selection too), then profil_change.
+    virtual void profil_lu() { profil_change(); }
+    // The one change notification: the current profile, its points or drilling values, or the
+    // open file changed (a read, an edit, a deletion, a batch, an open, a refused open). The
+    // figures are computed again and every open window shows them at once.
+    virtual void profil_change() {}
 };

@@ -1,6 +1,8 @@
 #include "Lecture_profil.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include "Commandes.h"
@@ -13,14 +15,18 @@ namespace {
 // Looked up when shown: the translation is installed after start-up.
 QString impossible_ouvrir() { return Messages::tr("Impossible d'ouvrir ce fichier"); }
 
-// A read replaced the current profile: the bench table, when shown, is closed and opened again
-// on it.
-void suivre_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
-    if (!r.profil_lu || !etat.drapeaux.tableau_banquettes_affiche) return;
-    hote.executer_commande(commande::tableau_banquettes);
-    hote.executer_commande(commande::tableau_banquettes);
-}
 }  // namespace
+
+orvaline::Resultat ouvrir_dans_etat(Etat_fichier& f, const QString& chemin) {
+    f.reecriture_signalee = false;
+    orvaline::Resultat r = f.fichier.ouvrir(QFile::encodeName(QFileInfo(chemin).absoluteFilePath()).toStdString());
+    if (!r) return r;
+    r = f.fichier.lire_tous(f.collection, f.config);
+    // A rewrite that could not be written leaves the profiles read: the file stays open.
+    const bool lu = r.ok() || (r.erreur == orvaline::Erreur::ecriture_impossible && r.profil_lu);
+    if (!lu) f.fichier.fermer();
+    return r;
+}
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
     return r.message.empty() ? defaut : QString::fromStdString(r.message);
@@ -61,16 +67,11 @@ bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline
     return signaler_lecture(hote, r);
 }
 
-namespace {
-// What every read of the window does afterwards: the bench table follows, the failure or the
-// incomplete rewrite is told, and the windows that show the profile are told it changed.
 bool apres_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
-    suivre_lecture(etat, hote, r);
     const bool lu = conclure_lecture(etat, hote, r);
     if (lu || r.profil_lu) hote.profil_lu();
     return lu;
 }
-}  // namespace
 
 bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
@@ -117,5 +118,5 @@ bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
 
 void question_si_modifie(Etat_application& etat, Hote_fenetre& hote) {
     const Etat_fichier& f = etat.fichier;
-    if (f.collection.profil_modifie && f.fichier_ouvert) question_modifie(etat, hote);
+    if (f.collection.profil_modifie && f.fichier_ouvert()) question_modifie(etat, hote);
 }

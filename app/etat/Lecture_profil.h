@@ -7,6 +7,17 @@
 class Hote_fenetre;
 class QString;
 struct Etat_application;
+struct Etat_fichier;
+
+// Opens the profile file at chemin (made absolute) into the state: checked, indexed, every
+// profile read once, then profile 1. A refused file leaves no file open; a file whose automatic
+// rewrite could not be written stays open (the result says so). The one way a file becomes the
+// open file: the window, the command-line printing, the benchmarks and the tests go through it.
+// Nothing is told to the operator here.
+orvaline::Resultat ouvrir_dans_etat(Etat_fichier& f, const QString& chemin);
+// What follows every read of the window: the failure or the incomplete rewrite told, then, when
+// a profile was read, the windows that show it follow. True when the profile was read.
+bool apres_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r);
 
 // Reads profile profil_courant (point-editing mode ends); a refusal is told. True when it was read.
 // A profile read whose automatic rewrite (header repair, stemming completed) could not be written

@@ -203,7 +203,8 @@ TEST(Passe, FiguresNotRecomputedKeepTheirValues) {
         bool burdens_kept, ht_max_kept;
     };
     const Cas cas[] = {
-        {"no drilling values", 0, false, false, true, false},
+        // Without a hole no burden figure stands, not even the one shown before.
+        {"no drilling values", 0, false, false, false, false},
         {"point editing", 3, true, false, true, false},
         {"table of values shown", 3, false, true, true, true},
         {"normal pass", 3, false, false, false, false},
@@ -220,6 +221,7 @@ TEST(Passe, FiguresNotRecomputedKeepTheirValues) {
         Reperes_vue v;
         disposer_profil(e, m, v, Parametres_passe{W, HC, c.edition, c.table, false});
         EXPECT_EQ(m.banquette_max == 42 && m.banquette_pied == 42, c.burdens_kept);
+        if (c.distance == 0) EXPECT_TRUE(m.banquette_max == 0 && m.banquette_pied == 0 && m.surface_profil == 0);
         EXPECT_EQ(e.profil.ht_max == 12, c.ht_max_kept);
         EXPECT_NEAR(m.profondeur_verticale, 11, 1e-4f);  // every pass
     }

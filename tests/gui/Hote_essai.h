@@ -70,11 +70,8 @@ inline void creer_ressources(Etat_application& etat) {
 
 // Opens a profile file as the open command does: every profile read, then profile 1.
 inline bool ouvrir(Etat_application& etat, Hote_fenetre& hote, const QString& chemin) {
-    Etat_fichier& f = etat.fichier;
-    if (!f.fichier.ouvrir(chemin.toStdString())) return false;
-    f.chemin_fichier = chemin;
-    f.fichier_ouvert = lire_tous_les_profils(etat, hote);
-    return f.fichier_ouvert;
+    const orvaline::Resultat r = ouvrir_dans_etat(etat.fichier, chemin);
+    return apres_lecture(etat, hote, r) && etat.fichier.fichier_ouvert();
 }
 
 }  // namespace essai

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Etat_application.h"
+#include "Lecture_profil.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
 #include "Impression_pdf.h"
@@ -29,12 +30,10 @@ int main(int argc, char** argv) {
     orvaline::preparer_sans_fenetre(*etat, client);
     Etat_fichier& f = etat->fichier;
     f.config = orvaline::Config(std::string(argv[2]) + ".cfg");
-    if (!f.fichier.ouvrir(argv[2]) || !f.fichier.lire_tous(f.collection, f.config)) {
+    if (!ouvrir_dans_etat(f, QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "lecture impossible : %s\n", argv[2]);
         return 2;
     }
-    f.fichier_ouvert = true;
-    f.chemin_fichier = QString::fromLocal8Bit(argv[2]);
 
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::NativeFormat);

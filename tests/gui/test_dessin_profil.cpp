@@ -28,12 +28,6 @@ const QSize client(800, 600);
 const QRgb blanc = qRgb(255, 255, 255), noir = qRgb(0, 0, 0), roche = qRgb(231, 196, 129),
            bourrage = qRgb(0, 44, 220), rouge = qRgb(255, 0, 0);
 
-std::vector<unsigned char> octets(const Etat_application& e) {
-    std::vector<unsigned char> v(sizeof e);
-    std::memcpy(v.data(), static_cast<const void*>(&e), sizeof e);
-    return v;
-}
-
 // The logical pixel (x, y) at scale 2: its four device pixels, all of one colour.
 void bloc(const QImage& img, int x, int y, QRgb attendu) {
     for (int dy = 0; dy < 2; ++dy)
@@ -61,14 +55,22 @@ TEST(Dessin_profil, ImageTwiceTheClientAtScaleTwoLeavesTheStateAlone) {
     ASSERT_EQ(t.y_pied_trou, 535);
     ASSERT_EQ(t.y_bourrage, 242);
 
-    const std::vector<unsigned char> avant = octets(*etat);
+    // A second pass on the same profile lays out the same plan: what is drawn depends on the
+    // profile and the layout alone.
+    const orvaline::Plan_vue plan = etat->vue.plan;
+    const Drapeaux_ecran drapeaux = etat->drapeaux;
+    Ecran_profil::preparer(*etat, client);
+    ASSERT_EQ(etat->vue.plan, plan);
+    const orvaline::Reperes_vue reperes = etat->vue.reperes;
     QImage image(2 * client, QImage::Format_RGB32);
     image.fill(Qt::gray);
     {
         QPainter p(&image);
-        Ecran_profil::dessiner(p, {*etat, Effacement::tout(client), client}, image.size());
+        Ecran_profil::dessiner(p, {etat->vue.plan, etat->ressources, Effacement::tout(client)}, image.size());
     }
-    EXPECT_EQ(octets(*etat), avant);
+    EXPECT_EQ(etat->vue.plan, plan);
+    EXPECT_EQ(etat->vue.reperes, reperes);
+    EXPECT_EQ(etat->drapeaux, drapeaux);
     if (qEnvironmentVariableIsSet("ORVALINE_IMAGES"))
         image.save(qEnvironmentVariable("ORVALINE_IMAGES") + "/vue_profil_echelle_2.png");
 

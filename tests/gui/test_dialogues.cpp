@@ -119,10 +119,10 @@ TEST_F(Info, HoldStepsAtOnceThenEvery100msAndReleaseSelects) {
     info->echeance();
     EXPECT_FLOAT_EQ(forage_courant().angle, 48.0f);
     EXPECT_EQ(minuterie.armements, (std::vector<int>{500, 100, 100}));
-    EXPECT_FALSE(etat->drapeaux.appliquer_angle);
+    EXPECT_FALSE(etat->drapeaux.selection.angle);
     relacher(Ligne_reglable::angle, true);
     EXPECT_FALSE(info->repetition().actif());
-    EXPECT_TRUE(etat->drapeaux.appliquer_angle);
+    EXPECT_TRUE(etat->drapeaux.selection.angle);
     EXPECT_TRUE(info->case_selection(Ligne_reglable::angle)->isChecked());
     EXPECT_TRUE(etat->drapeaux.demande_rafraichir);
     EXPECT_FLOAT_EQ(etat->fichier.collection.table_trous[1].angle, 48.0f);
@@ -154,22 +154,24 @@ TEST_F(Info, LimitsAndTheStemmingTruncation) {
 TEST_F(Info, CheckBoxesApplyButtonCloseAndNewStart) {
     QCheckBox* c = info->case_selection(Ligne_reglable::distance);
     QTest::mouseClick(c, Qt::LeftButton);
-    EXPECT_TRUE(etat->drapeaux.appliquer_distance);
+    EXPECT_TRUE(etat->drapeaux.selection.distance);
     QTest::mouseClick(c, Qt::LeftButton);
-    EXPECT_FALSE(etat->drapeaux.appliquer_distance);
+    EXPECT_FALSE(etat->drapeaux.selection.distance);
     QTest::mouseClick(info->case_selection(Ligne_reglable::surprofondeur), Qt::LeftButton);
-    EXPECT_TRUE(etat->drapeaux.appliquer_profondeur);
+    EXPECT_TRUE(etat->drapeaux.selection.profondeur);
 
     QTest::mouseClick(info->bouton_appliquer(), Qt::LeftButton);
     EXPECT_TRUE(etat->drapeaux.demande_appliquer_tous);
 
     // A new start (after a read) clears the selections and the boxes.
     info->initialiser();
-    EXPECT_FALSE(etat->drapeaux.appliquer_profondeur);
+    EXPECT_FALSE(etat->drapeaux.selection.profondeur);
     EXPECT_FALSE(info->case_selection(Ligne_reglable::surprofondeur)->isChecked());
 
+    bool fermee = false;
+    QObject::connect(info.get(), &Profil_info::fermee_par_operateur, [&] { fermee = true; });
     info->close();
-    EXPECT_TRUE(etat->drapeaux.info_fermee);
+    EXPECT_TRUE(fermee);
     EXPECT_FALSE(info->isVisible());
 }
 
@@ -223,8 +225,8 @@ TEST_F(Forage, AngleOnTheKeypadThenTheDepthFollows) {
     EXPECT_FLOAT_EQ(forage_courant().angle, 45.0f);
     EXPECT_NEAR(forage_courant().profondeur, 14.1421f, 1e-3f);
     EXPECT_NEAR(etat->fichier.collection.table_trous[1].profondeur, 14.1421f, 1e-3f);
-    EXPECT_TRUE(etat->drapeaux.appliquer_angle);
-    EXPECT_TRUE(etat->drapeaux.appliquer_profondeur);
+    EXPECT_TRUE(etat->drapeaux.selection.angle);
+    EXPECT_TRUE(etat->drapeaux.selection.profondeur);
     EXPECT_EQ(hote->dialogues_essai.textes_questions,
               QStringList{"Appliquer ces paramètres à tout les profils?"});
     EXPECT_EQ(lire(chemin), contenu_essai());  // no batch: the file waits for the modified prompt
@@ -278,7 +280,7 @@ TEST_F(Forage, CancelLeavesStateAndFileUnchanged) {
     EXPECT_EQ(c.table_trous[1].profondeur, avant.table_trous[1].profondeur);
     EXPECT_EQ(c.trou_du_profil, avant.trou_du_profil);
     EXPECT_EQ(c.profil_modifie, avant.profil_modifie);
-    EXPECT_EQ(etat->drapeaux.appliquer_bourrage, drapeaux.appliquer_bourrage);
+    EXPECT_EQ(etat->drapeaux.selection.bourrage, drapeaux.selection.bourrage);
     EXPECT_TRUE(hote->dialogues_essai.questions.isEmpty());
     EXPECT_EQ(lire(chemin), contenu_essai());
     EXPECT_FALSE(commandes->dialogue_forage_ouvert());
@@ -367,7 +369,7 @@ TEST_F(Fenetre_dialogues, InformationWindowFollowsReadsAndF7) {
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(dlg->menu().coche(commande::informations_profil));
     QTest::mouseClick(info->case_selection(Ligne_reglable::angle), Qt::LeftButton);
-    ASSERT_TRUE(dlg->etat().drapeaux.appliquer_angle);
+    ASSERT_TRUE(dlg->etat().drapeaux.selection.angle);
 
     // The figures of the pass: burden c * T of the first point, T = distance 3.0: 2.954 m at
     // s * T = 0.521 m along the hole (angle 10°).
@@ -375,7 +377,7 @@ TEST_F(Fenetre_dialogues, InformationWindowFollowsReadsAndF7) {
     EXPECT_EQ(info->texte_ligne(2), "Banquette maximum \t\t: 2.95m à 0.52m");
     dlg->OnCommand(commande::profil_suivant);  // a read starts the window again
     EXPECT_EQ(info->texte_ligne(0), "Numéro du profil \t\t: 2");
-    EXPECT_FALSE(dlg->etat().drapeaux.appliquer_angle);
+    EXPECT_FALSE(dlg->etat().drapeaux.selection.angle);
     EXPECT_FALSE(info->case_selection(Ligne_reglable::angle)->isChecked());
 
     QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);

@@ -169,7 +169,7 @@ TEST_F(Entree, DragAndDeletePoints) {
     dlg->OnLButtonDown(p1);
     EXPECT_EQ(dlg->etat().drapeaux.point_saisi, 2);
     dlg->OnMouseMove(p1 + QPoint(-20, 0));
-    const float attendu = dlg->etat().vue.plan.transformation.hd(p1.x() - 20);
+    const float attendu = dlg->etat().vue.plan.profil.transformation.hd(p1.x() - 20);
     EXPECT_FLOAT_EQ(raie().points[1].hd, attendu);
     EXPECT_FLOAT_EQ(raie().points[1].ht, 5.0f);
     EXPECT_TRUE(dlg->etat().fichier.collection.profil_modifie);

@@ -55,8 +55,8 @@ protected:
     }
     // The label of the top band's middle, "Profil n°k/n", as the last profile-view pass placed it.
     QString etiquette_profil() {
-        for (const Texte_place& t : dlg->etat().vue.textes_bandeau)
-            if (t.texte.startsWith(QString::fromUtf8("Profil n°"))) return t.texte;
+        for (const orvaline::Texte_vue& t : dlg->etat().vue.plan.textes_bandeau)
+            if (t.texte.starts_with("Profil n°")) return QString::fromStdString(t.texte);
         return {};
     }
     // A change to scan line 1's second point, as point editing makes it.
@@ -91,7 +91,7 @@ TEST_F(Etats, ProtectedFileOpensFromWhatWasReadWithOneWarning) {
 
         ASSERT_TRUE(demarrer(chemin));
         passe();
-        EXPECT_TRUE(dlg->etat().fichier.fichier_ouvert);
+        EXPECT_TRUE(dlg->etat().fichier.fichier_ouvert());
         EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_profil);
         EXPECT_EQ(etiquette_profil(), QString::fromUtf8("Profil n°1/2"));
         ASSERT_EQ(dialogues->avertissements.size(), 1);
@@ -138,9 +138,9 @@ TEST_F(Etats, RefusedOpenLeavesNoGhost) {
         EXPECT_EQ(lire(refuse), "bonjour\r\n");
 
         const Etat_fichier& f = dlg->etat().fichier;
-        EXPECT_FALSE(f.fichier_ouvert);
+        EXPECT_FALSE(f.fichier_ouvert());
         EXPECT_FALSE(f.collection.profil_modifie);
-        EXPECT_TRUE(f.nom_fichier.isEmpty());
+        EXPECT_TRUE(f.nom_fichier().isEmpty());
         sur_ecran_depart_sans_vue();
 
         // F3, the arrows and F4 show no profile: a message, and the start screen stays.
@@ -230,11 +230,11 @@ TEST_F(Etats, SaveAsOntoTheOpenFileByAnySpelling) {
         const QByteArray avant = lire(absolu);
 
         ASSERT_TRUE(demarrer(QString("o.log")));
-        EXPECT_EQ(dlg->etat().fichier.chemin_fichier, absolu);
+        EXPECT_EQ(dlg->etat().fichier.chemin_fichier(), absolu);
         dialogues->a_enregistrer = destination;
         dlg->OnCommand(commande::enregistrer);
         EXPECT_TRUE(dialogues->avertissements.isEmpty());
-        EXPECT_EQ(dlg->etat().fichier.chemin_fichier, absolu + ".log");
+        EXPECT_EQ(dlg->etat().fichier.chemin_fichier(), absolu + ".log");
         EXPECT_EQ(lire(absolu + ".log"), avant);
         EXPECT_EQ(lire(absolu), avant);
         EXPECT_TRUE(QFileInfo(lien).isSymLink());

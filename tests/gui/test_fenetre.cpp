@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
 #include "Bandeau_profil.h"
 #include "Bouton_invisible.h"
 #include "Commandes.h"
+#include "Ecran_profil.h"
 #include "Fenetre_essai.h"
 #include "Fichier_profils.h"
 #include "Minuteries.h"
@@ -40,7 +42,7 @@ protected:
 
     QStringList textes_bandeau() {
         QStringList t;
-        for (const Texte_place& p : dlg->etat().vue.textes_bandeau) t << p.texte;
+        for (const orvaline::Texte_vue& p : dlg->etat().vue.plan.textes_bandeau) t << QString::fromStdString(p.texte);
         return t;
     }
 };
@@ -76,7 +78,7 @@ TEST_F(Fenetre, ProfileViewDrawsRockFaceHoleAndStemming) {
 TEST_F(Fenetre, ProfileWithoutDrillingValuesHasNoHoleNorBurdenMarks) {
     ASSERT_TRUE(demarrer(ecrire_fichier("a.log", {bloc(1, face, sans_forage)})));
     passe();
-    EXPECT_FALSE(dlg->etat().vue.plan.trou_dessine);
+    EXPECT_FALSE(dlg->etat().vue.plan.profil.trou_dessine);
     const QImage& img = dlg->zone().canvas_actuel();
     const auto& pts = dlg->etat().vue.reperes.points_ecran;
     bool bleu = false;
@@ -131,11 +133,18 @@ TEST_F(Fenetre, PrintLayoutShowsTheFiguresAndLeavesOutTheCursor) {
     dlg->OnLButtonDown(QPoint(pts[0].x + 60, y));
     dlg->OnLButtonUp(QPoint(pts[0].x + 60, y));
     for (const bool impression : {false, true}) {
-        dlg->etat().drapeaux.mode_impression = impression;
-        passe();
+        const QSize client = dlg->taille_client();
+        Ecran_profil::preparer(dlg->etat(), client,
+                               impression ? orvaline::Disposition_vue::impression : orvaline::Disposition_vue::ecran);
+        QImage image(client, QImage::Format_RGB32);
+        {
+            QPainter p(&image);
+            Ecran_profil::dessiner(p, {dlg->etat().vue.plan, dlg->etat().ressources, Effacement::tout(client)}, client);
+        }
         // The cursor's distance to the hole runs along its row, between the hole and the face.
         bool rouge_sur_rangee = false;
-        for (int x = trou().x_tete_trou + 16; x < pts[0].x - 22; ++x) rouge_sur_rangee |= pixel(x, y) == rouge;
+        for (int x = trou().x_tete_trou + 16; x < pts[0].x - 22; ++x)
+            rouge_sur_rangee |= QColor(image.pixel(x, y)) == rouge;
         EXPECT_EQ(rouge_sur_rangee, !impression);
         EXPECT_EQ(textes_bandeau().contains("Banquette moyenne = 4.00m"), impression);
     }
@@ -161,7 +170,7 @@ TEST(Bandeau, CrestBurdenFormsFollowTheMeasuredBurden) {
         const char* attendu;
     };
     for (const Cas& c : {Cas{2.8f, "3.00m(+0.20)"}, Cas{3.5f, "3.00m(-0.50)"}, Cas{3.0f, "3.00m(0.0)"}})
-        EXPECT_EQ(Bandeau_profil::texte_banquette_sommet("", 3.0f, c.mesuree), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(orvaline::texte_banquette_sommet("", 3.0f, c.mesuree), c.attendu);
 }
 
 TEST_F(Fenetre, ModifiedPromptWritesOnOkAndDiscardsOnCancel) {
@@ -245,7 +254,7 @@ TEST_F(Fenetre, RefusedFilesAreReportedAndLeftUntouched) {
         ASSERT_TRUE(demarrer(chemin));
         ASSERT_EQ(dialogues->avertissements.size(), 1);
         EXPECT_TRUE(dialogues->avertissements[0].startsWith("Impossible d'ouvrir ce fichier | "));
-        EXPECT_FALSE(dlg->etat().fichier.fichier_ouvert);
+        EXPECT_FALSE(dlg->etat().fichier.fichier_ouvert());
         EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::depart);
         dlg.reset();
     }
@@ -263,19 +272,19 @@ TEST_F(Fenetre, SavedCopyBecomesTheOpenFile) {
     dlg->OnCommand(commande::enregistrer);
     ASSERT_EQ(dialogues->avertissements.size(), 1);
     EXPECT_TRUE(dialogues->avertissements[0].startsWith("Enregistrement impossible | "));
-    EXPECT_EQ(dlg->etat().fichier.chemin_fichier, original);
+    EXPECT_EQ(dlg->etat().fichier.chemin_fichier(), original);
 
     // Saving under the open file's own name writes beside it with a second extension.
     dialogues->a_enregistrer = original;
     dlg->OnCommand(commande::enregistrer);
-    EXPECT_EQ(dlg->etat().fichier.chemin_fichier, original + ".log");
-    EXPECT_EQ(dlg->etat().fichier.nom_fichier, "o.log");
+    EXPECT_EQ(dlg->etat().fichier.chemin_fichier(), original + ".log");
+    EXPECT_EQ(dlg->etat().fichier.nom_fichier(), "o.log");
 
     const QString copie = dossier.filePath("copie.log");
     dialogues->a_enregistrer = copie;
     dlg->OnCommand(commande::enregistrer);
-    EXPECT_EQ(dlg->etat().fichier.chemin_fichier, copie);
-    EXPECT_EQ(dlg->etat().fichier.nom_fichier, "copie");
+    EXPECT_EQ(dlg->etat().fichier.chemin_fichier(), copie);
+    EXPECT_EQ(dlg->etat().fichier.nom_fichier(), "copie");
 
     // A later change goes to the copy, never back to the file opened first.
     Etat_fichier& f = dlg->etat().fichier;
@@ -345,16 +354,15 @@ TEST_F(Fenetre, TickServesRequestsOnlyWhenNoFileCommandRuns) {
 
     // While a file command runs, a tick leaves every request for the next one.
     e.occupe = true;
-    e.demande_rafraichir = e.info_fermee = true;
+    e.demande_rafraichir = true;
     dlg->OnTimer(3);
-    EXPECT_TRUE(e.demande_rafraichir && e.info_fermee);
+    EXPECT_TRUE(e.demande_rafraichir);
     e.occupe = false;
 
     // With the table of values shown, a refresh request is dropped without effect.
     e.table_valeurs_affichee = true;
     dlg->OnTimer(3);
     EXPECT_FALSE(e.demande_rafraichir);
-    EXPECT_FALSE(e.info_fermee);
     EXPECT_EQ(e.maintien_vue, 0);
     EXPECT_FALSE(dlg->timer_actif(3));
     e.table_valeurs_affichee = false;

@@ -143,7 +143,6 @@ TEST_F(Sorties, AllProfilesGiveOnePagePerProfileInOrderAndLeaveTheDisplayedOne) 
     EXPECT_EQ(pages_pdf(lire(pdf)), 4);
     EXPECT_EQ(etat->fichier.collection.profil_courant, 3);
     EXPECT_EQ(etat->fichier.collection.profil.num_profil, 3);
-    EXPECT_FALSE(etat->drapeaux.mode_impression);
     // The bench table was closed for the pages and opened again; the view timer runs at 400 ms.
     EXPECT_EQ(hote->commandes, (std::vector<int>{32800, 32800}));
     EXPECT_TRUE(etat->drapeaux.tableau_banquettes_affiche);
@@ -226,8 +225,8 @@ TEST_F(Sorties, BenchPageRowsAsTheBenchTableWritesThem) {
         EXPECT_EQ((std::array<QString, 4>{l.profondeur, l.profondeur_verticale, l.banquette, l.remarque}), attendu[i])
             << "row " << i;
     }
-    EXPECT_FALSE(etat->drapeaux.table_valeurs_affichee);
-    EXPECT_FALSE(etat->drapeaux.mode_impression);
+    // The page's rows are read from the profile: the table of values stays shown.
+    EXPECT_TRUE(etat->drapeaux.table_valeurs_affichee);
     EXPECT_EQ(page.logo.largeur, 150);
 
     // Drawn: the grey shadow right of the frame, the frame's black, white elsewhere.
@@ -310,7 +309,6 @@ TEST_F(Sorties, CaptureWritesTheViewAsABmpAndTellsAFileItCannotWrite) {
     for (int y = 127; y < 700 && !roche; y += 3)
         for (int x = 0; x < 800 && !roche; x += 3) roche = lue.pixel(x, y) == qRgb(231, 196, 129);
     EXPECT_TRUE(roche);
-    EXPECT_FALSE(etat->drapeaux.mode_impression);
     EXPECT_TRUE(hote->dialogues_essai.avertissements.isEmpty());
 
     // No "PROFILS" folder: nothing written, and the operator is told why.
@@ -326,6 +324,39 @@ TEST_F(Sorties, CaptureWritesTheViewAsABmpAndTellsAFileItCannotWrite) {
     capture.CaptureToBmp();
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), avant);
     EXPECT_FALSE(etat->drapeaux.table_valeurs_affichee);
+}
+
+// Printing and capture lay out the view for paper through its layout value: the screen's flags
+// (panel, table of values, full repaint) are as they were before, whatever they were.
+TEST_F(Sorties, PrintingAndCaptureLeaveTheScreenFlagsAsTheyWere) {
+    ouvrir("front.log", fichier_profils(3));
+    // The window's repaint after a print is a tick, whose erase alternates: that count is the
+    // tick's, not a flag of the layout.
+    const auto drapeaux = [&] {
+        Drapeaux_ecran d = etat->drapeaux;
+        d.compte_clignotement = 0;
+        return d;
+    };
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "table of values shown" : "profile view");
+        Drapeaux_ecran& e = etat->drapeaux;
+        e.table_valeurs_affichee = table;
+        e.dessin_complet = false;
+        e.ecran_courant = ecran::vue_profil;
+        const Drapeaux_ecran avant = drapeaux();
+        Impression impression(*etat, *hote);
+        impression.dialogue_impression = vers_pdf(dossier.filePath("p.pdf"));
+        ASSERT_TRUE(impression.PrintProfiles(true));
+        EXPECT_EQ(drapeaux(), avant);
+        ASSERT_TRUE(impression.PrintFromButton());
+        EXPECT_EQ(drapeaux(), avant);
+        ASSERT_TRUE(impression.PrintProfiles(false));
+        EXPECT_EQ(drapeaux(), avant);
+        Capture capture(*etat, *hote);
+        capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("vue")); };
+        capture.CaptureToBmp();
+        EXPECT_EQ(drapeaux(), avant);
+    }
 }
 
 // A host whose window shows child widgets over the client area, as the table of values does.

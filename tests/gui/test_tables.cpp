@@ -186,7 +186,7 @@ TEST_F(Tables, RemarkTypedIsCleanedStoredAndWrittenAsOneLine) {
 
 TEST_F(Tables, PagesForageAndListe) {
     // Profiles 1 and 3 carry holes 4 and 2, profile 2 none.
-    ouvrir({bloc(1, face, forage("3.0", "10", 4)), bloc(2, face, sans_forage), bloc(3, "10.0 5.0;6.0 5.0", forage("2.5", "15", 2))});
+    ouvrir({bloc(1, face, forage("3.0", "10", 4)), bloc(2, face, sans_forage), bloc(3, "12.0 5.0;6.0 5.0", forage("2.5", "15", 2))});
     banquettes->commande();
     const CTableau_Profil* avant = banquettes->fenetre();
     hote->commandes.clear();
@@ -199,17 +199,17 @@ TEST_F(Tables, PagesForageAndListe) {
                                           "3.00m-10%", "10.00m"}));
     EXPECT_EQ(f->selectedItems().size(), 15);
 
-    // One row per profile with a hole, in profile order; the bench table closed around the
-    // re-reading and opened again, and profile 1 current again.
+    // One row per profile with a hole, in profile order, each with its own subdrilling: 9 m
+    // under a 10 m face, then under a 12 m face. The profiles are read into a copy: the bench
+    // table and profile 1 stay as they are.
     const Liste_rapport* l = liste(Table_valeurs::id_profils);
     EXPECT_EQ(colonne(l, 0), (QStringList{"4", "2"}));
     EXPECT_EQ(colonne(l, 3), (QStringList{"9.00m", "9.00m"}));
-    EXPECT_EQ(colonne(l, 4), (QStringList{"-1.00m", "-1.00m"}));
-    EXPECT_EQ(hote->commandes, (std::vector<int>{commande::tableau_banquettes, commande::tableau_banquettes}));
+    EXPECT_EQ(colonne(l, 4), (QStringList{"-1.00m", "-3.00m"}));
+    EXPECT_TRUE(hote->commandes.empty());
     EXPECT_TRUE(etat->drapeaux.tableau_banquettes_affiche);
-    EXPECT_NE(banquettes->fenetre(), avant);
+    EXPECT_EQ(banquettes->fenetre(), avant);
     EXPECT_EQ(etat->fichier.collection.profil_courant, 1);
-    EXPECT_FALSE(etat->drapeaux.mode_impression);
 
     // Tabs: each page shows its own list only.
     table->barre_onglets()->setCurrentIndex(2);
@@ -230,7 +230,7 @@ TEST_F(Tables, FileWithoutDrillingValuesGivesEmptyPages) {
     EXPECT_EQ(liste(Table_valeurs::id_profils)->columnCount(), 6);
 }
 
-TEST_F(Tables, LayoutNormalAndForPrinting) {
+TEST_F(Tables, Layout) {
     ouvrir({bloc(1, face, forage())});
     table->basculer();
     ASSERT_NE(table->onglets(), nullptr);
@@ -243,14 +243,6 @@ TEST_F(Tables, LayoutNormalAndForPrinting) {
     table->basculer();
     EXPECT_EQ(table->onglets(), nullptr);
     EXPECT_EQ(hote->minuteries[3], 100);
-
-    etat->drapeaux.mode_impression = true;
-    table->basculer();
-    EXPECT_EQ(table->onglets(), nullptr);
-    EXPECT_EQ(liste(Table_valeurs::id_valeurs)->parentWidget(), &zone);
-    EXPECT_EQ(liste(Table_valeurs::id_valeurs)->geometry(), QRect(QPoint(2, 150), QPoint(519, 699)));
-    EXPECT_EQ(liste(Table_valeurs::id_profils)->geometry(), QRect(QPoint(2, 150), QPoint(797, 699)));
-    EXPECT_FALSE(etat->drapeaux.mode_impression);
 }
 
 TEST_F(Tables, MenuCommandOnAChangedProfile) {
@@ -318,14 +310,14 @@ TEST_F(Tables, BenchTableWindow) {
     // Below the information window when it was shown.
     banquettes->commande();
     EXPECT_FALSE(etat->drapeaux.tableau_banquettes_affiche);
-    EXPECT_FALSE(etat->drapeaux.tableau_ferme);  // the command's close raises no signal
+
     etat->cadre.rect_fenetre_info = QRect(820, 6, 300, 200);
     banquettes->commande();
     EXPECT_EQ(banquettes->fenetre()->pos(), QPoint(815, 211));
     EXPECT_EQ(banquettes->fenetre()->height(), 864 - 206 - 25);
-    // The close box raises the signal for the main window's next tick.
+    // The close box: the window is no longer shown, at once.
     banquettes->fenetre()->close();
-    EXPECT_TRUE(etat->drapeaux.tableau_ferme);
+    EXPECT_FALSE(etat->drapeaux.tableau_banquettes_affiche);
     EXPECT_EQ(CTableau_Profil::largeur_colonne(5 * 29 + 2), 25);
 }
 
@@ -349,13 +341,14 @@ TEST_F(FenetreTables, F5F6AndTheProfileViewCommand) {
     ASSERT_TRUE(drapeaux().table_valeurs_affichee);
     EXPECT_EQ(table().liste(Table_valeurs::id_valeurs)->topLevelItemCount(), 5);
 
-    // Next profile: the table shows its rows, back on the page "Tableau".
+    // Next profile: the table shows its rows, on the page the operator was looking at.
     table().barre_onglets()->setCurrentIndex(1);
     dlg->OnCommand(commande::profil_suivant);
     ASSERT_TRUE(drapeaux().table_valeurs_affichee);
     EXPECT_EQ(table().liste(Table_valeurs::id_valeurs)->topLevelItemCount(), 2);
-    EXPECT_EQ(table().barre_onglets()->currentIndex(), 0);
-    EXPECT_TRUE(table().liste(Table_valeurs::id_valeurs)->isVisibleTo(dlg.get()));
+    EXPECT_EQ(table().barre_onglets()->currentIndex(), 1);
+    EXPECT_TRUE(table().liste(Table_valeurs::id_forage)->isVisibleTo(dlg.get()));
+    table().barre_onglets()->setCurrentIndex(0);
 
     // The arrow keys and the deletion of a profile rebuild it too.
     touche(Qt::Key_Right);
@@ -406,18 +399,12 @@ TEST_F(FenetreTables, BenchTableFollowsTheProfileAndItsCloseBox) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->liste_valeurs()->topLevelItemCount(), 2);
 
-    // A refresh request rebuilds it at the next tick.
-    dlg->etat().drapeaux.demande_rafraichir = true;
-    dlg->OnTimer(3);
-    EXPECT_NE(dlg->tableau_banquettes().fenetre(), d);
-    d = dlg->tableau_banquettes().fenetre();
-    ASSERT_NE(d, nullptr);
+    // The same window follows the profile.
+    EXPECT_EQ(dlg->tableau_banquettes().fenetre(), d);
     EXPECT_TRUE(drapeaux().tableau_banquettes_affiche);
 
-    // The close box: unchecked at the next tick; the command opens it again at once.
+    // The close box: unchecked at once; the command opens it again at once.
     d->close();
-    EXPECT_TRUE(dlg->menu().coche(commande::tableau_banquettes));
-    dlg->OnTimer(3);
     EXPECT_FALSE(drapeaux().tableau_banquettes_affiche);
     EXPECT_FALSE(dlg->menu().coche(commande::tableau_banquettes));
     dlg->OnCommand(commande::tableau_banquettes);

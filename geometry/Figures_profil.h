@@ -1,0 +1,23 @@
+#pragma once
+// The figures of the current profile as they stand, whatever screen or window shows them: what
+// every window, table and page reads after any change of the profile, its points or its hole.
+
+#include "Etat_collection.h"
+#include "Mesures_profil.h"
+
+namespace orvaline {
+
+// A profile has a hole, and so burden figures, when its burden at the crest is positive (a
+// profile read without drilling values has 0 there), as the report decides.
+inline bool a_un_trou(const Profil& p) { return p.forage.distance > 0.0f; }
+
+// Limits the angle (stored into the hole's entry), takes HT_0 as the face height, then the
+// depths, the subdrilling and, with a hole, the burdens of scan line 1. The burden figures start
+// afresh: a profile without a hole keeps none of the profile shown before it. The cursor's
+// figures, which belong to the view, are left as they are.
+void calculer_figures(Etat_collection& etat, Mesures_profil& m);
+
+// The burden figures back to their start values (no hole).
+void effacer_banquettes(Mesures_profil& m);
+
+}  // namespace orvaline
