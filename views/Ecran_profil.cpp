@@ -54,7 +54,8 @@ Suite_vue preparer(Etat_application& etat, QSize taille, orvaline::Disposition_v
     pv.largeur_client = taille.width();
     pv.hauteur_client = taille.height();
     pv.largeur_fenetre = etat.cadre.largeur_fenetre;
-    pv.table_valeurs_affichee = e.table_valeurs_affichee;
+    // Paper always shows the view: the table of values covers the window's drawing area only.
+    pv.table_valeurs_affichee = disposition != orvaline::Disposition_vue::impression && e.table_valeurs_affichee;
     pv.panneau_valeurs = e.panneau_valeurs;
     pv.barre_commandes = e.barre_commandes;
     pv.fichier_ouvert = f.fichier_ouvert();
