@@ -13,6 +13,7 @@ int ORVALINEApp::executer(QApplication& app, const std::optional<QString>& fichi
     // The main window's own close ends the application, even with its modeless windows open.
     app.setQuitOnLastWindowClosed(false);
     ORVALINEDlg dlg;
+    dlg.montrer_avant_fichier();
     QObject::connect(&dlg, &ORVALINEDlg::fermee, &app, [] { QCoreApplication::exit(0); });
     if (!dlg.demarrer(fichier)) return 1;
     dlg.show();

@@ -112,6 +112,9 @@ bool ORVALINEDlg::demarrer(const std::optional<QString>& fichier) {
     e.trou_saisi_bas = e.trou_saisi_haut = false;
     e.barre_commandes = false;
 
+    // A file given at start-up asks no question that could end the program first: the window can
+    // be on screen while the file is read and the side windows open, which then come above it.
+    if (fichier && montrer_avant_fichier_) show();
     commandes_fichier_.ouvrir(true, fichier);
     if (quitte_) return false;
 

@@ -33,6 +33,8 @@ public:
     // the operator quit (cancelled the first file dialog).
     bool demarrer(const std::optional<QString>& fichier = std::nullopt);
     bool quitte() const { return quitte_; }
+    // The program's own start: with a file given, demarrer() shows the window before opening it.
+    void montrer_avant_fichier() { montrer_avant_fichier_ = true; }
     // The window's width on a screen this wide: screen width / 1.48, truncated.
     static int largeur_initiale_pour(int largeur_ecran) { return static_cast<int>(largeur_ecran / 1.48); }
 
@@ -111,4 +113,5 @@ private:
     Bouton_invisible* bouton_precedent_ = nullptr;
     Bouton_invisible* bouton_suivant_ = nullptr;
     bool quitte_ = false;
+    bool montrer_avant_fichier_ = false;
 };
