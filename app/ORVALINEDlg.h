@@ -33,8 +33,10 @@ public:
     // the operator quit (cancelled the first file dialog).
     bool demarrer(const std::optional<QString>& fichier = std::nullopt);
     bool quitte() const { return quitte_; }
-    // The program's own start: with a file given, demarrer() shows the window before opening it.
-    void montrer_avant_fichier() { montrer_avant_fichier_ = true; }
+    // demarrer() in two parts, so that the program can show its window between them: up to the
+    // start screen, then the file (its dialog when none is given) and the side windows.
+    void preparer_demarrage();
+    bool finir_demarrage(const std::optional<QString>& fichier);
     // The window's width on a screen this wide: screen width / 1.48, truncated.
     static int largeur_initiale_pour(int largeur_ecran) { return static_cast<int>(largeur_ecran / 1.48); }
 
@@ -113,5 +115,4 @@ private:
     Bouton_invisible* bouton_precedent_ = nullptr;
     Bouton_invisible* bouton_suivant_ = nullptr;
     bool quitte_ = false;
-    bool montrer_avant_fichier_ = false;
 };
