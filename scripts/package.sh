@@ -30,7 +30,7 @@ rm -f build/orvaline_*.deb
 (cd build && cpack -G DEB >/dev/null)
 paquet=$(ls build/orvaline_*.deb)
 echo "$paquet"
-dpkg-deb --info "$paquet" | sed -n '/Package:/,$p'
+dpkg-deb --field "$paquet"
 
 if command -v lintian >/dev/null; then
   # Errors fail the script; warnings and notes are listed.

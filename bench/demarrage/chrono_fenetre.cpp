@@ -1,7 +1,8 @@
 // Times a program from its start to the first drawing of its window on the X server:
 //   chrono_fenetre TITLE PROGRAM [ARGS...]
 // Prints the milliseconds between the fork and the first damage (pixels put) on a top-level
-// window whose name contains TITLE, then stops the program. Nothing in the program is changed
+// window whose name contains TITLE, and the processor time the program had used by then (all its
+// threads, from /proc/PID/task/*/schedstat: less disturbed by a busy machine), then stops it. Nothing in the program is changed
 // or asked: the server sees the window created, named, mapped and drawn.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,6 +16,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -41,6 +44,19 @@ std::string nom_fenetre(Display* d, Window w) {
         }
     }
     return nom;
+}
+
+// Processor time of every thread of the process, in milliseconds (-1 when unreadable).
+double temps_processeur_ms(pid_t pid) {
+    double ns = 0;
+    std::error_code ec;
+    const std::filesystem::path taches = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& t : std::filesystem::directory_iterator(taches, ec)) {
+        std::ifstream f(t.path() / "schedstat");
+        double sur_processeur = 0;
+        if (f >> sur_processeur) ns += sur_processeur;
+    }
+    return ec ? -1 : ns / 1e6;
 }
 
 int erreur_x(Display*, XErrorEvent*) { return 0; }  // a window gone meanwhile is not an error here
@@ -77,7 +93,7 @@ int main(int argc, char** argv) {
 
     // Every top-level window gets a damage watch as soon as it is created, so that no drawing can
     // come before the watch; the name is checked when the window is drawn.
-    double ms = -1;
+    double ms = -1, cpu_ms = -1;
     const int fd = ConnectionNumber(d);
     while (ms < 0) {
         while (!XPending(d)) {
@@ -107,13 +123,16 @@ int main(int argc, char** argv) {
             XWindowAttributes a;
             if (XGetWindowAttributes(d, de->drawable, &a) && a.map_state == IsViewable &&
                 nom_fenetre(d, de->drawable).find(titre) != std::string::npos)
+            {
                 ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                cpu_ms = temps_processeur_ms(pid);
+            }
             XDamageSubtract(d, de->damage, None, None);
         }
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    std::printf("%.1f\n", ms);
+    std::printf("%.1f %.1f\n", ms, cpu_ms);
     XCloseDisplay(d);
     return 0;
 }
