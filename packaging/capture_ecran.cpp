@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Dossier_execution.h"
 #include "ORVALINEDlg.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage : capture_ecran SORTIE.png FICHIER.log\n");
         return 2;
     }
+    const Dossier_execution dossier_execution;  // no warning line in the build's output
     int argc_qt = 1;
     QApplication app(argc_qt, argv);
     ORVALINEDlg dlg;
