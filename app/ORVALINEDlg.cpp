@@ -72,6 +72,11 @@ void ORVALINEDlg::cocher_menu(int id, bool coche) { menu_->cocher(id, coche); }
 // ---------------------------------------------------------------- start-up
 
 bool ORVALINEDlg::demarrer(const std::optional<QString>& fichier) {
+    preparer_demarrage();
+    return finir_demarrage(fichier);
+}
+
+void ORVALINEDlg::preparer_demarrage() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     Cadre_fenetre& c = etat_.cadre;
@@ -111,7 +116,10 @@ bool ORVALINEDlg::demarrer(const std::optional<QString>& fichier) {
     Ecran_depart::entrer(etat_, *this);
     e.trou_saisi_bas = e.trou_saisi_haut = false;
     e.barre_commandes = false;
+}
 
+bool ORVALINEDlg::finir_demarrage(const std::optional<QString>& fichier) {
+    Drapeaux_ecran& e = etat_.drapeaux;
     commandes_fichier_.ouvrir(true, fichier);
     if (quitte_) return false;
 

@@ -33,6 +33,10 @@ public:
     // the operator quit (cancelled the first file dialog).
     bool demarrer(const std::optional<QString>& fichier = std::nullopt);
     bool quitte() const { return quitte_; }
+    // demarrer() in two parts, so that the program can show its window between them: up to the
+    // start screen, then the file (its dialog when none is given) and the side windows.
+    void preparer_demarrage();
+    bool finir_demarrage(const std::optional<QString>& fichier);
     // The window's width on a screen this wide: screen width / 1.48, truncated.
     static int largeur_initiale_pour(int largeur_ecran) { return static_cast<int>(largeur_ecran / 1.48); }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Config.h"
+#include "Dossier_execution.h"
 #include "Impression_pdf.h"
 #include "Ligne_commande.h"
 #include "ORVALINEApp.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     if (orvaline::est_ligne_commande_pdf(argc, argv)) {
         // The pages are drawn without a window, whatever display there is.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's warning about a missing runtime folder would be a second line on standard error.
+        const Dossier_execution dossier_execution;
         int argc_qt = 1;
         QApplication app(argc_qt, argv);
         const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),

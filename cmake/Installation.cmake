@@ -5,6 +5,9 @@
 # The entry declares no file type: profile files are ".log", which the desktop types as text/x-log
 # by name before any content is read, so claiming "*.log" would hand every system log to ORVALINE.
 include(GNUInstallDirs)
+# Folders 0755 whatever the umask of the build (the package's folders too).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS orvaline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -21,3 +24,11 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/samples
         FILES_MATCHING PATTERN "*.log")
+
+# The manual pages (English, and French under man/fr), the software-centre metadata, the package's
+# copyright and changelog: made in packaging/.
+install(FILES ${DOSSIER_PAQUET}/man/orvaline.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${DOSSIER_PAQUET}/man/fr/orvaline.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
+install(FILES ${DOSSIER_PAQUET}/orvaline.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${DOSSIER_PAQUET}/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

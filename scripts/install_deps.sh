@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests (clang and its runtime for the fuzzer) and
-# the screenshots need.
+# Installs the Debian packages the build, the tests (clang and its runtime for the fuzzer;
+# appstream to check the software-centre metadata), the screenshots and the start-up bench
+# (libxdamage-dev) need. The Debian package's own tools come with scripts/package.sh.
 # Only what is missing is installed; uses sudo when not root.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ paquets=(
   cups cups-client printer-driver-cups-pdf
   locales
   qt6-translations-l10n desktop-file-utils
+  appstream libxdamage-dev
 )
 
 manquants=()

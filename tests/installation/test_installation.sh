@@ -12,7 +12,9 @@ rm -rf "$stage"
 for f in bin/orvaline share/applications/orvaline.desktop \
          share/icons/hicolor/scalable/apps/orvaline.svg share/icons/hicolor/48x48/apps/orvaline.png \
          share/icons/hicolor/64x64/apps/orvaline.png share/doc/orvaline/README.md \
-         share/doc/orvaline/samples/front.log share/doc/orvaline/samples/trois_raies.log; do
+         share/doc/orvaline/samples/front.log share/doc/orvaline/samples/trois_raies.log \
+         share/doc/orvaline/copyright share/doc/orvaline/changelog.Debian.gz \
+         share/man/man1/orvaline.1.gz share/man/fr/man1/orvaline.1.gz share/metainfo/orvaline.metainfo.xml; do
   [ -s "$stage/$f" ] || echec "$f absent"
 done
 [ -x "$stage/bin/orvaline" ] || echec "bin/orvaline n'est pas exécutable"
@@ -23,6 +25,8 @@ else
   echo "desktop-file-validate absent (paquet desktop-file-utils) : entrée non validée" >&2
 fi
 grep -q '^Categories=.*Engineering;' "$stage/share/applications/orvaline.desktop" || echec "catégorie Engineering"
+gzip -t "$stage/share/man/man1/orvaline.1.gz" "$stage/share/man/fr/man1/orvaline.1.gz" || echec "pages de manuel"
+grep -q "<release version=\"$version\"" "$stage/share/metainfo/orvaline.metainfo.xml" || echec "version du metainfo"
 grep -q '^Icon=orvaline$' "$stage/share/applications/orvaline.desktop" || echec "Icon=orvaline"
 
 # Everything below runs from "/" without a display, as a fresh shell would.

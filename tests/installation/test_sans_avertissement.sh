@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The commands without a window, run as from cron or ssh (no display, no XDG_RUNTIME_DIR):
+# standard error stays empty on success, and the runtime folder made for the run is gone after it.
+# test_sans_avertissement.sh ORVALINE SAMPLE.log
+set -uo pipefail
+programme=$1 exemple=$2
+echecs=0
+echec() { echo "ÉCHEC : $*" >&2; echecs=$((echecs + 1)); }
+
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+mkdir "$dossier/tmp"
+cp "$exemple" "$dossier/profils.log"
+nu=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR="$dossier/tmp")
+
+"${nu[@]}" "$programme" --print-pdf "$dossier/sortie.pdf" "$dossier/profils.log" >"$dossier/out" 2>"$dossier/err"
+code=$?
+[ $code -eq 0 ] || echec "--print-pdf : code $code"
+[ -s "$dossier/sortie.pdf" ] || echec "--print-pdf : pas de PDF"
+[ ! -s "$dossier/err" ] || echec "--print-pdf écrit sur la sortie d'erreur : $(cat "$dossier/err")"
+[ -z "$(ls -A "$dossier/tmp")" ] || echec "--print-pdf laisse $(ls -A "$dossier/tmp")"
+
+"${nu[@]}" "$programme" --report "$dossier/profils.log" >"$dossier/out" 2>"$dossier/err"
+code=$?
+[ $code -eq 0 ] && [ -s "$dossier/out" ] || echec "--report : code $code"
+[ ! -s "$dossier/err" ] || echec "--report écrit sur la sortie d'erreur : $(cat "$dossier/err")"
+
+# An error is still one line, and a runtime folder already given is used as it is.
+mkdir -m 700 "$dossier/execution"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$dossier/execution" TMPDIR="$dossier/tmp" \
+  "$programme" --print-pdf "$dossier/sortie.pdf" "$dossier/absent.log" >"$dossier/out" 2>"$dossier/err"
+code=$?
+[ $code -eq 2 ] || echec "--print-pdf sur un fichier absent : code $code"
+[ "$(wc -l <"$dossier/err")" -eq 1 ] || echec "--print-pdf sur un fichier absent : $(cat "$dossier/err")"
+[ -z "$(ls -A "$dossier/tmp")" ] || echec "un dossier d'exécution créé alors qu'il y en avait un"
+
+[ $echecs -eq 0 ] && echo "sortie d'erreur vide pour --print-pdf et --report"
+exit $echecs
