@@ -36,6 +36,7 @@ protected:
 private:
     void creer_listes();
     void remplir();
+    void ajuster_colonnes();
 
     Etat_application& etat_;
     Liste_rapport* valeurs_ = nullptr;

@@ -26,8 +26,14 @@ public:
     // the row shows its former text again. A cancelled edit (Escape) never reaches it.
     std::function<void(int, const QString&)> fin_edition;
 
+    // Gives the text an in-place edit of row starts from; without it, the text the row shows.
+    std::function<QString(int)> texte_a_editer;
+
 signals:
     void clic_entete(int colonne);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int id_;

@@ -10,7 +10,9 @@
 #include "Cp1252.h"
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
+#include "Dialogues.h"
 #include "Lecture_profil.h"
+#include "Messages.h"
 #include "Textes_forage.h"
 #include "Textes_tableau.h"
 #include "Tolerance.h"
@@ -51,11 +53,9 @@ Liste_rapport* Table_valeurs::liste(int id) const {
 
 void Table_valeurs::commande() {
     const Etat_fichier& f = etat_.fichier;
-    if (f.collection.profil_modifie && f.fichier_ouvert) {
-        const bool ouverture = !etat_.drapeaux.table_valeurs_affichee;
-        // Opening writes a changed profile: after Cancel the change is dropped instead.
-        if (!question_modifie(etat_, hote_) && ouverture) lire_profil_courant(etat_, hote_);
-    }
+    // Opening asks by itself, for the key as for the menu; closing is offered the save here.
+    if (f.collection.profil_modifie && f.fichier_ouvert && etat_.drapeaux.table_valeurs_affichee)
+        question_modifie(etat_, hote_);
     basculer();
 }
 
@@ -108,7 +108,16 @@ void Table_valeurs::ouvrir() {
     e.table_valeurs_affichee = true;
     e.dessin_complet = false;
     bool ecrit = true;
-    if (f.collection.profil_modifie && f.fichier_ouvert) ecrit = ecrire_profil_courant(etat_, hote_);
+    // The table is filled from the file: a pending edit is asked about first, as every command
+    // that writes asks. OK writes it; Cancel drops it (the profile is read again).
+    if (f.collection.profil_modifie && f.fichier_ouvert) {
+        if (hote_.dialogues().question(hote_.parent_dialogues(),
+                                       Messages::tr("Voulez-vous enregistrer les modifications?"),
+                                       Messages::tr("Le profil a été modifié")))
+            ecrit = ecrire_profil_courant(etat_, hote_);
+        else
+            ecrit = lire_profil_courant(etat_, hote_);
+    }
 
     const QSize client = hote_.taille_client();
     const int W = client.width(), H = client.height();
@@ -144,6 +153,12 @@ void Table_valeurs::ouvrir() {
     if (onglets_) onglets_->show();
 
     remarques_->fin_edition = [this](int ligne, const QString& texte) { fin_edition_remarque(ligne, texte); };
+    // An edit starts from the point's own remark: "Hors Tolerance" is only shown in its place.
+    remarques_->texte_a_editer = [this](int ligne) {
+        const orvaline::Raie& raie = etat_.fichier.collection.profil.raie1();
+        if (ligne < 0 || ligne >= raie.nb_points) return QString();
+        return QString::fromStdString(orvaline::cp1252_vers_utf8(raie.points[static_cast<std::size_t>(ligne)].remarque));
+    };
     connect(remarques_, &Liste_rapport::clic_entete, this, [this](int) { clic_entete_remarques(); });
 
     remplir_tableau();

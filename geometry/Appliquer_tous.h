@@ -18,7 +18,7 @@ struct Selection_appliquer {
     bool banquette = false;
     bool pourcentage = false;
     bool bourrage = false;
-    bool diametre = false;  // the drilling-values dialog gives every hole its diameter
+    bool diametre = false;  // the current hole's diameter to every hole
 };
 
 // Snapshot of the values of the profile shown, taken before the batch starts.
