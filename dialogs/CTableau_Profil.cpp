@@ -76,7 +76,7 @@ void CTableau_Profil::ajuster_colonnes() {
     // remarks list takes what is left.
     int total = 0;
     for (int i = 0; i < valeurs_->columnCount(); ++i) {
-        const int l = std::max({valeurs_->columnWidth(i), valeurs_->sizeHintForColumn(i),
+        const int l = std::max({valeurs_->columnWidth(i), valeurs_->largeur_textes(i),
                                 valeurs_->header()->sectionSizeHint(i)});
         valeurs_->setColumnWidth(i, l);
         total += l;

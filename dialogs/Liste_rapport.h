@@ -19,6 +19,8 @@ public:
     void ajouter_ligne(const QStringList& textes, bool selectionnee = false);
     QString texte(int ligne, int colonne) const;
     void fixer_texte(int ligne, int colonne, const QString& texte);
+    // The width the texts of a column need (its rows; the header apart).
+    int largeur_textes(int colonne) const { return sizeHintForColumn(colonne); }
     // Starts in-place editing of the first column of row ligne.
     void editer(int ligne);
 

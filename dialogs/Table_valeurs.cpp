@@ -267,8 +267,15 @@ void Table_valeurs::fin_edition_remarque(int ligne, const QString& texte) {
     // One line of the file: tabs and line ends become spaces, what windows-1252 lacks "?", 149
     // characters at most.
     const std::string propre = orvaline::nettoyer_remarque(texte.toStdString());
-    if (remarques_) remarques_->fixer_texte(ligne, 0, QString::fromStdString(orvaline::cp1252_vers_utf8(propre)));
     raie.points[static_cast<std::size_t>(ligne)].remarque = propre;
+    // The row shows what the table shows for it: the remark, or the mark of a point out of
+    // tolerance that has none.
+    if (remarques_) {
+        const orvaline::Profil& p = f.collection.profil;
+        const auto textes = orvaline::textes_lignes(raie, orvaline::lignes_tableau(raie, p.forage, p.ht_max));
+        const std::string montre = static_cast<std::size_t>(ligne) < textes.size() ? textes[static_cast<std::size_t>(ligne)].remarque : propre;
+        remarques_->fixer_texte(ligne, 0, QString::fromStdString(orvaline::cp1252_vers_utf8(montre)));
+    }
     // Not written: the edit stays pending, to be offered again before the profile is left.
     if (!ecrire_profil_courant(etat_, hote_)) f.collection.profil_modifie = true;
     // The bench table shows the remarks too.
