@@ -81,12 +81,16 @@ void CTableau_Profil::ajuster_colonnes() {
         valeurs_->setColumnWidth(i, l);
         total += l;
     }
-    const int largeur = total + 2 * valeurs_->frameWidth() + valeurs_->verticalScrollBar()->sizeHint().width();
-    if (largeur <= valeurs_->width()) return;
-    valeurs_->resize(largeur, valeurs_->height());
-    const int x = valeurs_->geometry().right() + 1 + 4;
-    remarques_->setGeometry(x, 0, std::max(0, width() - 2 - x), remarques_->height());
-    remarques_->setColumnWidth(0, std::max(0, width() - 2 - x));
+    const int barre = valeurs_->verticalScrollBar()->sizeHint().width();
+    const int largeur = total + 2 * valeurs_->frameWidth() + barre;
+    if (largeur > valeurs_->width()) {
+        valeurs_->resize(largeur, valeurs_->height());
+        const int x = valeurs_->geometry().right() + 1 + 4;
+        remarques_->setGeometry(x, 0, std::max(0, width() - 2 - x), remarques_->height());
+    }
+    // The remark column within its list beside the scroll bar, or as wide as its longest remark.
+    remarques_->setColumnWidth(0, std::max(remarques_->largeur_textes(0),
+                                           remarques_->width() - 2 * remarques_->frameWidth() - barre));
 }
 
 void CTableau_Profil::fermer_sur_demande() {
