@@ -1,23 +1,29 @@
 #include "Menu_principal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "Commandes.h"
 
 Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(parent) {
-    // The text after the tab is shown as the key hint; the keys themselves are the window's.
+    // The text after the tab is shown as the key hint; the keys are the window's, except Ctrl+A
+    // and Ctrl+Suppr, which only these items have.
     QMenu* fichier = barre->addMenu(tr("Fichier"));
     ajouter(fichier, commande::ouvrir, tr("Ouvrir"));
     ajouter(fichier, commande::enregistrer, tr("Enregister le fichier\tCtrl+S"));
     ajouter(fichier, commande::imprimer_profil, tr("Imprimer le profil en cours\tCtrl+P"));
-    ajouter(fichier, commande::imprimer_tous, tr("Imprimer tous les profils\tCtrl+A"));
+    ajouter(fichier, commande::imprimer_tous, tr("Imprimer tous les profils\tCtrl+A"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     ajouter(fichier, commande::quitter, tr("Quitter\tCtrl+Q"));
 
     QMenu* orvaline = barre->addMenu(tr("Orvaline"));
     ajouter(orvaline, commande::vue_profils, tr("Vue des profils\tF3"));
-    ajouter(orvaline, commande::supprimer_profil, tr("Supprimer le Profil\tCtrl+Suppr"));
+    ajouter(orvaline, commande::supprimer_profil, tr("Supprimer le Profil\tCtrl+Suppr"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     ajouter(orvaline, commande::tableau_valeurs, tr("Tableau de valeurs\tF5"));
     ajouter(orvaline, commande::mode_edition_points, tr("Mode Edition Points\tF6"));
     ajouter(orvaline, commande::bourrage_defaut, tr("Réglage bourage par défaut"));
@@ -32,6 +38,19 @@ Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(paren
     a_propos->setData(commande::a_propos);
     actions_.insert(commande::a_propos, a_propos);
     connect(a_propos, &QAction::triggered, this, [this] { emit commande(commande::a_propos); });
+
+    // A menu closed with Escape leaves the bar in keyboard navigation, holding the keys the window
+    // decodes (the arrows, the function keys) with nothing on screen to tell: once no menu is open
+    // any more, the keyboard goes back to the window.
+    for (QMenu* m : {fichier, orvaline, fenetre})
+        connect(m, &QMenu::aboutToHide, this, [barre] {
+            QTimer::singleShot(0, barre, [barre] {
+                if (QApplication::activePopupWidget() || !barre->hasFocus()) return;
+                QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(barre, &echap);
+                if (barre->hasFocus() && barre->parentWidget()) barre->parentWidget()->setFocus(Qt::OtherFocusReason);
+            });
+        });
 }
 
 QAction* Menu_principal::ajouter(QMenu* menu, int id, const QString& texte, bool cochable) {

@@ -12,7 +12,7 @@
 #include "Textes_forage.h"
 #include "Unites_dialogue.h"
 
-Bourage_defaut::Bourage_defaut(float bourrage_defaut, QWidget* parent) : QDialog(parent) {
+Bourage_defaut::Bourage_defaut(float bourrage_defaut, QWidget* parent) : QDialog(parent), initial_(bourrage_defaut) {
     setWindowTitle(tr("Hauteur de bourage"));
     setFont(police_dialogue());
     // Resource 108: 212 x 50 units.
@@ -24,9 +24,10 @@ Bourage_defaut::Bourage_defaut(float bourrage_defaut, QWidget* parent) : QDialog
     champ_ = new QLineEdit(QString::fromStdString(orvaline::texte_metres(bourrage_defaut)), this);
     champ_->setGeometry(u.rect(120, 7, 85, 14));
     // Metres with at most two decimals, as the file keeps them, and the unit the field shows:
-    // a sign, a letter or a third decimal is refused as it is typed.
+    // a sign, a letter or a third decimal is refused as it is typed. The decimal comma a French
+    // keyboard types is a decimal point.
     champ_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,3}(\\.\\d{0,2})?m?")), champ_));
+        QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,2})?m?")), champ_));
     // Reached by a tap only, so that no control has the focus when the dialog opens.
     champ_->setFocusPolicy(Qt::ClickFocus);
     champ_->installEventFilter(this);
@@ -42,7 +43,9 @@ Bourage_defaut::Bourage_defaut(float bourrage_defaut, QWidget* parent) : QDialog
 }
 
 float Bourage_defaut::valeur() const {
-    const std::string texte = champ_->text().toStdString();
+    const QString lu = champ_->text().trimmed();
+    if (lu.isEmpty()) return initial_;
+    const std::string texte = QString(lu).replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
     std::string_view s(texte);
     float v = 0.0f;
     return orvaline::lire_float(s, v) ? v : 0.0f;

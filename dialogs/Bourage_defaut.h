@@ -12,7 +12,8 @@ public:
     // Shows bourrage_defaut as "%.2fm"; no control has the focus at the start.
     explicit Bourage_defaut(float bourrage_defaut, QWidget* parent = nullptr);
 
-    // The value the field holds: its leading number, 0 for an empty field.
+    // The value the field holds: its leading number, the comma read as the decimal point; an
+    // empty field (a tap without typing) keeps the height shown at the start.
     float valeur() const;
     QLineEdit* champ() const { return champ_; }
     QPushButton* bouton_ok() const { return ok_; }
@@ -22,6 +23,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
+    float initial_ = 0.0f;
     QLineEdit* champ_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* annuler_ = nullptr;

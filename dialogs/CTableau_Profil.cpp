@@ -2,11 +2,15 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "Cp1252.h"
 #include "Etat_application.h"
 #include "Liste_rapport.h"
+#include "Place_ecran.h"
 #include "Textes_tableau.h"
 
 CTableau_Profil::CTableau_Profil(Etat_application& etat, QWidget* parent, QSize client_principal)
@@ -26,8 +30,10 @@ CTableau_Profil::CTableau_Profil(Etat_application& etat, QWidget* parent, QSize 
     const QRect place = placement(client_principal.width(), ecran, etat.cadre.rect_fenetre_info);
     move(place.topLeft());
     resize(place.size());
+    garder_dans_ecran(*this);
     creer_listes();
     remplir();
+    ajuster_colonnes();
 }
 
 QRect CTableau_Profil::placement(int W, QSize ecran, const QRect& info) {
@@ -68,6 +74,30 @@ void CTableau_Profil::suivre_profil() {
     valeurs_->clear();
     remarques_->clear();
     remplir();
+    ajuster_colonnes();
+}
+
+void CTableau_Profil::ajuster_colonnes() {
+    // A value column is at least as wide as its texts ("MIN", "MAX", the header) and the list as
+    // wide as its columns with room for the scroll bar, so that a scroll bar cuts no text; the
+    // remarks list takes what is left.
+    int total = 0;
+    for (int i = 0; i < valeurs_->columnCount(); ++i) {
+        const int l = std::max({valeurs_->columnWidth(i), valeurs_->largeur_textes(i),
+                                valeurs_->header()->sectionSizeHint(i)});
+        valeurs_->setColumnWidth(i, l);
+        total += l;
+    }
+    const int barre = valeurs_->verticalScrollBar()->sizeHint().width();
+    const int largeur = total + 2 * valeurs_->frameWidth() + barre;
+    if (largeur > valeurs_->width()) {
+        valeurs_->resize(largeur, valeurs_->height());
+        const int x = valeurs_->geometry().right() + 1 + 4;
+        remarques_->setGeometry(x, 0, std::max(0, width() - 2 - x), remarques_->height());
+    }
+    // The remark column within its list beside the scroll bar, or as wide as its longest remark.
+    remarques_->setColumnWidth(0, std::max(remarques_->largeur_textes(0),
+                                           remarques_->width() - 2 * remarques_->frameWidth() - barre));
 }
 
 void CTableau_Profil::fermer_sur_demande() {

@@ -42,6 +42,7 @@ protected:
 private:
     void creer_listes();
     void remplir();
+    void ajuster_colonnes();
 
     Etat_application& etat_;
     Liste_rapport* valeurs_ = nullptr;

@@ -9,6 +9,7 @@
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
 #include "Messages.h"
+#include "Place_ecran.h"
 #include "Profil_info.h"
 
 Commandes_dialogues::Commandes_dialogues(Etat_application& etat, Hote_fenetre& hote) : etat_(etat), hote_(hote) {}
@@ -39,6 +40,9 @@ void Commandes_dialogues::informations_profil() {
     });
     info_->initialiser();
     info_->show();
+    // Shown, its frame is known: it stays on the screen with its borders.
+    garder_dans_ecran(*info_);
+    etat_.cadre.rect_fenetre_info = info_->frameGeometry();
     hote_.activer();
     // The window does not clear profil_modifie: an edit made before it opened is still asked about.
 }
@@ -106,7 +110,8 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
         forage_ouvert_ = false;
         return;
     }
-    selection.diametre = true;  // every hole gets the diameter
+    // Only the values selected go to every hole: the diameter, which the dialog does not show,
+    // stays as each hole has it.
     const QSize taille = hote_.taille_client();
     const orvaline::Parametres_passe pp{taille.width(), taille.height(), d.mode_edition_points != 0,
                                         d.table_valeurs_affichee, false};

@@ -1,6 +1,7 @@
 #include "Liste_rapport.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -15,6 +16,11 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (index.column() != 0) return nullptr;
         return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget* editeur, const QModelIndex& index) const override {
+        auto* ligne = qobject_cast<QLineEdit*>(editeur);
+        if (ligne && liste_.texte_a_editer) ligne->setText(liste_.texte_a_editer(index.row()));
+        else QStyledItemDelegate::setEditorData(editeur, index);
     }
     void setModelData(QWidget* editeur, QAbstractItemModel*, const QModelIndex& index) const override {
         const auto* ligne = qobject_cast<QLineEdit*>(editeur);
@@ -41,8 +47,8 @@ Liste_rapport::Liste_rapport(int id, QWidget* parent) : QTreeWidget(parent), id_
     police.setStyleHint(QFont::SansSerif);
     police.setPixelSize(11);
     setFont(police);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed);
+    // F2 is the window's key (the drilling values), not an edit trigger here.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     setItemDelegate(new Delegue_premiere_colonne(*this));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
@@ -82,4 +88,17 @@ void Liste_rapport::editer(int ligne) {
         setCurrentItem(item, 0);
         editItem(item, 0);
     }
+}
+
+void Liste_rapport::keyPressEvent(QKeyEvent* e) {
+    // The window's keys (function keys, left and right for the profiles, the Ctrl commands) go on
+    // to the window the list lies in; the list keeps the others (up, down, page keys).
+    const int k = e->key();
+    const bool fenetre = (k >= Qt::Key_F1 && k <= Qt::Key_F35) || k == Qt::Key_Left || k == Qt::Key_Right ||
+                         e->modifiers().testFlag(Qt::ControlModifier);
+    if (fenetre) {
+        e->ignore();
+        return;
+    }
+    QTreeWidget::keyPressEvent(e);
 }

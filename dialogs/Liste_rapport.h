@@ -19,6 +19,8 @@ public:
     void ajouter_ligne(const QStringList& textes, bool selectionnee = false);
     QString texte(int ligne, int colonne) const;
     void fixer_texte(int ligne, int colonne, const QString& texte);
+    // The width the texts of a column need (its rows; the header apart).
+    int largeur_textes(int colonne) const { return sizeHintForColumn(colonne); }
     // Starts in-place editing of the first column of row ligne.
     void editer(int ligne);
 
@@ -26,8 +28,14 @@ public:
     // the row shows its former text again. A cancelled edit (Escape) never reaches it.
     std::function<void(int, const QString&)> fin_edition;
 
+    // Gives the text an in-place edit of row starts from; without it, the text the row shows.
+    std::function<QString(int)> texte_a_editer;
+
 signals:
     void clic_entete(int colonne);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int id_;

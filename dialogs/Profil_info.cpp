@@ -8,6 +8,7 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Libelles_info.h"
+#include "Place_ecran.h"
 #include "Ligne_info.h"
 #include "Minuterie_qt.h"
 #include "Unites_dialogue.h"
@@ -96,6 +97,7 @@ bool& Profil_info::selection(Ligne_reglable l) {
 void Profil_info::initialiser() {
     const QRect& rc = etat_.cadre.rect_client;
     move(rc.x() + rc.width() + 20, rc.y() + 6);
+    garder_dans_ecran(*this);
     etat_.cadre.rect_fenetre_info = frameGeometry();
     etat_.drapeaux.selection = orvaline::Selection_appliquer{};
     for (QCheckBox* c : cases_) c->setChecked(false);

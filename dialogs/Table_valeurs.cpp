@@ -10,9 +10,11 @@
 #include "Liste_trous.h"
 #include "Commandes.h"
 #include "Cp1252.h"
+#include "Dialogues.h"
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Messages.h"
 #include "Textes_forage.h"
 #include "Textes_tableau.h"
 #include "Tolerance.h"
@@ -53,11 +55,9 @@ Liste_rapport* Table_valeurs::liste(int id) const {
 
 void Table_valeurs::commande() {
     const Etat_fichier& f = etat_.fichier;
-    if (f.collection.profil_modifie && f.fichier_ouvert()) {
-        const bool ouverture = !etat_.drapeaux.table_valeurs_affichee;
-        // Opening writes a changed profile: after Cancel the change is dropped instead.
-        if (!question_modifie(etat_, hote_) && ouverture) lire_profil_courant(etat_, hote_);
-    }
+    // Opening asks by itself, for the key as for the menu; closing is offered the save here.
+    if (f.collection.profil_modifie && f.fichier_ouvert() && etat_.drapeaux.table_valeurs_affichee)
+        question_modifie(etat_, hote_);
     basculer();
 }
 
@@ -107,7 +107,16 @@ void Table_valeurs::ouvrir() {
     Etat_fichier& f = etat_.fichier;
     e.table_valeurs_affichee = true;
     e.dessin_complet = false;
-    if (f.collection.profil_modifie && f.fichier_ouvert()) ecrire_profil_courant(etat_, hote_);
+    // The pages show the profile and the file's holes: a pending edit is asked about first, as
+    // every command that writes asks. OK writes it; Cancel drops it (the profile is read again).
+    if (f.collection.profil_modifie && f.fichier_ouvert()) {
+        if (hote_.dialogues().question(hote_.parent_dialogues(),
+                                       Messages::tr("Voulez-vous enregistrer les modifications?"),
+                                       Messages::tr("Le profil a été modifié")))
+            ecrire_profil_courant(etat_, hote_);
+        else
+            lire_profil_courant(etat_, hote_);
+    }
 
     const QSize client = hote_.taille_client();
     const int W = client.width(), H = client.height();
@@ -138,6 +147,12 @@ void Table_valeurs::ouvrir() {
     onglets_->show();
 
     remarques_->fin_edition = [this](int ligne, const QString& texte) { fin_edition_remarque(ligne, texte); };
+    // An edit starts from the point's own remark: "Hors Tolerance" is only shown in its place.
+    remarques_->texte_a_editer = [this](int ligne) {
+        const orvaline::Raie& raie = etat_.fichier.collection.profil.raie1();
+        if (ligne < 0 || ligne >= raie.nb_points) return QString();
+        return QString::fromStdString(orvaline::cp1252_vers_utf8(raie.points[static_cast<std::size_t>(ligne)].remarque));
+    };
     connect(remarques_, &Liste_rapport::clic_entete, this, [this](int) { clic_entete_remarques(); });
 
     remplir_tableau();
@@ -232,8 +247,15 @@ void Table_valeurs::fin_edition_remarque(int ligne, const QString& texte) {
     // One line of the file: tabs and line ends become spaces, what windows-1252 lacks "?", 149
     // characters at most.
     const std::string propre = orvaline::nettoyer_remarque(texte.toStdString());
-    if (remarques_) remarques_->fixer_texte(ligne, 0, QString::fromStdString(orvaline::cp1252_vers_utf8(propre)));
     raie.points[static_cast<std::size_t>(ligne)].remarque = propre;
+    // The row shows what the table shows for it: the remark, or the mark of a point out of
+    // tolerance that has none.
+    if (remarques_) {
+        const orvaline::Profil& p = f.collection.profil;
+        const auto textes = orvaline::textes_lignes(raie, orvaline::lignes_tableau(raie, p.forage, p.ht_max));
+        const std::string montre = static_cast<std::size_t>(ligne) < textes.size() ? textes[static_cast<std::size_t>(ligne)].remarque : propre;
+        remarques_->fixer_texte(ligne, 0, QString::fromStdString(orvaline::cp1252_vers_utf8(montre)));
+    }
     // Not written: the edit stays pending, to be offered again before the profile is left.
     if (!ecrire_profil_courant(etat_, hote_)) f.collection.profil_modifie = true;
     // The bench table shows the remarks too.

@@ -24,11 +24,11 @@ public:
     Table_valeurs(Etat_application& etat, Hote_fenetre& hote, QWidget* zone);
     ~Table_valeurs() override;
 
-    // Menu command 32779. A changed profile is offered for saving first: OK writes it; Cancel
-    // drops the change before the table opens (the profile is read again), and leaves it
-    // pending when the table closes. Then the toggle.
+    // Menu command 32779: the toggle; closing offers a changed profile for saving first (Cancel
+    // leaves it pending).
     void commande();
     // The toggle (F5 key, F6, the refreshes): opens the table when closed, closes it when open.
+    // Opening asks about a changed profile: OK writes it, Cancel drops it (the profile is read again).
     void basculer();
 
     bool ouverte() const;

@@ -3,6 +3,7 @@
 #include "Commandes.h"
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
+#include "Place_ecran.h"
 
 Tableau_banquettes::~Tableau_banquettes() { delete fenetre_.data(); }
 
@@ -27,6 +28,7 @@ void Tableau_banquettes::commande() {
         hote_.cocher_menu(commande::tableau_banquettes, false);
     });
     fenetre_->show();
+    garder_dans_ecran(*fenetre_);
     fenetre_->lower();
     hote_.activer();
     hote_.cocher_menu(commande::tableau_banquettes, true);

@@ -18,7 +18,7 @@ struct Selection_appliquer {
     bool banquette = false;
     bool pourcentage = false;
     bool bourrage = false;
-    bool diametre = false;  // the drilling-values dialog gives every hole its diameter
+    bool diametre = false;  // the current hole's diameter to every hole
 
     bool operator==(const Selection_appliquer&) const = default;
 };

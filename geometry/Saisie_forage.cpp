@@ -122,6 +122,11 @@ void Saisie_forage::donner_focus(Champ c) {
 
 void Saisie_forage::perdre_focus(Champ c) {
     const std::string& t = textes_[indice(c)];
+    // A field left empty (a tap without typing) keeps its value and shows it again.
+    if (t.empty()) {
+        ecrire(c);
+        return;
+    }
     if (c == Champ::num_trou) {
         // 0 is no hole and 50 and above have no entry: the hole checked by the keypad stays.
         int n = 0;
@@ -285,6 +290,9 @@ void Saisie_forage::ranger_trou(Etat_collection& etat) {
     } else {
         if (k_valide) etat.trou_du_profil[k] = 0;
         f.distance = 0.0f;
+        // No hole is shown, so none is written: the hole number left in the values (1 after a
+        // number outside 1..49) would otherwise write another profile's hole into this block.
+        etat.profil.avec_forage = false;
     }
 }
 

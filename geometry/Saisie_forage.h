@@ -61,7 +61,7 @@ public:
 
     // A field takes the focus: emptied, it becomes the one being edited for 13 ticks.
     void donner_focus(Champ c);
-    // A field loses the focus: its text is read into its value (an empty text gives 0). A hole
+    // A field loses the focus: its text is read into its value (an empty text keeps it). A hole
     // number outside 1..49 is not taken: the hole stays the one the keypad checked.
     void perdre_focus(Champ c);
     // A keypad key: a digit '0'..'9' or '.' (the "," key). Appends to the field being edited and
@@ -81,7 +81,8 @@ public:
     // the subdrilling, avec_forage and profil_modifie (set, never cleared).
     void ranger_valeurs(Etat_collection& etat, Mesures_profil& m) const;
     // The command's step after that: with drilling values and a burden at the crest, the hole's
-    // entry gets them and the profile its hole number; otherwise no hole and no burden at the crest.
+    // entry gets them and the profile its hole number; otherwise no hole, no burden at the crest
+    // and no drilling values to write.
     static void ranger_trou(Etat_collection& etat);
     void ranger(Etat_collection& etat, Mesures_profil& m) const {
         ranger_valeurs(etat, m);

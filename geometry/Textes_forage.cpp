@@ -5,9 +5,19 @@
 
 namespace orvaline {
 
-std::string texte_metres(double v) { return fixe(v, 2) + "m"; }
+namespace {
 
-std::string texte_angle(float degres, int decimales) { return fixe(degres, decimales) + "°"; }
+// A value that rounds to zero is written without a sign: "-0.00" would read as a negative figure.
+std::string sans_signe_nul(std::string s) {
+    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+}  // namespace
+
+std::string texte_metres(double v) { return sans_signe_nul(fixe(v, 2)) + "m"; }
+
+std::string texte_angle(float degres, int decimales) { return sans_signe_nul(fixe(degres, decimales)) + "°"; }
 
 std::string texte_tolerance(int pourcentage, float banquette) {
     const float metres = static_cast<float>(pourcentage) / 100.0f * banquette;

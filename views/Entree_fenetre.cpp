@@ -58,6 +58,9 @@ Entree_fenetre::~Entree_fenetre() = default;
 
 void Entree_fenetre::touche_enfoncee(QKeyEvent* e) {
     const int code = code_de(e);
+    // A new press (not the repeat of a held key) is a new key: the release of the one before may
+    // have gone to a dialog it opened, which a tap closed, and must not leave this one ignored.
+    if (!e->isAutoRepeat()) etat_.drapeaux.touche_traitee = false;
     // Ctrl as this key press reports it: a release seen by another window cannot leave it stuck.
     if (code != 0 && code != code_touche::ctrl)
         etat_.drapeaux.ctrl_enfonce = e->modifiers().testFlag(Qt::ControlModifier);

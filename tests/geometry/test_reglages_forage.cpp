@@ -331,9 +331,10 @@ TEST(SaisieForage, ClearAndUncheckedKeypad) {
     EXPECT_EQ(s.texte(Champ::banquette), "");
     s.effacer();
     EXPECT_EQ(s.valeurs().banquette, 3.2f);
-    // Giving the theoretical burden the focus and leaving it sets it to 0.
+    // Giving the theoretical burden the focus and leaving it without typing keeps its value.
     s.perdre_focus(Champ::banquette);
-    EXPECT_EQ(s.valeurs().banquette, 0.0f);
+    EXPECT_EQ(s.valeurs().banquette, 3.2f);
+    EXPECT_EQ(s.texte(Champ::banquette), "3.20m");
 }
 
 TEST(SaisieForage, KeypadRefusesWhatAFieldCannotHold) {

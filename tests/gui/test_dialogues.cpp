@@ -3,7 +3,9 @@
 // over every profile, the default stemming height in "Config.cfg"; then the three commands wired
 // into the main window.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,8 +106,10 @@ TEST_F(Info, LinesShowTheCurrentProfile) {
     EXPECT_EQ(info->texte_ligne(11), "Banquette théorique +-15% \t: 3.20m");
     EXPECT_EQ(info->texte_ligne(12), "Angle de forage \t\t: 10.00°");
     EXPECT_EQ(info->texte_ligne(14), "Hauteur de bourage \t\t: 2.50m");
-    // Beside the main window: 20 pixels right of the client area, 6 below its top.
-    EXPECT_EQ(info->pos(), QPoint(800 + 20, 6));
+    // Beside the main window: 20 pixels right of the client area (or further left, where the
+    // screen ends there), 6 below its top.
+    EXPECT_EQ(info->y(), 6);
+    EXPECT_LE(info->x(), 800 + 20);
 }
 
 TEST_F(Info, HoldStepsAtOnceThenEvery100msAndReleaseSelects) {
@@ -256,10 +260,11 @@ TEST_F(Forage, HoleNumberClearKeyboardAndCheckBox) {
     EXPECT_FALSE(etat->fichier.collection.profil.avec_forage);
     EXPECT_EQ(etat->fichier.collection.trou_du_profil[1], 0);
     // OK to all profiles: profile 1 is written as confirmed (no drilling values) before the
-    // batch reads it back; hole 2 gets the diameter of the defaults.
+    // batch reads it back; hole 2 keeps its diameter.
     const QByteArray fichier = lire(chemin);
     EXPECT_TRUE(fichier.startsWith(("NB_PROFIL=3\r\n" + essai::bloc(1, "10.0 5.0;6.0 6.0;0.0 7.0", "VALEUR_FORAGE=0\r\n")).toLatin1()));
-    EXPECT_TRUE(fichier.contains("DIAMETRE=100.0"));
+    EXPECT_FALSE(fichier.contains("DIAMETRE=100.0"));
+    EXPECT_TRUE(fichier.contains("DIAMETRE=102.0"));
 }
 
 TEST_F(Forage, CancelLeavesStateAndFileUnchanged) {
@@ -286,41 +291,84 @@ TEST_F(Forage, CancelLeavesStateAndFileUnchanged) {
     EXPECT_FALSE(commandes->dialogue_forage_ouvert());
 }
 
-TEST_F(Forage, StemmingAppliedToAllAsPerProfileRewritesWouldWrite) {
-    // The same file edited the plain way: every profile with drilling values read, drawn, given
-    // the stemming 1.8 and the diameter of hole 1 (89), and rewritten on its own.
-    const QString reference = dossier.filePath("r.log");
-    QFile::copy(chemin, reference);
-    {
-        orvaline::Fichier_profils f;
-        orvaline::Etat_collection c;
-        orvaline::Config config = etat->fichier.config;
-        orvaline::Mesures_profil m;
-        orvaline::Reperes_vue vue;
-        ASSERT_TRUE(f.ouvrir(reference.toStdString()).ok());
-        ASSERT_TRUE(f.lire_tous(c, config).ok());
-        for (c.profil_courant = 1; c.profil_courant <= c.nb_profil; ++c.profil_courant) {
-            ASSERT_TRUE(f.lire_profil(c, config).ok());
-            if (!c.profil.avec_forage) continue;
-            orvaline::disposer_profil(c, m, vue, {800, 700, false, false, false});
-            c.entree_courante().diametre = 89.0f;
-            c.entree_courante().bourrage = c.profil.forage.bourrage = 1.8f;
-            ASSERT_TRUE(f.ecrire_profil(c).ok());
-        }
+TEST_F(Forage, AFieldTappedAndLeftWithoutTypingKeepsItsValue) {
+    for (const Champ champ : {Champ::distance, Champ::banquette, Champ::tolerance, Champ::profondeur, Champ::angle,
+                              Champ::bourrage}) {
+        SCOPED_TRACE(static_cast<int>(champ));
+        executer(
+            [&](CLASSML1& d) {
+                const QString avant = d.champ(champ)->text();
+                QTest::mouseClick(d.champ(champ), Qt::LeftButton);
+                EXPECT_EQ(d.champ(champ)->text(), "");
+                // Another field tapped, then OK: both left empty.
+                QTest::mouseClick(d.champ(champ == Champ::distance ? Champ::banquette : Champ::distance),
+                                  Qt::LeftButton);
+                EXPECT_EQ(d.champ(champ)->text(), avant);
+            },
+            true);
+        const orvaline::Valeurs_forage& f = forage_courant();
+        EXPECT_FLOAT_EQ(f.distance, 3.0f);
+        EXPECT_FLOAT_EQ(f.banquette, 3.2f);
+        EXPECT_EQ(f.pourcentage, 15);
+        EXPECT_FLOAT_EQ(f.profondeur, 11.0f);
+        EXPECT_FLOAT_EQ(f.angle, 10.0f);
+        EXPECT_FLOAT_EQ(f.bourrage, 2.5f);
+        EXPECT_TRUE(hote->dialogues_essai.questions.isEmpty());  // nothing changed, nothing to apply
     }
+}
+
+// The survey rewritten once in the program's own number format, then opened again: a later
+// rewrite changes only the lines whose values changed.
+void normaliser(const QString& chemin) {
+    orvaline::Fichier_profils f;
+    orvaline::Etat_collection c;
+    orvaline::Config config(QFileInfo(chemin).dir().filePath("Config.cfg").toStdString());
+    ASSERT_TRUE(f.ouvrir(chemin.toStdString()).ok());
+    ASSERT_TRUE(f.lire_tous(c, config).ok());
+    for (c.profil_courant = 1; c.profil_courant <= c.nb_profil; ++c.profil_courant) {
+        ASSERT_TRUE(f.lire_profil(c, config).ok());
+        ASSERT_TRUE(f.ecrire_profil(c).ok());
+    }
+}
+
+// The lines of after that differ from those of before, which has as many lines.
+QList<QByteArray> lignes_changees(const QByteArray& avant, const QByteArray& apres) {
+    const QList<QByteArray> a = avant.split('\n'), b = apres.split('\n');
+    EXPECT_EQ(a.size(), b.size());
+    QList<QByteArray> changees;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) changees << b[i].trimmed();
+    return changees;
+}
+
+TEST_F(Forage, BatchChangesOnlyTheValuesSelected) {
+    // Holes 1 (diameter 89) and 2 (diameter 102); profile 2 has no drilling values.
+    normaliser(chemin);
+    ASSERT_TRUE(essai::ouvrir(*etat, *hote, chemin));
+    hote->OnTimer(3);
+    const QByteArray avant = lire(chemin);
+    ASSERT_TRUE(avant.contains("DIAMETRE=89.0") && avant.contains("DIAMETRE=102.0"));
+
+    // Stemming typed with the decimal comma, OK, and OK to "Appliquer ces paramètres à tout les
+    // profils?": the two stemming lines change, nothing else (no diameter, no depth).
     executer(
         [](CLASSML1& d) {
             taper(d, Champ::bourrage, "1,8");
             tics(d, 1);
         },
-        true);  // and OK to "Appliquer ces paramètres à tout les profils?"
-    const QByteArray apres = lire(chemin);
-    EXPECT_EQ(apres, lire(reference));
-    EXPECT_EQ(apres.count("BOURRAGE=1.80"), 2);
-    EXPECT_EQ(apres.count("DIAMETRE=89.0"), 2);
-    EXPECT_TRUE(apres.contains("PROFONDEUR=11.0") && apres.contains("PROFONDEUR=13.0"));  // depths as they were
+        true);
+    EXPECT_EQ(lignes_changees(avant, lire(chemin)), (QList<QByteArray>{"BOURRAGE=1.80", "BOURRAGE=1.80"}));
     EXPECT_EQ(etat->fichier.collection.profil_courant, 1);
     EXPECT_EQ(hote->ticks.back(), 3);
+
+    // "Affecter des valeurs de forage" unticked, OK to both: profile 1 loses its drilling values
+    // (its block says so), and no other hole is given anything.
+    const QByteArray avant2 = lire(chemin);
+    executer([](CLASSML1& d) { QTest::mouseClick(d.case_forage(), Qt::LeftButton); }, true);
+    const QByteArray apres2 = lire(chemin);
+    const qsizetype fin_bloc1 = avant2.indexOf("FIN_PROFIL");
+    EXPECT_EQ(apres2.mid(apres2.indexOf("FIN_PROFIL")), avant2.mid(fin_bloc1));
+    EXPECT_TRUE(apres2.left(apres2.indexOf("FIN_PROFIL")).contains("VALEUR_FORAGE=0"));
 }
 
 // ---------------------------------------------------------------- default stemming height
@@ -356,6 +404,28 @@ TEST_F(Dialogues_operateur, DefaultStemmingWrittenOnOkOnly) {
     });
     EXPECT_EQ(lire(config), "BOURAGE_DEFAUT = 1.25");
     EXPECT_FLOAT_EQ(etat->fichier.config.bourrage_defaut, 1.25f);
+}
+
+TEST_F(Dialogues_operateur, DefaultStemmingTakesTheCommaAndAStrayTapKeepsTheHeight) {
+    const QString config = dossier.filePath("Config.cfg");
+    struct Cas {
+        const char* tape;  // after a tap on the field, then OK
+        const char* fichier;
+    };
+    const Cas cas[] = {{"1,5", "BOURAGE_DEFAUT = 1.50"}, {"", "BOURAGE_DEFAUT = 1.50"}, {"0,75m", "BOURAGE_DEFAUT = 0.75"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape);
+        commandes->bourrage_defaut([&](Bourage_defaut& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::mouseClick(d.champ(), Qt::LeftButton);
+            QTest::keyClicks(d.champ(), QString::fromLatin1(c.tape));
+            QTest::mouseClick(d.bouton_ok(), Qt::LeftButton);
+            return d.result();
+        });
+        EXPECT_EQ(lire(config), c.fichier);
+    }
 }
 
 // ---------------------------------------------------------------- in the main window

@@ -2,10 +2,14 @@
 // the main window as an operator would (F5, F6, the menu, the close box).
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "Bloc_essai.h"
@@ -264,12 +268,13 @@ TEST_F(Tables, MenuCommandOnAChangedProfile) {
         table->commande();
     }
 
-    // The toggle (F5) writes a change without a question. A write that fails is told, and the
+    // The toggle (F5) asks too, and OK writes the change. A write that fails is told, and the
     // change stays in memory, still marked, rather than being read over by the page "Liste".
     hote->dialogues_essai.textes_questions.clear();
     c.profil.raie1().points[1].hd = 4.2f;
     c.profil_modifie = true;
     table->basculer();
+    EXPECT_EQ(hote->dialogues_essai.textes_questions, QStringList{"Voulez-vous enregistrer les modifications?"});
     EXPECT_TRUE(lire(chemin).contains("HT=8.0\tHD=4.2\t\r\n"));
     table->basculer();
     c.profil.raie1().points[1].hd = 4.1f;
@@ -278,11 +283,66 @@ TEST_F(Tables, MenuCommandOnAChangedProfile) {
         return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, "disque plein");
     });
     table->basculer();
-    EXPECT_TRUE(hote->dialogues_essai.textes_questions.isEmpty());
+    EXPECT_EQ(hote->dialogues_essai.textes_questions.size(), 2);
     EXPECT_EQ(hote->dialogues_essai.avertissements, QStringList{"Enregistrement impossible | disque plein"});
     EXPECT_FLOAT_EQ(c.profil.raie1().points[1].hd, 4.1f);
     EXPECT_TRUE(c.profil_modifie);
     EXPECT_EQ(liste(Table_valeurs::id_profils)->topLevelItemCount(), 1);
+}
+
+TEST_F(Tables, EditingARemarkStartsFromThePointsOwnRemark) {
+    ouvrir({bloc(1, face, forage())});
+    table->basculer();
+    Liste_rapport* r = liste(Table_valeurs::id_remarques);
+    ASSERT_EQ(r->texte(1, 0), "Hors Tolerance");
+    // Double-click on the row, then Enter: the edit starts empty, as the point's remark is.
+    const QPoint ligne = r->visualItemRect(r->topLevelItem(1)).center();
+    QTest::mousePress(r->viewport(), Qt::LeftButton, {}, ligne);
+    QTest::mouseRelease(r->viewport(), Qt::LeftButton, {}, ligne);
+    QTest::mouseDClick(r->viewport(), Qt::LeftButton, {}, ligne);
+    QLineEdit* editeur = editeur_ouvert(r);
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_EQ(editeur->text(), "");
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(lire(chemin).contains("Hors Tolerance"));
+    EXPECT_EQ(etat->fichier.collection.profil.raie1().points[1].remarque, "");
+    EXPECT_EQ(r->texte(1, 0), "Hors Tolerance");  // still out of tolerance, still without a remark
+
+    // A remark of its own is what an edit starts from.
+    taper_remarque(r, 3, "fissure");
+    r->editer(3);
+    editeur = editeur_ouvert(r);
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_EQ(editeur->text(), "fissure");
+}
+
+TEST_F(Tables, ColumnsFitTheirTextsAndAZeroHasNoSign) {
+    // 90 points 0.1 m apart, HD 5 (burden 3.00); point 7 at HD 5.001: burden 2.999, the gap to
+    // the theoretical 3.0 is -0.001, written 0.00m.
+    QStringList points;
+    for (int i = 0; i < 90; ++i) points << QString("%1 %2").arg(10.0 - 0.1 * i, 0, 'f', 1).arg(i == 7 ? "5.001" : "5.0");
+    ouvrir({bloc(1, points.join(';'), forage())});
+    table->basculer();
+    EXPECT_EQ(liste(Table_valeurs::id_valeurs)->texte(7, 3), "0.00m");
+    EXPECT_EQ(liste(Table_valeurs::id_valeurs)->texte(7, 2), "3.00m MIN");
+
+    // The bench table on a 1024 x 768 screen: narrow columns, and a scroll bar for 90 rows.
+    etat->cadre.largeur_ecran = 1024;
+    etat->cadre.hauteur_ecran = 768;
+    banquettes->commande();
+    ASSERT_NE(banquettes->fenetre(), nullptr);
+    Liste_rapport* v = banquettes->fenetre()->liste_valeurs();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(v->verticalScrollBar()->isVisible());
+    int total = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(v->columnWidth(i), v->fontMetrics().horizontalAdvance(colonne(v, i).value(7)));
+        EXPECT_GE(v->columnWidth(i), v->header()->sectionSizeHint(i));
+        total += v->columnWidth(i);
+    }
+    EXPECT_LE(total, v->viewport()->width());
 }
 
 TEST_F(Tables, BenchTableWindow) {
@@ -295,11 +355,15 @@ TEST_F(Tables, BenchTableWindow) {
     EXPECT_EQ(d.windowTitle(), "Tableau des Banquettes");
     EXPECT_TRUE(etat->drapeaux.tableau_banquettes_affiche);
     EXPECT_TRUE(hote->menu[commande::tableau_banquettes]);
-    // The information window never shown: 5 pixels from the top, SH - 25 high.
-    EXPECT_EQ(d.pos(), QPoint(815, 5));
-    EXPECT_EQ(d.size(), QSize(582, 839));
+    // The information window never shown: 5 pixels from the top, SH - 25 high; then kept within
+    // the test's own (smaller) screen.
+    EXPECT_EQ(CTableau_Profil::placement(800, QSize(1397, 864), QRect()), QRect(815, 5, 582, 839));
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    EXPECT_EQ(d.width(), 582);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(d.liste_valeurs()->columnWidth(i), 100);
-    EXPECT_EQ(d.liste_remarques()->columnWidth(0), 280);
+    // The remarks take the rest, beside the values and their scroll bar.
+    EXPECT_GT(d.liste_remarques()->x(), d.liste_valeurs()->geometry().right());
+    EXPECT_EQ(d.liste_remarques()->geometry().right(), 582 - 3);
     EXPECT_EQ(colonne(d.liste_valeurs(), 2), (QStringList{"3.00m", "3.60m MAX", "2.40m MIN", "2.70m", "3.30m"}));
     EXPECT_EQ(colonne(d.liste_remarques(), 0), (QStringList{"", "Hors Tolerance", "Hors Tolerance", "", ""}));
     // Resizing leaves the lists as they are.
@@ -310,11 +374,9 @@ TEST_F(Tables, BenchTableWindow) {
     // Below the information window when it was shown.
     banquettes->commande();
     EXPECT_FALSE(etat->drapeaux.tableau_banquettes_affiche);
-
-    etat->cadre.rect_fenetre_info = QRect(820, 6, 300, 200);
+    EXPECT_EQ(CTableau_Profil::placement(800, QSize(1397, 864), QRect(820, 6, 300, 200)),
+              QRect(815, 211, 582, 864 - 206 - 25));
     banquettes->commande();
-    EXPECT_EQ(banquettes->fenetre()->pos(), QPoint(815, 211));
-    EXPECT_EQ(banquettes->fenetre()->height(), 864 - 206 - 25);
     // The close box: the window is no longer shown, at once.
     banquettes->fenetre()->close();
     EXPECT_FALSE(etat->drapeaux.tableau_banquettes_affiche);

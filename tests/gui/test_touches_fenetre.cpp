@@ -1,0 +1,342 @@
+// The main window driven as an operator drives it, with the platform's key and mouse events: a
+// key acts the first time after any dialog, menus and lists give the keyboard back, the shortcuts
+// the menu shows work, an edit is written only as it was shown and asked about, and the windows
+// beside the main one stay on the screen.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "Bloc_essai.h"
+#include "CLASSML1.h"
+#include "CTableau_Profil.h"
+#include "Commandes.h"
+#include "Commandes_dialogues.h"
+#include "Fenetre_essai.h"
+#include "Menu_principal.h"
+#include "Place_ecran.h"
+#include "Profil_info.h"
+#include "Sorties.h"
+#include "Table_valeurs.h"
+#include "Tableau_banquettes.h"
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+std::string texte(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+void PrintTo(const QRect& r, std::ostream* os) { *os << texte(r); }
+
+namespace {
+
+using essai::bloc;
+
+QString forage(int trou, const char* distance, const char* diametre) {
+    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=%2\r\nANGLE=0.0\r\nDIAMETRE=%3\r\n"
+                   "PROFONDEUR=9.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
+                   "BOURRAGE=2.50\r\n")
+        .arg(trou)
+        .arg(distance, diametre);
+}
+
+// Three profiles: holes 1 (3.5 m from the crest, 89 mm) and 2 (3.0 m, 102 mm), then none.
+QStringList blocs_essai() {
+    return {bloc(1, "10.0 5.0;8.0 4.4;6.0 5.6;0.0 6.0", forage(1, "3.5", "89.0")),
+            bloc(2, "12.0 5.0;6.0 5.5;0.0 7.0", forage(2, "3.0", "102.0")),
+            bloc(3, "9.0 4.0;0.0 6.0", "VALEUR_FORAGE=0\r\n")};
+}
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The block of profile k in a file's text.
+QByteArray bloc_de(const QByteArray& texte, int k) {
+    const qsizetype debut = texte.indexOf("NUM_PROFIL=" + QByteArray::number(k) + "\r\n");
+    return debut < 0 ? QByteArray() : texte.mid(debut, texte.indexOf("FIN_PROFIL", debut) - debut);
+}
+
+// Runs `faire` on the modal dialog once it is up (the key or command that opens it is running).
+void quand_dialogue(std::function<void(QWidget&)> faire) {
+    QTimer::singleShot(0, [faire] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr) << "no dialog opened";
+        faire(*d);
+    });
+}
+
+// The button of a dialog whose text is one of these.
+QPushButton* bouton(QWidget& d, const QStringList& textes) {
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+        if (b->isVisible() && textes.contains(b->text().remove('&'))) return b;
+    return nullptr;
+}
+
+class Touches : public essai::Fenetre_essai {
+protected:
+    QString chemin;
+    void SetUp() override {
+        chemin = ecrire_fichier("t.log", blocs_essai());
+        ASSERT_TRUE(demarrer(chemin));
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        dlg->setFocus();
+        passe();  // the profile view is the screen
+        // Printing and capture run the real dialogs, and never print nor write a file.
+        dlg->sorties().impression.dialogue_impression = [](QPrinter& p, QWidget* parent) {
+            // Printing to a file that is never written: Enter may accept without asking for a name.
+            p.setOutputFileName(QDir::temp().filePath("orvaline_jamais.pdf"));
+            QPrintDialog d(&p, parent);
+            d.exec();
+            return false;
+        };
+        dlg->sorties().capture.choisir_fichier = [](QWidget* parent) -> std::optional<QString> {
+            QFileDialog d(parent);
+            d.setOption(QFileDialog::DontUseNativeDialog);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.exec();
+            return std::nullopt;
+        };
+    }
+    const Drapeaux_ecran& drapeaux() { return dlg->etat().drapeaux; }
+    int profil() { return dlg->etat().fichier.collection.profil_courant; }
+    // Where the keyboard's keys go while the operator is in the window: an open menu, else the
+    // window's focus widget.
+    QWidget* clavier() {
+        if (QWidget* p = QApplication::activePopupWidget()) return p->focusWidget() ? p->focusWidget() : p;
+        return dlg->focusWidget() ? dlg->focusWidget() : dlg.get();
+    }
+    // A key pressed and released on the keyboard.
+    void touche(int cle, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(clavier(), Qt::Key(cle), m); }
+};
+
+// ---------------------------------------------------------------- dead keys
+
+TEST_F(Touches, AfterEveryDialogTheNextFunctionKeyActsAtOnce) {
+    struct Dialogue {
+        const char* nom;
+        int cle;
+        Qt::KeyboardModifiers mod;
+    };
+    const Dialogue dialogues_cles[] = {{"F2 drilling values", Qt::Key_F2, Qt::NoModifier},
+                                       {"Ctrl+P print", Qt::Key_P, Qt::ControlModifier},
+                                       {"F12 capture", Qt::Key_F12, Qt::NoModifier}};
+    enum class Fermeture { tap, echap, entree };
+    struct Suivante {
+        const char* nom;
+        int cle;
+        std::function<bool()> agi;  // the key's effect is seen
+        std::function<void()> preparer;
+    };
+    const Suivante suivantes[] = {
+        {"F7", Qt::Key_F7, [&] { return drapeaux().fenetre_info_affichee; },
+         [&] {
+             if (drapeaux().fenetre_info_affichee) dlg->OnCommand(commande::informations_profil);
+         }},
+        {"F3", Qt::Key_F3, [&] { return profil() == 1; },
+         [&] {
+             while (profil() != 2) dlg->OnCommand(commande::profil_suivant);
+         }},
+    };
+    for (const Dialogue& d : dialogues_cles)
+        for (const Fermeture f : {Fermeture::tap, Fermeture::echap, Fermeture::entree})
+            for (const Suivante& s : suivantes) {
+                SCOPED_TRACE(QString("%1, closed by %2, then %3")
+                                 .arg(d.nom, f == Fermeture::tap ? "a tap" : f == Fermeture::echap ? "Escape" : "Enter",
+                                      s.nom)
+                                 .toStdString());
+                s.preparer();
+                ASSERT_FALSE(s.agi());
+                bool vu = false;
+                quand_dialogue([&](QWidget& m) {
+                    vu = true;
+                    // The key comes up while the dialog is open: the dialog gets its release.
+                    QTest::keyRelease(&m, Qt::Key(d.cle), d.mod);
+                    if (d.mod) QTest::keyRelease(&m, Qt::Key_Control);
+                    QWidget* cible = m.focusWidget() ? m.focusWidget() : &m;
+                    switch (f) {
+                    case Fermeture::tap: {
+                        QPushButton* b = bouton(m, {"Annuler", "Cancel"});
+                        ASSERT_NE(b, nullptr);
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        break;
+                    }
+                    case Fermeture::echap: QTest::keyPress(cible, Qt::Key_Escape); break;
+                    case Fermeture::entree:
+                        if (auto* fd = qobject_cast<QFileDialog*>(&m)) fd->selectFile(QDir(dossier.path()).filePath("x.bmp"));
+                        QTest::keyPress(cible, Qt::Key_Return);
+                        break;
+                    }
+                    // A dialog still open would hang the test: it is closed, and the case fails.
+                    if (m.isVisible()) {
+                        ADD_FAILURE() << "the dialog did not close";
+                        if (auto* q = qobject_cast<QDialog*>(&m)) q->reject();
+                    }
+                });
+                if (d.mod) QTest::keyPress(dlg.get(), Qt::Key_Control, d.mod);
+                QTest::keyPress(dlg.get(), Qt::Key(d.cle), d.mod);
+                EXPECT_TRUE(vu);
+                // Escape and Enter come up in the window once the dialog has gone.
+                if (f == Fermeture::echap) QTest::keyRelease(dlg.get(), Qt::Key_Escape);
+                if (f == Fermeture::entree) QTest::keyRelease(dlg.get(), Qt::Key_Return);
+                QCoreApplication::processEvents();
+                QTest::keyClick(dlg.get(), Qt::Key(s.cle));
+                EXPECT_TRUE(s.agi());
+            }
+}
+
+// ---------------------------------------------------------------- menus and lists
+
+TEST_F(Touches, AMenuClosedWithEscapeGivesTheKeysBack) {
+    QMenuBar* barre = dlg->menuBar();
+    QAction* fenetre = nullptr;
+    for (QAction* a : barre->actions())
+        if (a->text() == "Fenêtre") fenetre = a;
+    ASSERT_NE(fenetre, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fenetre).center());
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    touche(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(clavier(), barre);
+
+    touche(Qt::Key_Right);
+    EXPECT_EQ(profil(), 2);
+    touche(Qt::Key_Down);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // no menu opens
+}
+
+TEST_F(Touches, TheTableOfValuesLeavesTheWindowsKeysToIt) {
+    struct Cas {
+        const char* nom;
+        int cle;
+    };
+    for (const Cas& c : {Cas{"F2", Qt::Key_F2}, Cas{"Right", Qt::Key_Right}, Cas{"Left", Qt::Key_Left}}) {
+        SCOPED_TRACE(c.nom);
+        while (profil() != 2) dlg->OnCommand(commande::profil_suivant);  // so that Left and Right both move
+        touche(Qt::Key_F5);
+        ASSERT_TRUE(drapeaux().table_valeurs_affichee);
+        // A tap on a row: the list has the focus.
+        Liste_rapport* valeurs = dlg->table_valeurs().liste(Table_valeurs::id_valeurs);
+        QTest::mouseClick(valeurs->viewport(), Qt::LeftButton, {},
+                          valeurs->visualItemRect(valeurs->topLevelItem(1)).center());
+        ASSERT_EQ(clavier(), valeurs);
+        const int avant = profil();
+        bool forage = false;
+        if (c.cle == Qt::Key_F2)
+            quand_dialogue([&](QWidget& m) {
+                forage = qobject_cast<CLASSML1*>(&m) != nullptr;
+                static_cast<QDialog&>(m).reject();
+            });
+        touche(c.cle);
+        if (c.cle == Qt::Key_F2) EXPECT_TRUE(forage);
+        else EXPECT_EQ(profil(), c.cle == Qt::Key_Right ? avant + 1 : avant - 1);
+        touche(Qt::Key_F5);
+        ASSERT_FALSE(drapeaux().table_valeurs_affichee);
+    }
+}
+
+TEST_F(Touches, TheShortcutsTheMenuShowsRunTheirCommands) {
+    int impressions = 0;
+    dlg->sorties().impression.dialogue_impression = [&](QPrinter&, QWidget*) {
+        ++impressions;
+        return false;
+    };
+    touche(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(impressions, 1);
+
+    // Ctrl+Suppr asks first: Cancel keeps the profile, OK deletes it.
+    dialogues->reponses = {false, true};
+    touche(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(dialogues->textes_questions, QStringList{"Effacer le profil actuel?"});
+    EXPECT_EQ(dlg->etat().fichier.collection.nb_profil, 3);
+    touche(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(dlg->etat().fichier.collection.nb_profil, 2);
+    EXPECT_TRUE(lire(chemin).startsWith("NB_PROFIL=2\r\n"));
+}
+
+// ---------------------------------------------------------------- what is written
+
+TEST_F(Touches, TheHoleWrittenIsTheHoleShown) {
+    dlg->OnCommand(commande::profil_suivant);
+    ASSERT_EQ(profil(), 2);
+    // Hole number 999: outside 1..49, the values of "hole 1" with no burden at the crest, so no hole.
+    quand_dialogue([](QWidget& m) {
+        auto& d = static_cast<CLASSML1&>(m);
+        QTest::mouseClick(d.champ(orvaline::Champ::num_trou), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(d.touche('9'), Qt::LeftButton);
+        QTest::mouseClick(d.bouton_ok(), Qt::LeftButton);
+    });
+    dialogues->reponses = {false, true};  // not to all profiles; then OK to the save question
+    touche(Qt::Key_F2);
+    EXPECT_EQ(dlg->etat().fichier.collection.trou_du_profil[2], 0);
+    touche(Qt::Key_Right);
+    ASSERT_EQ(dialogues->textes_questions.size(), 2);
+    const QByteArray fichier = lire(chemin);
+    EXPECT_TRUE(bloc_de(fichier, 2).endsWith("VALEUR_FORAGE=0\r\n"));
+    EXPECT_FALSE(bloc_de(fichier, 2).contains("NUM_TROU"));
+    EXPECT_EQ(bloc_de(fichier, 1), bloc_de(QByteArray("NB_PROFIL=3\r\n") + blocs_essai().join("").toLatin1(), 1));
+}
+
+TEST_F(Touches, F5AsksBeforeItWritesAPendingEdit) {
+    const QByteArray avant = lire(chemin);
+    const QPoint point(dlg->etat().vue.reperes.points_ecran[1].x, dlg->etat().vue.reperes.points_ecran[1].y);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Annuler");
+        // Right button on point 1 and OK to "Effacer ce point?"; then F5 and the answer.
+        dialogues->reponses = {true, ok};
+        dialogues->textes_questions.clear();
+        QTest::mouseClick(&dlg->zone(), Qt::RightButton, {}, point);
+        ASSERT_EQ(dlg->etat().fichier.collection.profil.raie1().nb_points, 3);
+        touche(Qt::Key_F5);
+        EXPECT_EQ(dialogues->textes_questions,
+                  (QStringList{"Effacer ce point?", "Voulez-vous enregistrer les modifications?"}));
+        EXPECT_TRUE(drapeaux().table_valeurs_affichee);
+        // Annuler drops the deletion (the file and the table keep four points); OK writes it.
+        EXPECT_EQ(lire(chemin) == avant, !ok);
+        EXPECT_EQ(dlg->etat().fichier.collection.profil.raie1().nb_points, ok ? 3 : 4);
+        EXPECT_EQ(dlg->table_valeurs().liste(Table_valeurs::id_valeurs)->topLevelItemCount(), ok ? 3 : 4);
+        touche(Qt::Key_F5);
+        passe();
+    }
+    EXPECT_FALSE(lire(chemin).contains("HT=8.0\tHD=4.4"));
+}
+
+// ---------------------------------------------------------------- on the screen
+
+TEST_F(Touches, WindowsBesideTheMainOneStayOnTheScreen) {
+    // The test window is 800 pixels wide on a screen of the same width: no room on its right.
+    const QRect ecran = dlg->screen()->availableGeometry();
+    Profil_info* info = dlg->commandes_dialogues().fenetre_info();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(ecran.contains(info->frameGeometry())) << texte(info->frameGeometry());
+    CTableau_Profil* banquettes = dlg->tableau_banquettes().fenetre();
+    ASSERT_NE(banquettes, nullptr);
+    EXPECT_TRUE(ecran.contains(banquettes->frameGeometry())) << texte(banquettes->frameGeometry());
+
+    struct Cas {
+        QRect fenetre, attendu;
+    };
+    const QRect zone(0, 0, 1024, 740);
+    const Cas cas[] = {
+        {QRect(711, 6, 335, 400), QRect(689, 6, 335, 400)},     // off the right edge: moved left
+        {QRect(706, 500, 318, 300), QRect(706, 440, 318, 300)},  // off the bottom: moved up
+        {QRect(706, 5, 318, 900), QRect(706, 0, 318, 740)},      // higher than the area: cut
+        {QRect(-20, 10, 100, 100), QRect(0, 10, 100, 100)},      // off the left edge
+        {QRect(100, 100, 200, 200), QRect(100, 100, 200, 200)},  // inside: left alone
+    };
+    for (const Cas& c : cas) EXPECT_EQ(dans_zone(c.fenetre, zone), c.attendu) << texte(c.fenetre);
+}
+
+}  // namespace
