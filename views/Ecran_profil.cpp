@@ -7,6 +7,7 @@
 #include "Dessin_raie.h"
 #include "Etat_application.h"
 #include "Marques_trou.h"
+#include "Trou_propose.h"
 
 namespace Ecran_profil {
 
@@ -116,6 +117,7 @@ void dessiner(QPainter& p, const Scene& s, QSize cible) {
             p.setPen(r.stylo_noir);
         }
         Marques_trou::dessiner(p, etat, s.taille_client);
+        if (etat.trou_propose && !e.mode_edition_points) Trou_propose::dessiner(p, g.transformation, etat.fichier.collection.profil.raie1(), *etat.trou_propose);
     }
     p.restore();
 }

@@ -2,11 +2,14 @@
 // The whole state of the application, owned by the main window and passed by reference to the
 // screens, dialogs and output: nothing of it is reached through the window.
 
+#include <optional>
+
 #include "Cadre_fenetre.h"
 #include "Disposition_profil.h"
 #include "Drapeaux_ecran.h"
 #include "Ecrans_calculs.h"
 #include "Etat_fichier.h"
+#include "Proposition_forage.h"
 #include "Ressources_dessin.h"
 
 struct Etat_application {
@@ -16,4 +19,5 @@ struct Etat_application {
     orvaline::Espacements_banc espacements;  // spacing tables of the display settings and top view
     Cadre_fenetre cadre;                     // screen and window sizes, pointer
     Ressources_dessin ressources;            // fonts, pens, bitmaps
+    std::optional<orvaline::Trou_evalue> trou_propose;  // drawn dashed while the operator weighs it
 };
