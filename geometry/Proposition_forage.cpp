@@ -38,21 +38,25 @@ struct Choix {
     Score score;         // the others
 };
 
-// The points of one angle: for each point above the hole bottom, the crest burdens that put its
-// burden within the band, [bas, haut]. The band is widened by half the EGALITE allowance so that a
+// The points of one angle. The burden of a point above the hole bottom is c * (e + D), e its
+// horizontal gap to the axis with no crest burden, so the crest burdens that put it within the band
+// are [basse / c - e, haute / c - e]. The band is widened by half the EGALITE allowance so that a
 // hole chosen at an end is within tolerance by the rule of Tolerance.h.
 class Essai_angles {
 public:
-    Essai_angles(const Profil& p, double surprofondeur, double pas) : raie_(p.raie1()), pas_(pas) {
+    Essai_angles(const Profil& p, double surprofondeur, double pas) : pas_(pas) {
         const Valeurs_forage& f = p.forage;
-        ht0_ = decimal_fichier(raie_.points[0].ht);
-        hd0_ = decimal_fichier(raie_.points[0].hd);
+        const Raie& raie = p.raie1();
+        // The file's decimals once: the search looks at every point for every angle.
+        for (int i = 0; i < raie.nb_points; ++i) {
+            ht_.push_back(decimal_fichier(raie.points[i].ht));
+            hd_.push_back(decimal_fichier(raie.points[i].hd));
+        }
         const double B = decimal_fichier(f.banquette), t = f.pourcentage / 100.0;
         basse_ = B * (1.0 - t) - EGALITE / 2.0;
         haute_ = B * (1.0 + t) + EGALITE / 2.0;
-        verticale_ = surprofondeur + ht0_;
-        bas_.reserve(static_cast<std::size_t>(raie_.nb_points));
-        haut_.reserve(static_cast<std::size_t>(raie_.nb_points));
+        verticale_ = surprofondeur + ht_[0];
+        e_.reserve(ht_.size());
     }
 
     // Lays out angle number k; false when no point lies above that hole's bottom.
@@ -62,26 +66,23 @@ public:
         c_ = a.c;
         const double profondeur = verticale_ / a.c;
         profondeur_ = static_cast<float>(pas_ > 0.0 ? std::round(profondeur / pas_) * pas_ : profondeur);
-        const double fond = ht0_ - a.c * decimal_fichier(profondeur_);
-        bas_.clear();
-        haut_.clear();
-        ecart_min_ = INFINI;
-        for (int i = 0; i < raie_.nb_points; ++i) {
-            const double ht = decimal_fichier(raie_.points[i].ht);
-            if (!plus_grand_que(ht, fond)) continue;
-            // The burden is c * (e + D), e the horizontal gap to the axis with no crest burden.
-            const double e = hd0_ - decimal_fichier(raie_.points[i].hd) - a.t * (ht0_ - ht);
-            bas_.push_back(basse_ / a.c - e);
-            haut_.push_back(haute_ / a.c - e);
-            ecart_min_ = std::min(ecart_min_, e);
+        const double fond = ht_[0] - a.c * decimal_fichier(profondeur_);
+        e_.clear();
+        e_min_ = INFINI;
+        e_max_ = -INFINI;
+        for (std::size_t i = 0; i < ht_.size(); ++i) {
+            if (!plus_grand_que(ht_[i], fond)) continue;
+            const double e = hd_[0] - hd_[i] - a.t * (ht_[0] - ht_[i]);
+            e_.push_back(e);
+            e_min_ = std::min(e_min_, e);
+            e_max_ = std::max(e_max_, e);
         }
-        return !bas_.empty();
+        return !e_.empty();
     }
 
     // The crest burden that keeps every point within the band, when there is one.
     bool realisable(Choix& c) const {
-        const double lo = std::max(*std::max_element(bas_.begin(), bas_.end()), DISTANCE_MIN_PROPOSEE);
-        const double hi = *std::min_element(haut_.begin(), haut_.end());
+        const double lo = std::max(basse_ / c_ - e_min_, DISTANCE_MIN_PROPOSEE), hi = haute_ / c_ - e_max_;
         double D = (lo + hi) / 2.0;
         if (pas_ > 0.0) {
             const double kmin = std::ceil(lo / pas_ - JEU), kmax = std::floor(hi / pas_ + JEU);
@@ -94,37 +95,31 @@ public:
         return true;
     }
 
-    // The best crest burden of this angle by the rule's order: the counts change only at the ends
-    // of the points' intervals, and the smallest burden grows with D, so the best hole of each
-    // stretch lies at an end (on the step: the step at or inside it).
-    Choix meilleur() {
-        std::vector<double>& candidats = candidats_;
-        candidats.clear();
-        candidats.push_back(DISTANCE_MIN_PROPOSEE);
-        for (double v : bas_) candidats.push_back(std::max(DISTANCE_MIN_PROPOSEE, pas_ > 0.0 ? std::ceil(v / pas_ - JEU) * pas_ : v));
-        for (double v : haut_) candidats.push_back(std::max(DISTANCE_MIN_PROPOSEE, pas_ > 0.0 ? std::floor(v / pas_ + JEU) * pas_ : v));
-        std::sort(candidats.begin(), candidats.end());
-        std::sort(bas_.begin(), bas_.end());
-        std::sort(haut_.begin(), haut_.end());
-        const int n = static_cast<int>(bas_.size());
-        std::size_t atteints = 0, depasses = 0;  // points no longer too small, points too large
-        Choix c;
-        for (double D : candidats) {
-            while (atteints < bas_.size() && bas_[atteints] <= D + JEU) ++atteints;
-            while (depasses < haut_.size() && haut_[depasses] < D - JEU) ++depasses;
-            const Score s{n - static_cast<int>(atteints), static_cast<int>(depasses), c_ * (D + ecart_min_)};
-            if (!c.trouve || !c.score.avant(s)) c = {true, angle_, D, profondeur_, 0.0, s};
+    // The best crest burden of this angle by the rule's order. A hole that leaves no burden too
+    // small exists at every angle (D at least the largest lower end), so the best one is such a hole.
+    // Above that the burdens too large only grow in number with D, and the smallest burden grows
+    // with D: the best is the largest D that leaves no more too large than the smallest such D does.
+    // Ends are taken on the step inwards.
+    Choix meilleur() const {
+        const double A = basse_ / c_, Z = haute_ / c_;
+        double D = std::max(DISTANCE_MIN_PROPOSEE, pas_ > 0.0 ? std::ceil((A - e_min_) / pas_ - JEU) * pas_ : A - e_min_);
+        int trop_fortes = 0;
+        double prochain = INFINI;  // the next upper end: one more point too large beyond it
+        for (const double e : e_) {
+            const double haut = Z - e;
+            if (haut < D - JEU) ++trop_fortes;
+            else prochain = std::min(prochain, haut);
         }
-        return c;
+        if (prochain < INFINI) D = std::max(D, pas_ > 0.0 ? std::floor(prochain / pas_ + JEU) * pas_ : prochain);
+        return {true, angle_, D, profondeur_, 0.0, Score{0, trop_fortes, c_ * (D + e_min_)}};
     }
 
 private:
-    const Raie& raie_;
     double pas_;
-    double ht0_ = 0.0, hd0_ = 0.0, basse_ = 0.0, haute_ = 0.0, verticale_ = 0.0;
+    std::vector<double> ht_, hd_, e_;
+    double basse_ = 0.0, haute_ = 0.0, verticale_ = 0.0;
     float angle_ = 0.0f, profondeur_ = 0.0f;
-    double c_ = 1.0, ecart_min_ = 0.0;
-    std::vector<double> bas_, haut_, candidats_;
+    double c_ = 1.0, e_min_ = 0.0, e_max_ = 0.0;
 };
 
 }  // namespace
@@ -178,28 +173,26 @@ Proposition_forage proposer_forage(const Profil& p, double pas) {
 
     Essai_angles essai(p, surprofondeur, pas);
     const auto ecart = [&](float angle) { return std::fabs(static_cast<double>(angle) - angle_actuel); };
-    // The feasible angle nearest the current one; among two as near, the wider margin.
-    Choix choix;
+    // The feasible angle nearest the current one, among two as near the wider margin; failing
+    // any, the best hole of every angle by the rule's order, then the angle nearest the current one.
+    Choix choix, meilleur;
     bool des_points = false;
     for (int k = 0; k < NB_ANGLES; ++k) {
         if (!essai.preparer(k)) continue;
         des_points = true;
         Choix c;
-        if (!essai.realisable(c)) continue;
-        const double e = ecart(c.angle), e0 = ecart(choix.angle);
-        if (!choix.trouve || e < e0 - JEU || (e <= e0 + JEU && c.marge > choix.marge)) choix = c;
-    }
-    if (!des_points) return r;
-    // None: the best hole of every angle by the rule's order, then the angle nearest the current one.
-    if (!choix.trouve) {
-        for (int k = 0; k < NB_ANGLES; ++k) {
-            if (!essai.preparer(k)) continue;
-            const Choix c = essai.meilleur();
-            if (!choix.trouve || c.score.avant(choix.score) ||
-                (c.score.egal(choix.score) && ecart(c.angle) < ecart(choix.angle) - JEU))
-                choix = c;
+        if (essai.realisable(c)) {
+            const double e = ecart(c.angle), e0 = ecart(choix.angle);
+            if (!choix.trouve || e < e0 - JEU || (e <= e0 + JEU && c.marge > choix.marge)) choix = c;
+        } else if (!choix.trouve) {
+            c = essai.meilleur();
+            if (!meilleur.trouve || c.score.avant(meilleur.score) ||
+                (c.score.egal(meilleur.score) && ecart(c.angle) < ecart(meilleur.angle) - JEU))
+                meilleur = c;
         }
     }
+    if (!des_points) return r;
+    if (!choix.trouve) choix = meilleur;
     r.raison = Sans_proposition::aucune;
     r.propose = evaluer_trou(p, static_cast<float>(choix.distance), choix.angle, choix.profondeur);
     if (r.avec_trou_actuel && (r.actuel.hors_tolerance() == 0 || !meilleur_trou(r.propose, r.actuel))) {
