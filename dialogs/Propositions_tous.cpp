@@ -28,6 +28,11 @@ QString sans_proposition(orvaline::Sans_proposition r) {
     return {};
 }
 
+// The points out of tolerance, then how many too small and too large: the rule weighs them in that order.
+QString hors_tolerance(const orvaline::Trou_evalue& t) {
+    return QStringLiteral("%1 (%2/%3)").arg(t.hors_tolerance()).arg(t.trop_faibles).arg(t.trop_fortes);
+}
+
 }  // namespace
 
 Propositions_tous::Propositions_tous(const std::vector<orvaline::Proposition_profil>& propositions, QWidget* parent)
@@ -37,8 +42,8 @@ Propositions_tous::Propositions_tous(const std::vector<orvaline::Proposition_pro
     table_ = new QTableWidget(static_cast<int>(propositions.size()), nb_colonnes, this);
     table_->setHorizontalHeaderLabels({tr("Profil"), tr("Trou"), tr("Banquette\nau sommet"), tr("Angle"),
                                        tr("Profondeur"), tr("Banquette\nproposée"), tr("Angle\nproposé"),
-                                       tr("Profondeur\nproposée"), tr("Hors tolérance\navant"),
-                                       tr("Hors tolérance\naprès")});
+                                       tr("Profondeur\nproposée"), tr("Hors tolérance avant\n(faibles/fortes)"),
+                                       tr("Hors tolérance après\n(faibles/fortes)")});
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     for (int r = 0; r < static_cast<int>(propositions.size()); ++r) {
@@ -64,8 +69,8 @@ Propositions_tous::Propositions_tous(const std::vector<orvaline::Proposition_pro
         table_->setItem(r, distance_proposee, cellule(QString::asprintf("%.2f", static_cast<double>(pr.propose.distance))));
         table_->setItem(r, angle_propose, cellule(QString::asprintf("%.1f", static_cast<double>(pr.propose.angle))));
         table_->setItem(r, profondeur_proposee, cellule(QString::asprintf("%.2f", static_cast<double>(pr.propose.profondeur))));
-        table_->setItem(r, hors_avant, cellule(actuel ? QString::number(pr.actuel.hors_tolerance()) : QStringLiteral("-")));
-        table_->setItem(r, hors_apres, cellule(QString::number(pr.propose.hors_tolerance())));
+        table_->setItem(r, hors_avant, cellule(actuel ? hors_tolerance(pr.actuel) : QStringLiteral("-")));
+        table_->setItem(r, hors_apres, cellule(hors_tolerance(pr.propose)));
     }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();

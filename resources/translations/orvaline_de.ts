@@ -512,18 +512,6 @@ proposée</source>
 Tiefe</translation>
     </message>
     <message>
-        <source>Hors tolérance
-avant</source>
-        <translation>Außer Toleranz
-vorher</translation>
-    </message>
-    <message>
-        <source>Hors tolérance
-après</source>
-        <translation>Außer Toleranz
-nachher</translation>
-    </message>
-    <message>
         <source>Appliquer les lignes cochées</source>
         <translation>Markierte Zeilen übernehmen</translation>
     </message>
@@ -534,6 +522,18 @@ nachher</translation>
     <message>
         <source>Les lignes cochées reçoivent le trou proposé, en une seule écriture du fichier.</source>
         <translation>Die markierten Zeilen erhalten das vorgeschlagene Bohrloch, in einem einzigen Schreibvorgang.</translation>
+    </message>
+    <message>
+        <source>Hors tolérance avant
+(faibles/fortes)</source>
+        <translation>Außer Toleranz vorher
+(zu klein/zu groß)</translation>
+    </message>
+    <message>
+        <source>Hors tolérance après
+(faibles/fortes)</source>
+        <translation>Außer Toleranz nachher
+(zu klein/zu groß)</translation>
     </message>
 </context>
 <context>

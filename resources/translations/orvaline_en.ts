@@ -512,18 +512,6 @@ proposée</source>
 depth</translation>
     </message>
     <message>
-        <source>Hors tolérance
-avant</source>
-        <translation>Out of tolerance
-before</translation>
-    </message>
-    <message>
-        <source>Hors tolérance
-après</source>
-        <translation>Out of tolerance
-after</translation>
-    </message>
-    <message>
         <source>Appliquer les lignes cochées</source>
         <translation>Apply the ticked rows</translation>
     </message>
@@ -534,6 +522,18 @@ after</translation>
     <message>
         <source>Les lignes cochées reçoivent le trou proposé, en une seule écriture du fichier.</source>
         <translation>The ticked rows receive the proposed hole, in one write of the file.</translation>
+    </message>
+    <message>
+        <source>Hors tolérance avant
+(faibles/fortes)</source>
+        <translation>Out of tolerance before
+(too small/too large)</translation>
+    </message>
+    <message>
+        <source>Hors tolérance après
+(faibles/fortes)</source>
+        <translation>Out of tolerance after
+(too small/too large)</translation>
     </message>
 </context>
 <context>

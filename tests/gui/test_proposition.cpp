@@ -158,8 +158,8 @@ TEST_F(Proposition, TableAppliesTheTickedRowsInOneRewrite) {
         QTableWidget* t = d.table();
         EXPECT_EQ(t->rowCount(), 3);
         EXPECT_EQ(t->item(0, Propositions_tous::distance_proposee)->text(), "3.30");
-        EXPECT_EQ(t->item(0, Propositions_tous::hors_avant)->text(), "3");
-        EXPECT_EQ(t->item(0, Propositions_tous::hors_apres)->text(), "0");
+        EXPECT_EQ(t->item(0, Propositions_tous::hors_avant)->text(), "3 (3/0)");
+        EXPECT_EQ(t->item(0, Propositions_tous::hors_apres)->text(), "0 (0/0)");
         EXPECT_EQ(t->item(1, Propositions_tous::distance)->text(), "sans valeurs de forage");
         EXPECT_FALSE(t->item(1, Propositions_tous::profil)->flags() & Qt::ItemIsUserCheckable);
         EXPECT_EQ(t->item(2, Propositions_tous::angle_propose)->text(), "8.5");
