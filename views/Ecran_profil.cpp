@@ -117,7 +117,8 @@ void dessiner(QPainter& p, const Scene& s, QSize cible) {
             p.setPen(r.stylo_noir);
         }
         Marques_trou::dessiner(p, etat, s.taille_client);
-        if (etat.trou_propose && !e.mode_edition_points) Trou_propose::dessiner(p, g.transformation, etat.fichier.collection.profil.raie1(), *etat.trou_propose);
+        if (etat.trou_propose && !e.mode_edition_points)
+            Trou_propose::dessiner(p, g.transformation, etat.fichier.collection.profil.raie1(), *etat.trou_propose);
     }
     p.restore();
 }

@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Banquette au sommet</source>
-        <translation>Vorgabe an der Kante</translation>
+        <translation>Vorgabe an der Krone</translation>
     </message>
     <message>
         <source>Angle de forage</source>
@@ -414,11 +414,11 @@
     </message>
     <message>
         <source>Banquette minimum</source>
-        <translation>Minimale Vorgabe</translation>
+        <translation>Min. Vorgabe</translation>
     </message>
     <message>
         <source>Banquette maximum</source>
-        <translation>Maximale Vorgabe</translation>
+        <translation>Max. Vorgabe</translation>
     </message>
     <message>
         <source>Points hors tolérance</source>
@@ -483,7 +483,7 @@
         <source>Banquette
 au sommet</source>
         <translation>Vorgabe
-an der Kante</translation>
+an der Krone</translation>
     </message>
     <message>
         <source>Angle</source>
