@@ -9,6 +9,7 @@
 #include "Banquette_point.h"
 #include "Profils_essai.h"
 #include "Proposition_forage.h"
+#include "Trace_trou_propose.h"
 
 using namespace orvaline;
 
@@ -197,6 +198,20 @@ TEST(Proposition, NoHoleOfAFineGridIsBetter) {
     // The faces drawn cover both branches of the rule.
     EXPECT_GT(realisables, 5);
     EXPECT_GT(irrealisables, 5);
+}
+
+// The dashed hole's axis in the view's pixels: 10 pixels a metre, x = 640 - 10 HD, y = 580 - 10 h.
+TEST(Proposition, DashedHoleOnTheViewsPixels) {
+    const Transformation_vue t{10.0f, 0.0f, 0.0f, 600};
+    const Profil p = face(VERTICALE, 3.0f, 0.0f, 11.0f);
+    // Collar 3 m behind the crest (HD 8): x 560, y 480; vertical, 11 m down to h = -1: y 590.
+    Trace_trou_propose tr = tracer_trou_propose(t, p.raie1(), 3.0f, 0.0f, 11.0f);
+    EXPECT_EQ(tr.tete, (Point_ecran{560, 480}));
+    EXPECT_EQ(tr.pied, (Point_ecran{560, 590}));
+    // At 30 degrees, 10 m long: the bottom 5 m nearer the face (HD 3, x 610) and 8.66 m down (h 1.34, y 566).
+    tr = tracer_trou_propose(t, p.raie1(), 3.0f, 30.0f, 10.0f);
+    EXPECT_EQ(tr.tete, (Point_ecran{560, 480}));
+    EXPECT_EQ(tr.pied, (Point_ecran{610, 566}));
 }
 
 }  // namespace
