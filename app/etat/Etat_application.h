@@ -2,8 +2,6 @@
 // The whole state of the application, owned by the main window and passed by reference to the
 // screens, dialogs and output: nothing of it is reached through the window.
 
-#include <optional>
-
 #include "Cadre_fenetre.h"
 #include "Disposition_profil.h"
 #include "Drapeaux_ecran.h"
