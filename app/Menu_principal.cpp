@@ -27,6 +27,8 @@ Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(paren
     ajouter(orvaline, commande::tableau_valeurs, tr("Tableau de valeurs\tF5"));
     ajouter(orvaline, commande::mode_edition_points, tr("Mode Edition Points\tF6"));
     ajouter(orvaline, commande::bourrage_defaut, tr("Réglage bourage par défaut"));
+    ajouter(orvaline, commande::proposer_forage, tr("Proposer le forage\tF9"));
+    ajouter(orvaline, commande::proposer_tous, tr("Proposer pour tous les profils"));
 
     QMenu* fenetre = barre->addMenu(tr("Fenêtre"));
     ajouter(fenetre, commande::informations_profil, tr("Informations sur le profil\tF7"), true);

@@ -14,6 +14,7 @@
 #include "Bouton_invisible.h"
 #include "CAboutDlg.h"
 #include "Commandes_dialogues.h"
+#include "Commandes_proposition.h"
 #include "Commandes.h"
 #include "Ecran_depart.h"
 #include "Ecrans_secondaires.h"
@@ -38,7 +39,8 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
       ecrans_(std::make_unique<Ecrans_secondaires>(etat_, *this)),
       entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)),
       commandes_dialogues_(std::make_unique<Commandes_dialogues>(etat_, *this)),
-      sorties_(std::make_unique<Sorties>(etat_, *this)) {
+      sorties_(std::make_unique<Sorties>(etat_, *this)),
+      commandes_proposition_(std::make_unique<Commandes_proposition>(etat_, *this)) {
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
@@ -234,6 +236,8 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::tableau_banquettes: OnTableauBanquettes(); break;
     case commande::reglage_forage: commandes_dialogues_->reglage_forage(); break;
     case commande::bourrage_defaut: commandes_dialogues_->bourrage_defaut(); break;
+    case commande::proposer_forage: commandes_proposition_->proposer_forage(); break;
+    case commande::proposer_tous: commandes_proposition_->proposer_tous(); break;
     case commande::tableau_valeurs: table_valeurs_->commande(); break;
     case commande::bascule_table_valeurs: table_valeurs_->basculer(); break;
     case commande::imprimer_profil: sorties_->impression.PrintProfiles(false); break;

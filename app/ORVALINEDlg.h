@@ -14,6 +14,7 @@
 
 class Bouton_invisible;
 class Commandes_dialogues;
+class Commandes_proposition;
 class Ecrans_secondaires;
 class Entree_fenetre;
 class Menu_principal;
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<Table_valeurs> table_valeurs_;            // over the client area
     std::unique_ptr<Tableau_banquettes> tableau_banquettes_;  // the bench table window
     std::unique_ptr<Sorties> sorties_;            // printing and captures
+    std::unique_ptr<Commandes_proposition> commandes_proposition_;  // the proposed hole
 
     Zone_client* zone_ = nullptr;
     Menu_principal* menu_ = nullptr;

@@ -16,6 +16,7 @@
 #include "Index_fichier.h"
 #include "Lecture_disque.h"
 #include "Plan_profil.h"
+#include "Proposition_forage.h"
 
 using namespace orvaline;
 
@@ -213,6 +214,66 @@ void BM_Appliquer_tous_profil_par_profil(benchmark::State& state) {
     g.restaurer();
 }
 BENCHMARK(BM_Appliquer_tous_profil_par_profil)->Unit(benchmark::kMillisecond);
+
+// The 99 profiles of the generated file as the view leaves them (two passes each: face height HT_0).
+std::vector<Profil> profils_poses(benchmark::State& state) {
+    Fichier_ouvert o;
+    if (!o.ok) state.SkipWithError("ouverture");
+    std::vector<Profil> profils;
+    for (o.etat->profil_courant = 1; o.etat->profil_courant <= o.etat->nb_profil; ++o.etat->profil_courant) {
+        if (!o.f.lire_profil(*o.etat, o.config)) state.SkipWithError("lecture");
+        disposer_profil(*o.etat, o.m, o.vue, PASSE);
+        disposer_profil(*o.etat, o.m, o.vue, PASSE);
+        profils.push_back(o.etat->profil);
+    }
+    return profils;
+}
+
+// The proposed hole of every profile of the file ("Proposer pour tous les profils" and the report).
+void BM_Propositions_tous(benchmark::State& state) {
+    const std::vector<Profil> profils = profils_poses(state);
+    for (auto _ : state) {
+        for (const Profil& p : profils) benchmark::DoNotOptimize(proposer_forage(p).propose.distance);
+    }
+    state.counters["profils"] = static_cast<double>(profils.size());
+}
+BENCHMARK(BM_Propositions_tous)->Unit(benchmark::kMillisecond);
+
+// The goal's yardstick in the same run: each iteration runs the 99 proposals, then one view pass
+// of every profile of the file (the view's figures of the whole file), back to back. Reported: the
+// medians of each side's time and of the pairs' ratio.
+void BM_Propositions_tous_passe(benchmark::State& state) {
+    using horloge = std::chrono::steady_clock;
+    using ms = std::chrono::duration<double, std::milli>;
+    std::vector<Profil> profils = profils_poses(state);
+    auto etat = std::make_unique<Etat_collection>();
+    Mesures_profil m;
+    Reperes_vue vue;
+    std::vector<double> propositions, passes, rapports;
+    for (auto _ : state) {
+        const auto t0 = horloge::now();
+        for (const Profil& p : profils) benchmark::DoNotOptimize(proposer_forage(p).propose.distance);
+        const auto t1 = horloge::now();
+        for (const Profil& p : profils) {
+            etat->profil = p;
+            disposer_profil(*etat, m, vue, PASSE);
+            benchmark::DoNotOptimize(m.banquette_moyenne);
+        }
+        const auto t2 = horloge::now();
+        propositions.push_back(ms(t1 - t0).count());
+        passes.push_back(ms(t2 - t1).count());
+        rapports.push_back(propositions.back() / passes.back());
+    }
+    const auto mediane = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["propositions_ms"] = mediane(propositions);
+    state.counters["passes_ms"] = mediane(passes);
+    state.counters["rapport"] = mediane(rapports);
+}
+BENCHMARK(BM_Propositions_tous_passe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

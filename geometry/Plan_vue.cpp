@@ -210,6 +210,14 @@ Plan_vue disposer_vue(Etat_collection& etat, Mesures_profil& m, Reperes_vue& vue
     }
     v.legende = etat.profil.plusieurs_raies;
     if (v.profil.raie_tracee) disposer_marques(v, etat, m, vue);
+    const Raie& raie = etat.profil.raie1();
+    if (p.trou_propose && v.marques.dessinees && raie.nb_points > 0) {
+        const Trou_evalue& t = *p.trou_propose;
+        Trou_propose_vue tp;
+        tp.trace = tracer_trou_propose(v.profil.transformation, raie, t.distance, t.angle, t.profondeur);
+        tp.texte = {tp.trace.tete.x + 15 + 4, tp.trace.tete.y - 4, chiffre(t.angle, 1) + "° " + metres(t.distance, 1)};
+        v.trou_propose = tp;
+    }
     return v;
 }
 

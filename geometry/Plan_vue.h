@@ -10,6 +10,10 @@
 #include "Etat_collection.h"
 #include "Mesures_profil.h"
 #include "Plan_profil.h"
+#include "Proposition_forage.h"
+#include "Trace_trou_propose.h"
+
+#include <optional>
 
 namespace orvaline {
 
@@ -49,6 +53,15 @@ struct Parametres_vue {
     bool barre_commandes = false;         // the start screen's command bar holds the band
     bool fichier_ouvert = false;
     std::string nom_fichier;              // the file's name with its extension, UTF-8
+    std::optional<Trou_evalue> trou_propose;  // drawn dashed over the current hole while weighed
+};
+
+// A proposed hole as drawn: its axis and its label at the collar.
+struct Trou_propose_vue {
+    Trace_trou_propose trace;
+    Texte_vue texte;  // "angle° crest burden m", one decimal each
+
+    bool operator==(const Trou_propose_vue&) const = default;
 };
 
 // The hole and its marks, drawn after the rock (nothing of it in point-editing mode).
@@ -89,6 +102,7 @@ struct Plan_vue {
     bool legende = false;                 // several scan lines: the line legend
     Plan_profil profil;                   // scale, scan line 1, rock outline, burdens
     Marques_vue marques;
+    std::optional<Trou_propose_vue> trou_propose;
 
     bool operator==(const Plan_vue&) const = default;
 };

@@ -67,4 +67,9 @@ bool hors_tolerance(double b, float banquette, int pourcentage) {
     return plus_petit_que(b, t.basse) || plus_grand_que(b, t.haute);
 }
 
+int cote_tolerance(double b, float banquette, int pourcentage) {
+    const Bornes_exactes t = bornes_exactes(banquette, pourcentage);
+    return plus_petit_que(b, t.basse) ? -1 : plus_grand_que(b, t.haute) ? 1 : 0;
+}
+
 }  // namespace orvaline

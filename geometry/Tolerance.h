@@ -31,4 +31,7 @@ Bornes_tolerance bornes_tolerance(float banquette, int pourcentage);
 // in double from the file's decimals (Banquette_point::b).
 bool hors_tolerance(double b, float banquette, int pourcentage);
 
+// The same test telling the side: -1 below the band, +1 above it, 0 within.
+int cote_tolerance(double b, float banquette, int pourcentage);
+
 }  // namespace orvaline

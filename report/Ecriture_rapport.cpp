@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Cp1252.h"
+#include "Rapport_proposition.h"
 
 namespace orvaline {
 
@@ -108,6 +109,8 @@ std::string profil_json(const Profil_rapport& p) {
         .nombre_si(b, "banquette_moyenne", m.banquette_moyenne)
         .nombre_si(b, "banquette_pied", m.banquette_pied)
         .nombre_si(b, "surface_profil", m.surface_profil)
+        .champ("proposition", proposition_json(p.proposition))
+        .champ("sans_proposition", sans_proposition_json(p.proposition))
         .champ("points", points);
     return o.fin();
 }

@@ -77,6 +77,7 @@ Profil_rapport profil_rapport(Etat_collection& etat) {
         }
         r.points.push_back(std::move(pt));
     }
+    r.proposition = proposer_forage(p);
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "Lignes_tableau.h"
 #include "Mesures_profil.h"
 #include "Profil.h"
+#include "Proposition_forage.h"
 #include "Resultat.h"
 
 namespace orvaline {
@@ -29,6 +30,7 @@ struct Profil_rapport {
     bool avec_banquettes = false;    // distance > 0: the burden figures exist
     bool avec_extremes = false;      // some point lies above the hole bottom
     std::vector<Point_rapport> points;
+    Proposition_forage proposition;  // the hole proposed for the settled profile
 };
 
 struct Rapport {

@@ -24,6 +24,7 @@ inline constexpr int f5 = 116;
 inline constexpr int f6 = 117;
 inline constexpr int f7 = 118;
 inline constexpr int f8 = 119;
+inline constexpr int f9 = 120;
 inline constexpr int f12 = 123;
 }  // namespace code_touche
 
@@ -35,6 +36,7 @@ enum class Commande_touche {
     mode_edition,        // F6
     info_profil,         // F7
     tableau_banquettes,  // F8
+    proposer_forage,     // F9
     capture,             // F12
     enregistrer,         // Ctrl+S
     quitter,             // Ctrl+Q

@@ -8,6 +8,7 @@
 #include "Dessin_raie.h"
 #include "Etat_application.h"
 #include "Marques_trou.h"
+#include "Trou_propose.h"
 
 namespace Ecran_profil {
 
@@ -60,6 +61,7 @@ Suite_vue preparer(Etat_application& etat, QSize taille, orvaline::Disposition_v
     pv.barre_commandes = e.barre_commandes;
     pv.fichier_ouvert = f.fichier_ouvert();
     pv.nom_fichier = QFileInfo(f.chemin_fichier()).fileName().toStdString();
+    pv.trou_propose = etat.trou_propose;
     v.plan = orvaline::disposer_vue(f.collection, f.mesures, v.reperes, pv);
 
     // Only the window's hole can be pressed.
@@ -119,6 +121,7 @@ void dessiner(QPainter& p, const Scene& s, QSize cible) {
             p.setPen(r.stylo_noir);
         }
         Marques_trou::dessiner(p, v, r);
+        if (v.trou_propose) Trou_propose::dessiner(p, *v.trou_propose);
     }
     p.restore();
 }

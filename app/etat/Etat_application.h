@@ -7,6 +7,7 @@
 #include "Drapeaux_ecran.h"
 #include "Ecrans_calculs.h"
 #include "Etat_fichier.h"
+#include "Proposition_forage.h"
 #include "Ressources_dessin.h"
 
 struct Etat_application {
@@ -16,4 +17,5 @@ struct Etat_application {
     orvaline::Espacements_banc espacements;  // spacing tables of the display settings and top view
     Cadre_fenetre cadre;                     // screen and window sizes, pointer
     Ressources_dessin ressources;            // fonts, pens, bitmaps
+    std::optional<orvaline::Trou_evalue> trou_propose;  // drawn dashed while the operator weighs it
 };

@@ -205,6 +205,14 @@
         <source>&amp;À propos de ORVALINE LASER...</source>
         <translation>&amp;Über ORVALINE LASER...</translation>
     </message>
+    <message>
+        <source>Proposer le forage	F9</source>
+        <translation>Bohrloch vorschlagen	F9</translation>
+    </message>
+    <message>
+        <source>Proposer pour tous les profils</source>
+        <translation>Für alle Profile vorschlagen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -282,6 +290,22 @@
         <source>La hauteur de bourage par défaut n&apos;a pas pu être enregistrée dans « %1 ».</source>
         <translation>Die Standard-Besatzhöhe konnte nicht in „%1“ gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Ce profil n&apos;a pas de valeurs de forage : aucun trou n&apos;est proposé.</source>
+        <translation>Dieses Profil hat keine Bohrwerte: es wird kein Bohrloch vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>La banquette théorique de ce profil est nulle : aucun trou n&apos;est proposé.</source>
+        <translation>Die theoretische Vorgabe dieses Profils ist null: es wird kein Bohrloch vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Aucun point du profil n&apos;est au-dessus du fond du trou : aucun trou n&apos;est proposé.</source>
+        <translation>Kein Punkt des Profils liegt über der Bohrlochsohle: es wird kein Bohrloch vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Proposer le forage</source>
+        <translation>Bohrloch vorschlagen</translation>
+    </message>
 </context>
 <context>
     <name>Profil_info</name>
@@ -356,6 +380,160 @@
     <message>
         <source> à </source>
         <translation> bei </translation>
+    </message>
+</context>
+<context>
+    <name>Proposition_dialogue</name>
+    <message>
+        <source>%1 (%2 trop faibles, %3 trop fortes)</source>
+        <translation>%1 (%2 zu klein, %3 zu groß)</translation>
+    </message>
+    <message>
+        <source>Proposer le forage</source>
+        <translation>Bohrloch vorschlagen</translation>
+    </message>
+    <message>
+        <source>Trou actuel</source>
+        <translation>Aktuelles Bohrloch</translation>
+    </message>
+    <message>
+        <source>Trou proposé</source>
+        <translation>Vorgeschlagenes Bohrloch</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Vorgabe an der Krone</translation>
+    </message>
+    <message>
+        <source>Angle de forage</source>
+        <translation>Bohrwinkel</translation>
+    </message>
+    <message>
+        <source>Profondeur du trou</source>
+        <translation>Bohrlochtiefe</translation>
+    </message>
+    <message>
+        <source>Banquette minimum</source>
+        <translation>Min. Vorgabe</translation>
+    </message>
+    <message>
+        <source>Banquette maximum</source>
+        <translation>Max. Vorgabe</translation>
+    </message>
+    <message>
+        <source>Points hors tolérance</source>
+        <translation>Punkte außerhalb der Toleranz</translation>
+    </message>
+    <message>
+        <source>Le trou actuel garde toutes les banquettes dans la tolérance.</source>
+        <translation>Das aktuelle Bohrloch hält alle Vorgaben innerhalb der Toleranz.</translation>
+    </message>
+    <message>
+        <source>Aucun trou ne fait mieux que le trou actuel.</source>
+        <translation>Kein Bohrloch ist besser als das aktuelle.</translation>
+    </message>
+    <message>
+        <source>Le trou proposé garde toutes les banquettes dans la tolérance.</source>
+        <translation>Das vorgeschlagene Bohrloch hält alle Vorgaben innerhalb der Toleranz.</translation>
+    </message>
+    <message>
+        <source>Aucun trou ne garde toutes les banquettes dans la tolérance : le trou proposé laisse le moins de banquettes trop faibles, puis trop fortes.</source>
+        <translation>Kein Bohrloch hält alle Vorgaben innerhalb der Toleranz: das vorgeschlagene lässt die wenigsten zu kleinen, dann die wenigsten zu großen Vorgaben.</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Proposer pour tous les profils</source>
+        <translation>Für alle Profile vorschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Propositions_tous</name>
+    <message>
+        <source>sans valeurs de forage</source>
+        <translation>keine Bohrwerte</translation>
+    </message>
+    <message>
+        <source>banquette théorique nulle</source>
+        <translation>theoretische Vorgabe null</translation>
+    </message>
+    <message>
+        <source>aucun point au-dessus du fond du trou</source>
+        <translation>kein Punkt über der Bohrlochsohle</translation>
+    </message>
+    <message>
+        <source>Proposer pour tous les profils</source>
+        <translation>Für alle Profile vorschlagen</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Trou</source>
+        <translation>Bohrloch</translation>
+    </message>
+    <message>
+        <source>Banquette
+au sommet</source>
+        <translation>Vorgabe
+an der Krone</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Banquette
+proposée</source>
+        <translation>Vorgeschlagene
+Vorgabe</translation>
+    </message>
+    <message>
+        <source>Angle
+proposé</source>
+        <translation>Vorgeschlagener
+Winkel</translation>
+    </message>
+    <message>
+        <source>Profondeur
+proposée</source>
+        <translation>Vorgeschlagene
+Tiefe</translation>
+    </message>
+    <message>
+        <source>Appliquer les lignes cochées</source>
+        <translation>Markierte Zeilen übernehmen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Les lignes cochées reçoivent le trou proposé, en une seule écriture du fichier.</source>
+        <translation>Die markierten Zeilen erhalten das vorgeschlagene Bohrloch, in einem einzigen Schreibvorgang.</translation>
+    </message>
+    <message>
+        <source>Hors tolérance avant
+(faibles/fortes)</source>
+        <translation>Außer Toleranz vorher
+(zu klein/zu groß)</translation>
+    </message>
+    <message>
+        <source>Hors tolérance après
+(faibles/fortes)</source>
+        <translation>Außer Toleranz nachher
+(zu klein/zu groß)</translation>
     </message>
 </context>
 <context>

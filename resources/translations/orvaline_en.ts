@@ -205,6 +205,14 @@
         <source>&amp;À propos de ORVALINE LASER...</source>
         <translation>&amp;About ORVALINE LASER...</translation>
     </message>
+    <message>
+        <source>Proposer le forage	F9</source>
+        <translation>Propose the hole	F9</translation>
+    </message>
+    <message>
+        <source>Proposer pour tous les profils</source>
+        <translation>Propose for all profiles</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -282,6 +290,22 @@
         <source>La hauteur de bourage par défaut n&apos;a pas pu être enregistrée dans « %1 ».</source>
         <translation>The default stemming height could not be saved to “%1”.</translation>
     </message>
+    <message>
+        <source>Ce profil n&apos;a pas de valeurs de forage : aucun trou n&apos;est proposé.</source>
+        <translation>This profile has no drilling values: no hole is proposed.</translation>
+    </message>
+    <message>
+        <source>La banquette théorique de ce profil est nulle : aucun trou n&apos;est proposé.</source>
+        <translation>The theoretical burden of this profile is zero: no hole is proposed.</translation>
+    </message>
+    <message>
+        <source>Aucun point du profil n&apos;est au-dessus du fond du trou : aucun trou n&apos;est proposé.</source>
+        <translation>No point of the profile lies above the hole bottom: no hole is proposed.</translation>
+    </message>
+    <message>
+        <source>Proposer le forage</source>
+        <translation>Propose the hole</translation>
+    </message>
 </context>
 <context>
     <name>Profil_info</name>
@@ -356,6 +380,160 @@
     <message>
         <source> à </source>
         <translation> at </translation>
+    </message>
+</context>
+<context>
+    <name>Proposition_dialogue</name>
+    <message>
+        <source>%1 (%2 trop faibles, %3 trop fortes)</source>
+        <translation>%1 (%2 too small, %3 too large)</translation>
+    </message>
+    <message>
+        <source>Proposer le forage</source>
+        <translation>Propose the hole</translation>
+    </message>
+    <message>
+        <source>Trou actuel</source>
+        <translation>Current hole</translation>
+    </message>
+    <message>
+        <source>Trou proposé</source>
+        <translation>Proposed hole</translation>
+    </message>
+    <message>
+        <source>Banquette au sommet</source>
+        <translation>Burden at crest</translation>
+    </message>
+    <message>
+        <source>Angle de forage</source>
+        <translation>Drilling angle</translation>
+    </message>
+    <message>
+        <source>Profondeur du trou</source>
+        <translation>Hole depth</translation>
+    </message>
+    <message>
+        <source>Banquette minimum</source>
+        <translation>Minimum burden</translation>
+    </message>
+    <message>
+        <source>Banquette maximum</source>
+        <translation>Maximum burden</translation>
+    </message>
+    <message>
+        <source>Points hors tolérance</source>
+        <translation>Points out of tolerance</translation>
+    </message>
+    <message>
+        <source>Le trou actuel garde toutes les banquettes dans la tolérance.</source>
+        <translation>The current hole keeps every burden within tolerance.</translation>
+    </message>
+    <message>
+        <source>Aucun trou ne fait mieux que le trou actuel.</source>
+        <translation>No hole does better than the current one.</translation>
+    </message>
+    <message>
+        <source>Le trou proposé garde toutes les banquettes dans la tolérance.</source>
+        <translation>The proposed hole keeps every burden within tolerance.</translation>
+    </message>
+    <message>
+        <source>Aucun trou ne garde toutes les banquettes dans la tolérance : le trou proposé laisse le moins de banquettes trop faibles, puis trop fortes.</source>
+        <translation>No hole keeps every burden within tolerance: the proposed hole leaves the fewest burdens too small, then too large.</translation>
+    </message>
+    <message>
+        <source>Appliquer</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Proposer pour tous les profils</source>
+        <translation>Propose for all profiles</translation>
+    </message>
+</context>
+<context>
+    <name>Propositions_tous</name>
+    <message>
+        <source>sans valeurs de forage</source>
+        <translation>no drilling values</translation>
+    </message>
+    <message>
+        <source>banquette théorique nulle</source>
+        <translation>theoretical burden zero</translation>
+    </message>
+    <message>
+        <source>aucun point au-dessus du fond du trou</source>
+        <translation>no point above the hole bottom</translation>
+    </message>
+    <message>
+        <source>Proposer pour tous les profils</source>
+        <translation>Propose for all profiles</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Trou</source>
+        <translation>Hole</translation>
+    </message>
+    <message>
+        <source>Banquette
+au sommet</source>
+        <translation>Burden
+at crest</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Profondeur</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Banquette
+proposée</source>
+        <translation>Proposed
+burden</translation>
+    </message>
+    <message>
+        <source>Angle
+proposé</source>
+        <translation>Proposed
+angle</translation>
+    </message>
+    <message>
+        <source>Profondeur
+proposée</source>
+        <translation>Proposed
+depth</translation>
+    </message>
+    <message>
+        <source>Appliquer les lignes cochées</source>
+        <translation>Apply the ticked rows</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Les lignes cochées reçoivent le trou proposé, en une seule écriture du fichier.</source>
+        <translation>The ticked rows receive the proposed hole, in one write of the file.</translation>
+    </message>
+    <message>
+        <source>Hors tolérance avant
+(faibles/fortes)</source>
+        <translation>Out of tolerance before
+(too small/too large)</translation>
+    </message>
+    <message>
+        <source>Hors tolérance après
+(faibles/fortes)</source>
+        <translation>Out of tolerance after
+(too small/too large)</translation>
     </message>
 </context>
 <context>

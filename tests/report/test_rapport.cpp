@@ -62,6 +62,10 @@ TEST(Rapport, JsonOfTwoProfiles) {
     // above its bottom: b = 8 - HD (3, 2, 0.5), position = depth (0, 4, 9), mean 5.5 / 3,
     // surface (3 + 2) * 4 / 2 + (2 + 0.5) * 5 / 2 = 16.25; tolerance 2.5 +- 20 % = [2, 3] inclusive.
     // Profile 2 has no drilling values: no burden figures.
+    // Proposal for profile 1: the face recedes 2.5 m down to its toe, so no hole keeps the three
+    // burdens in [2, 3] (the middle point is always 1.5 c + 5 s >= 1.5 m more than the toe); none
+    // too small leaves crest and middle above the band, and the toe at most 3.0 at any angle: the
+    // current angle 0 with D = 2.5 + 3 = 5.5 (burdens 5.5, 4.5, 3), depth (1 + 10) / 1 = 11.
     const Sortie s = lancer({"--report", DEUX_PROFILS});
     ASSERT_EQ(s.code, 0) << s.err;
     EXPECT_EQ(s.err, "");
@@ -96,6 +100,10 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "      \"banquette_moyenne\": 1.8333,\n"
         "      \"banquette_pied\": 0.5,\n"
         "      \"surface_profil\": 16.25,\n"
+        "      \"proposition\": {\"trou_actuel\": false, \"dans_tolerance\": false, \"distance\": 5.5, "
+        "\"angle\": 0, \"profondeur\": 11, \"banquette_min\": 3, \"banquette_max\": 5.5, \"nb_points\": 3, "
+        "\"trop_faibles\": 0, \"trop_fortes\": 2, \"hors_tolerance\": 2, \"hors_tolerance_actuel\": 1},\n"
+        "      \"sans_proposition\": null,\n"
         "      \"points\": [\n"
         "        {\"ht\": 10, \"hd\": 5, \"remarque\": \"crete\", \"profondeur_verticale\": 0, \"position\": 0, \"banquette\": 3, \"hors_tolerance\": false},\n"
         "        {\"ht\": 6, \"hd\": 6, \"remarque\": \"\", \"profondeur_verticale\": 4, \"position\": 4, \"banquette\": 2, \"hors_tolerance\": false},\n"
@@ -128,6 +136,8 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "      \"banquette_moyenne\": null,\n"
         "      \"banquette_pied\": null,\n"
         "      \"surface_profil\": null,\n"
+        "      \"proposition\": null,\n"
+        "      \"sans_proposition\": \"profil sans valeurs de forage\",\n"
         "      \"points\": [\n"
         "        {\"ht\": 8, \"hd\": 4, \"remarque\": \"\"},\n"
         "        {\"ht\": 0, \"hd\": 5, \"remarque\": \"\"}\n"
@@ -292,4 +302,36 @@ TEST(LigneCommande, HelpOutputAndRecognition) {
     EXPECT_TRUE(est_ligne_commande_rapport(3, rapport));
     EXPECT_FALSE(est_ligne_commande_rapport(2, fenetre));
     EXPECT_FALSE(est_ligne_commande_rapport(1, fenetre));
+}
+
+TEST(Rapport, ProposalNeverWorseThanTheCurrentHoleOnTheSamples) {
+    const std::filesystem::path echantillons = std::filesystem::path(TEST_DATA_DIR) / ".." / ".." / "samples";
+    int profils = 0;
+    for (const auto& entree : std::filesystem::directory_iterator(echantillons)) {
+        if (entree.path().extension() != ".log") continue;
+        SCOPED_TRACE(entree.path().filename().string());
+        Rapport r;
+        ASSERT_TRUE(construire_rapport(entree.path(), {}, r).ok());
+        for (const Profil_rapport& p : r.profils) {
+            SCOPED_TRACE(p.num_profil);
+            const Proposition_forage& pr = p.proposition;
+            if (!p.avec_forage) {
+                EXPECT_EQ(pr.raison, Sans_proposition::sans_forage);
+                continue;
+            }
+            if (!pr.existe() || !pr.avec_trou_actuel) continue;
+            ++profils;
+            EXPECT_FALSE(meilleur_trou(pr.actuel, pr.propose));
+            EXPECT_EQ(pr.trou_actuel, pr.propose.distance == p.forage.distance && pr.propose.angle == p.forage.angle);
+            // The current hole weighed as the view figures it: its extremes and its points out of tolerance.
+            int hors = 0;
+            for (const Point_rapport& pt : p.points) hors += pt.ligne.au_dessus_fond && pt.ligne.hors_tolerance;
+            EXPECT_EQ(pr.actuel.hors_tolerance(), hors);
+            if (p.avec_extremes) {
+                EXPECT_NEAR(pr.actuel.banquette_min, p.mesures.banquette_min, 1e-5);
+                EXPECT_NEAR(pr.actuel.banquette_max, p.mesures.banquette_max, 1e-5);
+            }
+        }
+    }
+    EXPECT_GT(profils, 5);
 }

@@ -1,0 +1,110 @@
+#include "Commandes_proposition.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "Dialogues.h"
+#include "Etat_application.h"
+#include "Hote_fenetre.h"
+#include "Lecture_profil.h"
+#include "Messages.h"
+#include "Proposition_dialogue.h"
+#include "Propositions_fichier.h"
+#include "Propositions_tous.h"
+
+namespace {
+
+QString raison(orvaline::Sans_proposition r) {
+    switch (r) {
+    case orvaline::Sans_proposition::sans_forage:
+        return Messages::tr("Ce profil n'a pas de valeurs de forage : aucun trou n'est proposé.");
+    case orvaline::Sans_proposition::banquette_nulle:
+        return Messages::tr("La banquette théorique de ce profil est nulle : aucun trou n'est proposé.");
+    case orvaline::Sans_proposition::aucun_point:
+        return Messages::tr("Aucun point du profil n'est au-dessus du fond du trou : aucun trou n'est proposé.");
+    case orvaline::Sans_proposition::aucune: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void Commandes_proposition::placer(QWidget& dialogue) const {
+    // Beside the main window under the information window when it is shown, kept on the screen.
+    const Cadre_fenetre& cadre = etat_.cadre;
+    QPoint coin = (etat_.drapeaux.fenetre_info_affichee && cadre.rect_fenetre_info.isValid())
+                      ? QPoint(cadre.rect_fenetre_info.left(), cadre.rect_fenetre_info.bottom() + 10)
+                      : QPoint(cadre.rect_client.right() + 20, cadre.rect_client.top() + 6);
+    dialogue.adjustSize();
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QRect libre = ecran->availableGeometry();
+        coin.setX(std::max(libre.left(), std::min(coin.x(), libre.right() - dialogue.width())));
+        coin.setY(std::max(libre.top(), std::min(coin.y(), libre.bottom() - dialogue.height())));
+    }
+    dialogue.move(coin);
+}
+
+void Commandes_proposition::rafraichir() {
+    Drapeaux_ecran& d = etat_.drapeaux;
+    // The next tick reopens the bench table; the pass now redraws the view and the information window.
+    d.demande_rafraichir = true;
+    d.dessin_complet = true;
+    if (d.ecran_courant == ecran::vue_profil) hote_.OnTimer(ecran::vue_profil);
+}
+
+void Commandes_proposition::proposer_forage(const Conduite<Proposition_dialogue>& conduite,
+                                            const Conduite<Propositions_tous>& conduite_tous) {
+    Etat_fichier& f = etat_.fichier;
+    if (!f.fichier_ouvert) return;
+    orvaline::Etat_collection& c = f.collection;
+    const orvaline::Proposition_forage p = orvaline::proposer_forage(c.profil);
+    const QString titre = Messages::tr("Proposer le forage");
+    if (!p.existe()) {
+        hote_.dialogues().avertissement(hote_.parent_dialogues(), raison(p.raison), titre);
+        return;
+    }
+
+    int resultat = QDialog::Rejected;
+    {
+        Proposition_dialogue dialogue(p, hote_.parent_dialogues());
+        placer(dialogue);
+        if (!p.trou_actuel) {
+            etat_.trou_propose = p.propose;
+            rafraichir();
+        }
+        resultat = conduite ? conduite(dialogue) : dialogue.exec();
+    }
+    etat_.trou_propose.reset();
+    if (resultat == QDialog::Accepted && !p.trou_actuel) orvaline::ranger_proposition(c, p.propose);
+    rafraichir();
+    if (resultat == Proposition_dialogue::tous_les_profils) proposer_tous(conduite_tous);
+}
+
+void Commandes_proposition::proposer_tous(const Conduite<Propositions_tous>& conduite) {
+    Etat_fichier& f = etat_.fichier;
+    if (!f.fichier_ouvert) return;
+    // The proposals are read from the file: an edit of the profile shown is offered first.
+    question_si_modifie(etat_, hote_);
+    std::vector<orvaline::Proposition_profil> propositions;
+    if (const orvaline::Resultat r = orvaline::proposer_tous(f.fichier, f.collection, f.config, propositions); !r) {
+        signaler_lecture(hote_, r);
+        return;
+    }
+    std::vector<int> coches;
+    {
+        Propositions_tous dialogue(propositions, hote_.parent_dialogues());
+        const int resultat = conduite ? conduite(dialogue) : dialogue.exec();
+        if (resultat != QDialog::Accepted) return;
+        coches = dialogue.profils_coches();
+    }
+    if (coches.empty()) return;
+    const orvaline::Resultat r = orvaline::appliquer_propositions(f.fichier, f.collection, f.config, coches);
+    if (!r)
+        hote_.dialogues().avertissement(hote_.parent_dialogues(), texte_resultat(r, Messages::tr("Le profil n'a pas pu être enregistré.")),
+                                        Messages::tr("Enregistrement impossible"));
+    hote_.profil_lu();
+    rafraichir();
+}
