@@ -58,7 +58,7 @@ void Commandes_proposition::rafraichir() {
 void Commandes_proposition::proposer_forage(const Conduite<Proposition_dialogue>& conduite,
                                             const Conduite<Propositions_tous>& conduite_tous) {
     Etat_fichier& f = etat_.fichier;
-    if (!f.fichier_ouvert) return;
+    if (!f.fichier_ouvert()) return;
     orvaline::Etat_collection& c = f.collection;
     const orvaline::Proposition_forage p = orvaline::proposer_forage(c.profil);
     const QString titre = Messages::tr("Proposer le forage");
@@ -85,7 +85,7 @@ void Commandes_proposition::proposer_forage(const Conduite<Proposition_dialogue>
 
 void Commandes_proposition::proposer_tous(const Conduite<Propositions_tous>& conduite) {
     Etat_fichier& f = etat_.fichier;
-    if (!f.fichier_ouvert) return;
+    if (!f.fichier_ouvert()) return;
     // The proposals are read from the file: an edit of the profile shown is offered first.
     question_si_modifie(etat_, hote_);
     std::vector<orvaline::Proposition_profil> propositions;
