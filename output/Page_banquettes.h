@@ -28,11 +28,20 @@ struct Page_banquettes {
 Bitmap charger_logo();
 
 // DrawBenchPage's preparation: the rows of the displayed profile formatted as the bench table
-// shows them ("%1.2fm", " MIN", " MAX", the remark or "Hors Tolerance"). The print layout is on
+// shows them ("%1.2fm", " MIN", " MAX", the remark or "Hors Tolerance"). A profile without
+// drilling values (or with no crest burden) has no hole: its rows give the vertical depth and the
+// point's own remark only, no depth along a hole, no burden, no mark. The print layout is on
 // while the rows are made; afterwards mode_impression, dessin_complet and table_valeurs_affichee
 // are clear, as the page leaves them.
 Page_banquettes preparer_page_banquettes(Etat_application& etat, const Bitmap& logo);
 
 // DrawBenchPage's drawing on a target of the client's size: white, logo, headers, double grid,
-// grey shadow, rows. Changes no state.
-void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client);
+// grey shadow, rows. Changes no state. Rows debut .. fin - 1 are drawn from the first row's place
+// (fin -1: to the last), the logo only with avec_logo: a long table goes on over further sheets
+// with its header repeated. The logo keeps its proportions at 150 pixels wide.
+void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client, int debut = 0, int fin = -1,
+                              bool avec_logo = true);
+
+// The rows a sheet of the client's height holds under the header, the frame and its shadow
+// included (0 when not even one fits).
+int lignes_par_feuille_banquettes(double hauteur_client);
