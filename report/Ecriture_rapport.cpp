@@ -133,25 +133,19 @@ std::string rapport_json(const Rapport& r) {
     return s;
 }
 
-std::string rapports_json(const std::vector<Rapport>& rapports) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < rapports.size(); ++i) {
-        std::string objet = rapport_json(rapports[i]);
-        objet.pop_back();  // its line end
-        s += (i ? ",\n" : "\n") + objet;
-    }
-    return s + "\n]\n";
+std::string Texte_rapports::ajouter(const Rapport& r) {
+    const bool premier = nb_++ == 0;
+    // Every file after the first without its header row.
+    const auto sans_entete = [premier](std::string t) { return premier ? t : t.substr(t.find("\r\n") + 2); };
+    if (format_ == "csv-resume") return sans_entete(resume_csv({r}));
+    if (format_ == "csv") return plusieurs_ ? sans_entete(rapport_csv(r, true)) : rapport_csv(r);
+    if (!plusieurs_) return rapport_json(r);
+    std::string objet = rapport_json(r);
+    objet.pop_back();  // its line end
+    return (premier ? "[\n" : ",\n") + objet;
 }
 
-std::string rapports_csv(const std::vector<Rapport>& rapports) {
-    std::string s;
-    for (std::size_t i = 0; i < rapports.size(); ++i) {
-        const std::string texte = rapport_csv(rapports[i], true);
-        // One header row for all the files.
-        s += i == 0 ? texte : texte.substr(texte.find("\r\n") + 2);
-    }
-    return s;
-}
+std::string Texte_rapports::fin() const { return nb_ > 0 && plusieurs_ && format_ == "json" ? "\n]\n" : ""; }
 
 std::string rapport_csv(const Rapport& r, bool avec_fichier) {
     const std::string fichier = avec_fichier ? champ_csv(r.fichier) + "," : std::string();

@@ -21,11 +21,23 @@ std::string rapport_json(const Rapport& r);
 // With avec_fichier, the file's name as given comes first in every row (reports of several files).
 std::string rapport_csv(const Rapport& r, bool avec_fichier = false);
 
-// Several files: a JSON array of their objects, in the order given.
-std::string rapports_json(const std::vector<Rapport>& rapports);
+// The report of one or several files, written one file at a time so that no more than one file's
+// figures are held: one file gives rapport_json or rapport_csv; several give a JSON array of their
+// objects in the order given, or one CSV header and every file's rows led by the file's name;
+// "csv-resume" gives one header and a row per profile (resume_csv).
+class Texte_rapports {
+public:
+    Texte_rapports(std::string format, bool plusieurs) : format_(std::move(format)), plusieurs_(plusieurs) {}
+    // The text that the next file reported adds.
+    std::string ajouter(const Rapport& r);
+    // The text that closes the report ("" when no file was reported).
+    std::string fin() const;
 
-// Several files: one header row, then the rows of every file, each starting with the file's name.
-std::string rapports_csv(const std::vector<Rapport>& rapports);
+private:
+    std::string format_;
+    bool plusieurs_;
+    int nb_ = 0;
+};
 
 // A CSV field, quoted as RFC 4180 asks when it holds a comma, a quote or a line end.
 std::string champ_csv(const std::string& v);

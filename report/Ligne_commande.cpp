@@ -211,9 +211,15 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
         config.empty() ? Config::choisir_chemin(dossier_programme(argc > 0 ? argv[0] : nullptr),
                                                 Config::dossier_utilisateur())
                        : config;
-    // Each file on its own: a refused one is named with its reason and the others are still reported.
-    std::vector<Rapport> rapports;
-    bool refus = false;
+    // Each file on its own: a refused one is named with its reason and the others are still
+    // reported. On the standard output each file's text goes out as soon as it is made.
+    Texte_rapports texte_rapports(o.format, o.fichiers.size() > 1);
+    std::string texte;
+    bool refus = false, un_rapport = false;
+    const auto sortir = [&](const std::string& morceau) {
+        if (o.sortie) texte += morceau;
+        else out << morceau;
+    };
     for (const std::string& fichier : o.fichiers) {
         Rapport rapport;
         if (const Resultat r = construire_rapport(fichier, cfg, rapport); !r) {
@@ -221,18 +227,14 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
             refus = true;
             continue;
         }
-        rapports.push_back(std::move(rapport));
+        un_rapport = true;
+        sortir(texte_rapports.ajouter(rapport));
     }
-    if (rapports.empty()) return ECHEC;
+    if (!un_rapport) return ECHEC;
+    sortir(texte_rapports.fin());
     const int code = refus ? ECHEC : SUCCES;
-    const bool un_seul = o.fichiers.size() == 1;
-    const std::string texte = o.format == "csv-resume" ? resume_csv(rapports)
-                              : o.format == "csv"      ? (un_seul ? rapport_csv(rapports[0]) : rapports_csv(rapports))
-                              : un_seul                ? rapport_json(rapports[0])
-                                                       : rapports_json(rapports);
 
     if (!o.sortie) {
-        out << texte;
         out.flush();
         if (!out) {
             err << "orvaline : impossible d'écrire le rapport sur la sortie standard\n";
