@@ -217,7 +217,9 @@ Bilan_impression Impression::imprimer_sur(QPainter& p, QPagedPaintDevice& cible,
         const orvaline::Profil& pr = collection.profil;
         profils.push_back({collection.profil_courant, pr.forage.num_trou, pr.raie1().nb_points, pr.avec_forage});
     };
-    if (tous_les_profils) {
+    if (tous_les_profils && !m.complet) {
+        for (int k = 1; k <= N; ++k) profils.push_back({k, 0, 0, false});  // one page each, nothing to count
+    } else if (tous_les_profils) {
         for (int k = 1; k <= N && lire(k); ++k) {
             decrire();
             if (avec_resume) lignes_resume.push_back(orvaline::ligne_resume(orvaline::rapport_profil(collection)));
