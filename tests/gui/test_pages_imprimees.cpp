@@ -2,6 +2,8 @@
 // header of every further page, the foot line of each page, the summary against the report, and
 // a profile without drilling values.
 #include <QDir>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "Bloc_essai.h"
+#include "Etat_application.h"
+#include "Hote_sans_fenetre.h"
+#include "Impression.h"
 #include "Impression_pdf.h"
 #include "Page_resume.h"
 #include "Rapport.h"
@@ -59,11 +65,11 @@ protected:
     }
 };
 
-TEST_F(Pages_imprimees, EveryRowOfA150PointProfileIsOnPaperWithItsMarksAndHeaders) {
-    // A vertical hole 3 m behind a face of 150 points 0.1 m apart: HT = 20.0 - 0.1 i, the vertical
-    // depth 0.1 i, the burden 3 + 5 - HD. Every point is above the bottom 20 - 16 = 4. Point 40
-    // stands out (HD 4.0: burden 4.00, the largest), point 120 is hollow (HD 6.5: 1.50, the
-    // smallest); both lie outside 3 +- 10 % and have no remark; point 7 has one.
+// A vertical hole 3 m behind a face of 150 points 0.1 m apart: HT = 20.0 - 0.1 i, the vertical
+// depth 0.1 i, the burden 3 + 5 - HD. Every point is above the bottom 20 - 16 = 4. Point 40 stands
+// out (HD 4.0: burden 4.00, the largest), point 120 is hollow (HD 6.5: 1.50, the smallest); both
+// lie outside 3 +- 10 % and have no remark; point 7 has one.
+QByteArray profil_150_points() {
     QStringList points;
     for (int i = 0; i < 150; ++i) {
         const QString hd = i == 40 ? "4.0" : i == 120 ? "6.5" : "5.0";
@@ -74,34 +80,53 @@ TEST_F(Pages_imprimees, EveryRowOfA150PointProfileIsOnPaperWithItsMarksAndHeader
                                "PROFONDEUR=16.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=3.0\r\n"
                                "BOURRAGE=2.50\r\n");
     bloc.replace("HT=19.3\tHD=5.0\t", "HT=19.3\tHD=5.0\tfissure");
-    const QString entree = ecrire("long.log", ("NB_PROFIL=1\r\n" + bloc).toLatin1());
+    return ("NB_PROFIL=1\r\n" + bloc).toLatin1();
+}
+
+// The rows of the bench tables of these pages: vertical depth -> how many times printed; the
+// MIN and MAX rows ("vertical depth burden") and the remarks by vertical depth.
+struct Lignes_lues {
+    std::map<QString, int> vues;
+    std::map<QString, QString> marques, remarques;
+};
+Lignes_lues lignes_lues(const QStringList& pages) {
+    const QRegularExpression ligne(R"(^[ \t]*(\d+\.\d\d)m[ \t]+(\d+\.\d\d)m[ \t]+(\d+\.\d\d)m( MIN| MAX)?[ \t]*(.*)$)",
+                                   QRegularExpression::MultilineOption);
+    Lignes_lues l;
+    for (const QString& page : pages) {
+        for (auto it = ligne.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            ++l.vues[m.captured(2)];
+            if (!m.captured(4).isEmpty()) l.marques[m.captured(4).trimmed()] = m.captured(2) + " " + m.captured(3);
+            if (!m.captured(5).trimmed().isEmpty()) l.remarques[m.captured(2)] = m.captured(5).trimmed();
+        }
+    }
+    return l;
+}
+
+void attendre_150_lignes(const Lignes_lues& l) {
+    ASSERT_EQ(l.vues.size(), 150u);
+    for (int i = 0; i < 150; ++i) {
+        const QString v = QString::number(i / 10.0, 'f', 2);
+        EXPECT_EQ(l.vues.at(v), 1) << "vertical depth " << v.toStdString();
+    }
+    EXPECT_EQ(l.marques.at("MAX"), "4.00 4.00");
+    EXPECT_EQ(l.marques.at("MIN"), "12.00 1.50");
+    EXPECT_EQ(l.remarques, (std::map<QString, QString>{{"0.70", "fissure"}, {"4.00", "Hors Tolerance"}, {"12.00", "Hors Tolerance"}}));
+}
+
+TEST_F(Pages_imprimees, EveryRowOfA150PointProfileIsOnPaperWithItsMarksAndHeaders) {
+    const QString entree = ecrire("long.log", profil_150_points());
     std::string erreurs;
     ASSERT_EQ(imprimer(dossier.filePath("long.pdf"), {entree}, erreurs), 0) << erreurs;
     const QStringList pages = pages_texte(dossier.filePath("long.pdf"));
     ASSERT_GE(pages.size(), 3);  // the summary, the first page, at least one further page
 
-    // Rows: depth along the hole, vertical depth, burden with its mark, remark.
-    const QRegularExpression ligne(R"(^[ \t]*(\d+\.\d\d)m[ \t]+(\d+\.\d\d)m[ \t]+(\d+\.\d\d)m( MIN| MAX)?[ \t]*(.*)$)",
-                                   QRegularExpression::MultilineOption);
-    std::map<QString, int> vues;  // vertical depth -> rows printed
-    std::map<QString, QString> marques, remarques;
-    for (int k = 1; k < pages.size(); ++k) {
+    // Rows: depth along the hole, vertical depth, burden with its mark, remark; the header on
+    // every page after the summary.
+    for (int k = 1; k < pages.size(); ++k)
         EXPECT_TRUE(pages[k].contains("Profondeur Verticale") && pages[k].contains("Remarques")) << "page " << k + 1;
-        for (auto it = ligne.globalMatch(pages[k]); it.hasNext();) {
-            const auto m = it.next();
-            ++vues[m.captured(2)];
-            if (!m.captured(4).isEmpty()) marques[m.captured(4).trimmed()] = m.captured(2) + " " + m.captured(3);
-            if (!m.captured(5).trimmed().isEmpty()) remarques[m.captured(2)] = m.captured(5).trimmed();
-        }
-    }
-    ASSERT_EQ(vues.size(), 150u);
-    for (int i = 0; i < 150; ++i) {
-        const QString v = QString::number(i / 10.0, 'f', 2);
-        EXPECT_EQ(vues[v], 1) << "vertical depth " << v.toStdString();
-    }
-    EXPECT_EQ(marques["MAX"], "4.00 4.00");
-    EXPECT_EQ(marques["MIN"], "12.00 1.50");
-    EXPECT_EQ(remarques, (std::map<QString, QString>{{"0.70", "fissure"}, {"4.00", "Hors Tolerance"}, {"12.00", "Hors Tolerance"}}));
+    attendre_150_lignes(lignes_lues(pages.mid(1)));
 
     // Every page's foot line: the file, the profile and its hole, the time of printing, page k / n.
     const QRegularExpression date(R"(imprimé le \d\d/\d\d/\d{4} à \d\d:\d\d)");
@@ -110,6 +135,38 @@ TEST_F(Pages_imprimees, EveryRowOfA150PointProfileIsOnPaperWithItsMarksAndHeader
         EXPECT_TRUE(pages[k].contains(attendu)) << pages[k].toStdString();
         EXPECT_TRUE(pages[k].contains(date));
         EXPECT_TRUE(pages[k].contains(QString("page %1 / %2").arg(k + 1).arg(pages.size())));
+    }
+}
+
+TEST_F(Pages_imprimees, TheDisplayedProfileAndThePrintKeyPrintEveryRowToo) {
+    const QString entree = ecrire("long.log", profil_150_points());
+    for (const Pages pages : {Pages::courant, Pages::bouton, Pages::table_valeurs}) {
+        auto etat = std::make_unique<Etat_application>();
+        orvaline::preparer_sans_fenetre(*etat, orvaline::CLIENT_PDF);
+        Etat_fichier& f = etat->fichier;
+        f.config = orvaline::Config(dossier.filePath("absent.cfg").toStdString());
+        ASSERT_TRUE(f.fichier.ouvrir(entree.toStdString()) && f.fichier.lire_tous(f.collection, f.config));
+        f.collection.profil_courant = 1;
+        ASSERT_TRUE(f.fichier.lire_profil(f.collection, f.config));
+        f.fichier_ouvert = true;
+        f.chemin_fichier = entree;
+        etat->drapeaux.table_valeurs_affichee = pages == Pages::table_valeurs;
+        Hote_sans_fenetre hote(orvaline::CLIENT_PDF);
+        Impression impression(*etat, hote);
+        QPdfWriter pdf(dossier.filePath("page.pdf"));
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        const Bilan_impression bilan = impression.imprimer_pages(pdf, pages);
+        const QStringList lues = pages_texte(dossier.filePath("page.pdf"));
+        SCOPED_TRACE(static_cast<int>(pages));
+        ASSERT_EQ(lues.size(), static_cast<int>(bilan.profils_des_pages.size()));
+        EXPECT_GE(lues.size(), 2);
+        for (const QString& page : lues) {
+            EXPECT_TRUE(page.contains("Profondeur Verticale"));
+            EXPECT_TRUE(page.contains(QString("long.log - Profil 1 / 1 - Trou n° 7 - ")));
+        }
+        attendre_150_lignes(lignes_lues(lues));
+        EXPECT_EQ(etat->drapeaux.table_valeurs_affichee, pages == Pages::table_valeurs);
     }
 }
 
