@@ -24,6 +24,19 @@ void calculer_profondeurs(const Valeurs_forage& f, float H, Mesures_profil& m);
 void calculer_banquettes(const Raie& raie, const Valeurs_forage& f, float H, Mesures_profil& m,
                          std::vector<Banquette_point>* detail = nullptr);
 
+// The burden figures of scan line 1 in double, before they are stored as floats: what the printed
+// pages and the summary format, so that their decimals are decided on the file's values.
+struct Banquettes_exactes {
+    double min = 65536.0, max = 0.0;          // among the points above the hole bottom
+    double position_min = 0.0, position_max = 0.0;
+    int indice_min = -1, indice_max = -1;     // -1: no point lies above the hole bottom
+    double moyenne = 0.0, pied = 0.0, surface = 0.0;
+};
+
+// The loop of calculer_banquettes (same rules), its figures in double.
+Banquettes_exactes banquettes_exactes(const Raie& raie, const Valeurs_forage& f, float H,
+                                      std::vector<Banquette_point>* detail = nullptr);
+
 // Depth along the hole that keeps the given subdrilling under a face of height H.
 float profondeur_pour_surprofondeur(float surprofondeur, float H, float angle);
 

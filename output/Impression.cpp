@@ -3,14 +3,18 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "Commandes.h"
 #include "Dialogues.h"
+#include "Entete_page.h"
 #include "Ecran_profil.h"
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
 #include "Page_banquettes.h"
+#include "Page_resume.h"
+#include "Rapport.h"
 #include "Rendu_client.h"
 
 namespace {
@@ -106,64 +110,163 @@ void Impression::dessiner_vue(QPainter& p, QSize client) {
     Ecran_profil::dessiner(p, {etat_.vue.plan, etat_.ressources, Effacement::tout(client)}, client);
 }
 
-void Impression::page_profil(QPainter& p, const QRectF& haut, const QRectF& bas, const Bitmap& logo) {
+// Where a profile's pages put their pictures, in device pixels, and how many bench rows each holds.
+struct Impression::Mise_en_page {
+    QRectF haut, bas;  // the first page: the view, the bench page (client-sized pictures stretched)
+    QRectF suite;      // a further page: the bench page from the top to the foot line, same scale
+    QSize client_suite;
+    QRectF pied;       // the foot line
+    QRectF resume;     // the summary's area
+    int premieres = 0; // rows on the first page
+    int par_suite = 1; // rows on a further page
+    bool complet = true;
+
+    int nb_pages(int lignes) const {
+        if (!complet || lignes <= premieres) return 1;
+        return 1 + (lignes - premieres + par_suite - 1) / par_suite;
+    }
+};
+
+void Impression::pages_profil(QPainter& p, const Mise_en_page& m, const Bitmap& logo,
+                              const std::function<void(int)>& tourner) {
     const QSize client = hote_.taille_client();
     const QRectF tout(QPointF(0, 0), QSizeF(client));
     preparer_vue();
-    etirer_sur(p, client, tout, haut, [&](QPainter& q) { dessiner_vue(q, client); });
+    etirer_sur(p, client, tout, m.haut, [&](QPainter& q) { dessiner_vue(q, client); });
     const Page_banquettes page = preparer_page_banquettes(etat_, logo);
-    etirer_sur(p, client, tout, bas, [&](QPainter& q) { dessiner_page_banquettes(q, page, client); });
+    if (!m.complet) {
+        etirer_sur(p, client, tout, m.bas, [&](QPainter& q) { dessiner_page_banquettes(q, page, client); });
+        return;
+    }
+    const int n = static_cast<int>(page.lignes.size());
+    const int premieres = std::min(n, m.premieres);
+    if (m.premieres > 0 || n == 0)
+        etirer_sur(p, client, tout, m.bas, [&](QPainter& q) { dessiner_page_banquettes(q, page, client, 0, premieres); });
+    // The rows that did not fit go on over further pages, under the header repeated.
+    const QRectF source(QPointF(0, 0), QSizeF(m.client_suite));
+    for (int debut = premieres; debut < n; debut += m.par_suite) {
+        tourner(etat_.fichier.collection.profil_courant);
+        const int fin = std::min(n, debut + m.par_suite);
+        etirer_sur(p, m.client_suite, source, m.suite,
+                   [&](QPainter& q) { dessiner_page_banquettes(q, page, m.client_suite, debut, fin, false); });
+    }
 }
 
 Bilan_impression Impression::imprimer_pages(QPagedPaintDevice& cible, Pages pages) {
+    QPainter p;
+    if (!p.begin(&cible)) {
+        Bilan_impression bilan;
+        bilan.geometrie = geometrie_page(capacites_de(cible), hote_.taille_client(), pages != Pages::bouton);
+        return bilan;
+    }
+    Bilan_impression bilan = imprimer_sur(p, cible, pages, QDateTime::currentDateTime(), false);
+    p.end();
+    return bilan;
+}
+
+Bilan_impression Impression::imprimer_sur(QPainter& p, QPagedPaintDevice& cible, Pages pages, const QDateTime& date,
+                                          bool apres_une_page) {
     const QSize client = hote_.taille_client();
     const int W = client.width(), H = client.height();
     Bilan_impression bilan;
     bilan.geometrie = geometrie_page(capacites_de(cible), client, pages != Pages::bouton);
     const Geometrie_page& g = bilan.geometrie;
-    const int N = etat_.fichier.collection.nb_profil;
+    orvaline::Etat_collection& collection = etat_.fichier.collection;
+    const int N = collection.nb_profil;
+    // The displayed profile's record is printed whole: the print layout draws the view even
+    // while the table of values covers the window.
 
-    QPainter p;
-    if (!p.begin(&cible)) return bilan;
-    auto nouvelle_page = [&](int profil) {
-        if (!bilan.profils_des_pages.empty()) cible.newPage();
+    // The pictures: the view over the upper half and the bench page below for all profiles, else
+    // both at scale s under the margins; the foot line under them.
+    Mise_en_page m;
+    m.complet = pages_completes;
+    const QRectF imprimable(0, 0, g.c.HR, g.c.VR);
+    m.pied = zone_pied_page(imprimable);
+    if (pages == Pages::tous) {
+        const double demi = g.c.VR / 2;
+        m.haut = QRectF(0, 0, g.c.HR, demi);
+        m.bas = QRectF(0, demi, g.c.HR, demi);
+    } else {
+        m.haut = QRectF(g.x, g.y, g.w, g.h);
+        m.bas = QRectF(g.x, g.y + g.h + 5, g.w, g.h);
+    }
+    const double sy = m.bas.height() / std::max(H, 1);
+    m.premieres = lignes_par_feuille_banquettes((m.pied.top() - m.bas.top()) / sy);
+    m.client_suite = QSize(W, static_cast<int>((m.pied.top() - m.haut.top()) / sy));
+    m.suite = QRectF(m.bas.left(), m.haut.top(), m.bas.width(), m.client_suite.height() * sy);
+    m.par_suite = std::max(1, lignes_par_feuille_banquettes(m.client_suite.height()));
+    const double marge = g.c.HR / 40.0;
+    m.resume = QRectF(marge, marge, g.c.HR - 2 * marge, m.pied.top() - 2 * marge);
+
+    // First the profiles and their page counts, for "page k / n", and the summary's rows.
+    struct Profil_imprime {
+        int profil, trou, lignes;
+        bool avec_trou;
+    };
+    std::vector<Profil_imprime> profils;
+    std::vector<orvaline::Ligne_resume> lignes_resume;
+    const bool avec_resume = pages == Pages::tous && m.complet;
+    const bool tous_les_profils = pages == Pages::tous || pages == Pages::bouton;
+    const auto decrire = [&] {
+        const orvaline::Profil& pr = collection.profil;
+        profils.push_back({collection.profil_courant, pr.forage.num_trou, pr.raie1().nb_points, pr.avec_forage});
+    };
+    if (tous_les_profils && !m.complet) {
+        for (int k = 1; k <= N; ++k) profils.push_back({k, 0, 0, false});  // one page each, nothing to count
+    } else if (tous_les_profils) {
+        for (int k = 1; k <= N && lire(k); ++k) {
+            decrire();
+            if (avec_resume) lignes_resume.push_back(orvaline::ligne_resume(orvaline::rapport_profil(collection)));
+        }
+    } else {
+        decrire();
+    }
+    int nb_resume = 0;
+    if (avec_resume) {
+        bilan.resume = orvaline::resumer(std::move(lignes_resume));
+        nb_resume = nb_pages_resume(bilan.resume);
+    }
+    int total = nb_resume;
+    for (const Profil_imprime& pr : profils) total += m.nb_pages(pr.lignes);
+
+    Pied_page pied;
+    pied.fichier = nom_travail(false);
+    pied.nb_profil = N;
+    pied.date = date;
+    pied.nb_pages = total;
+    bool premiere = !apres_une_page;
+    const auto nouvelle_page = [&](int profil) {
+        if (!premiere) cible.newPage();
+        premiere = false;
         bilan.profils_des_pages.push_back(profil);
     };
-    const QRectF haut(g.x, g.y, g.w, g.h), bas(g.x, g.y + g.h + 5, g.w, g.h);
+    const auto fin_page = [&] {
+        if (!m.complet) return;
+        pied.page = static_cast<int>(bilan.profils_des_pages.size());
+        dessiner_pied_page(p, m.pied, pied);
+    };
+    const auto tourner = [&](int profil) {
+        fin_page();
+        nouvelle_page(profil);
+    };
     // Read once per print: the same image on every page is stored once in a PDF.
     const Bitmap logo = charger_logo();
 
-    switch (pages) {
-    case Pages::table_valeurs: {
-        // The client area as it is shown: the table of values over the drawing area, from below
-        // the top band, and the logo under it.
+    for (int i = 0; i < nb_resume; ++i) {
         nouvelle_page(0);
-        const int h_table = (H - 100) * g.s;
-        etirer_sur(p, client, QRectF(0, 145, W - 10, H - 150), QRectF(g.x, g.y, g.w, h_table), [&](QPainter& q) {
-            dessiner_vue(q, client);
-            dessiner_enfants_client(q, hote_);
-        });
-        if (!logo.vide())
-            p.drawImage(QRectF(g.x, g.y + h_table + 5, g.w - 10, logo.hauteur * g.s), logo.image);
-        break;
+        pied.profil = 0;
+        dessiner_page_resume(p, m.resume, pied.fichier, bilan.resume, i);
+        fin_page();
     }
-    case Pages::tous:
-        for (int k = 1; k <= N && lire(k); ++k) {
-            nouvelle_page(k);
-            const double demi = g.c.VR / 2;
-            page_profil(p, QRectF(0, 0, g.c.HR, demi), QRectF(0, demi, g.c.HR, demi), logo);
-        }
-        break;
-    case Pages::courant:
-        nouvelle_page(etat_.fichier.collection.profil_courant);
-        page_profil(p, haut, bas, logo);
-        break;
-    case Pages::bouton:
-        for (int k = 1; k <= N && lire(k); ++k) {
-            nouvelle_page(k);
-            page_profil(p, haut, bas, logo);
-        }
-        break;
+    for (const Profil_imprime& pr : profils) {
+        if (tous_les_profils && !lire(pr.profil)) break;
+        pied.profil = pr.profil;
+        pied.avec_trou = pr.avec_trou;
+        pied.trou = pr.trou;
+        nouvelle_page(pr.profil);
+        pages_profil(p, m, logo, tourner);
+        fin_page();
+        ++bilan.nb_profils;
     }
     p.end();
     return bilan;

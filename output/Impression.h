@@ -3,6 +3,7 @@
 // or the table of values on one page with the logo. The pages are drawn with the screens' own
 // drawing functions on the printer's painter, so they are vector at the printer's resolution.
 
+#include <QDateTime>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "Geometrie_page.h"
+#include "Resume_rapport.h"
 
 class Hote_fenetre;
 struct Bitmap;
@@ -20,15 +22,20 @@ class QPrinter;
 class QWidget;
 struct Etat_application;
 
-// What a page run printed: the profile shown on each page (0 for the table-of-values page).
+// What a page run printed: the profile shown on each page (0 for a page of the summary), the
+// summary of "Imprimer tous les profils" (empty for the other prints).
 struct Bilan_impression {
     std::vector<int> profils_des_pages;
     Geometrie_page geometrie;
+    orvaline::Resume resume;
+    int nb_profils = 0;  // profiles printed
 };
 
+// Each profile's record begins on a page with its view above its bench page, whose rows go on over
+// further pages (header repeated) until every point is printed; every page ends with its foot line.
 enum class Pages {
-    table_valeurs,   // one page: the client area under the top band, the logo below
-    tous,            // PrintProfiles(true): per profile, the view over the upper half, the bench page below
+    table_valeurs,   // printed while the table of values is shown: the displayed profile's record
+    tous,            // PrintProfiles(true): the summary, then per profile the view over the upper half
     courant,         // PrintProfiles(false): the displayed profile, view and bench page at scale s
     bouton,          // PrintFromButton: per profile, view and bench page at the width's scale
 };
@@ -52,11 +59,20 @@ public:
     // The pages of a print on any paged device (printer, PDF), one painter for the whole document.
     // Leaves profil_courant on the last profile printed; the callers restore it.
     Bilan_impression imprimer_pages(QPagedPaintDevice& cible, Pages pages);
+    // The same on a painter already begun on cible, for a document of several files: after a
+    // new page when apres_une_page. date is the time of printing that every page shows.
+    Bilan_impression imprimer_sur(QPainter& p, QPagedPaintDevice& cible, Pages pages, const QDateTime& date,
+                                  bool apres_une_page);
+
+    // false: one page per profile with the bench table cut at the page's foot, no summary and no
+    // foot line, as the pages were before every row was printed; kept to measure against.
+    bool pages_completes = true;
 
 private:
     void preparer_vue();
     void dessiner_vue(QPainter& p, QSize client);
-    void page_profil(QPainter& p, const QRectF& haut, const QRectF& bas, const Bitmap& logo);
+    struct Mise_en_page;
+    void pages_profil(QPainter& p, const Mise_en_page& m, const Bitmap& logo, const std::function<void(int)>& nouvelle_page);
     bool lire(int profil);
     void restaurer(int profil_courant, bool info, bool banquettes, int periode_finale);
 

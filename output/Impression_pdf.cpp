@@ -1,6 +1,8 @@
 #include "Impression_pdf.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QPainter>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Ecriture_atomique.h"
 #include "Lecture_profil.h"
@@ -27,15 +30,54 @@ void preparer_sans_fenetre(Etat_application& etat, QSize client) {
     etat.cadre.rect_client = QRect(QPoint(0, 0), client);
 }
 
-Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, const QString& titre) {
+namespace {
+
+// The document's page layout and resolution: a PDF printer's (A4 portrait, 1200 dpi).
+void mettre_en_page(QPdfWriter& ecrivain, const QString& titre) {
     QPrinter modele(QPrinter::HighResolution);
     modele.setOutputFormat(QPrinter::PdfFormat);
     modele.setPageOrientation(QPageLayout::Portrait);
-    QPdfWriter ecrivain(&sortie);
     ecrivain.setResolution(modele.resolution());
     ecrivain.setPageLayout(modele.pageLayout());
     ecrivain.setTitle(titre);
     ecrivain.setCreator(QStringLiteral("ORVALINE"));
+}
+
+// One profile file opened for its pages, with the private copy it is read from.
+struct Fichier_pdf {
+    QTemporaryDir dossier;
+    std::unique_ptr<Etat_application> etat = std::make_unique<Etat_application>();
+    Hote_sans_fenetre hote{CLIENT_PDF};
+};
+
+// Opens entree into f; "" on success, otherwise why the file is refused.
+std::string ouvrir(Fichier_pdf& f, const std::filesystem::path& entree, const std::filesystem::path& config) {
+    // The profiles are read from a private copy: a header repair or a completed stemming line
+    // goes to the copy, and the file given stays as it is.
+    QTemporaryDir& dossier = f.dossier;
+    const QString source = QString::fromStdString(entree.string());
+    // The copy has the file's own name, which the pages show.
+    const QString copie = dossier.filePath(QFileInfo(source).fileName());
+    if (!dossier.isValid() || !QFileInfo(source).isFile() || !QFile::copy(source, copie))
+        return "Impossible d'ouvrir ce fichier";
+    const QString config_copie = dossier.filePath(QStringLiteral("Config.cfg"));
+    if (!config.empty()) QFile::copy(QString::fromStdString(config.string()), config_copie);
+
+    Etat_application& etat = *f.etat;
+    preparer_sans_fenetre(etat, CLIENT_PDF);
+    Etat_fichier& fi = etat.fichier;
+    fi.config = Config(config_copie.toStdString());
+    const Resultat lu = ouvrir_dans_etat(fi, copie);
+    if (!fi.fichier_ouvert()) return lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message;
+    etat.drapeaux.ecran_courant = ecran::vue_profil;
+    return {};
+}
+
+}  // namespace
+
+Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, const QString& titre) {
+    QPdfWriter ecrivain(&sortie);
+    mettre_en_page(ecrivain, titre);
     return impression.imprimer_pages(ecrivain, Pages::tous);
 }
 
@@ -46,54 +88,57 @@ bool est_ligne_commande_pdf(int argc, char** argv) {
 }
 
 int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config) {
-    if (argc != 4 || std::string_view(argv[1]) != "--print-pdf")
-        return erreur_commande(err, "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log");
-    const std::filesystem::path sortie = argv[2], entree = argv[3];
+    if (argc < 4 || std::string_view(argv[1]) != "--print-pdf")
+        return erreur_commande(err, "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log...");
+    const std::filesystem::path sortie = argv[2];
+    const std::vector<std::filesystem::path> entrees(argv + 3, argv + argc);
     if (sortie.empty()) return erreur_commande(err, "la sortie est vide");
-    if (meme_fichier(sortie, entree))
-        return erreur_commande(err, sortie.string() + " : la sortie ne peut pas être le fichier de profils lu");
+    for (const std::filesystem::path& entree : entrees)
+        if (meme_fichier(sortie, entree))
+            return erreur_commande(err, sortie.string() + " : la sortie ne peut pas être le fichier de profils lu");
     if (!refus_sortie(sortie).empty())
         return erreur_commande(err, sortie.string() + " : la sortie doit être un fichier ordinaire (ni dossier, ni tube, ni "
                                              "périphérique)");
 
-    // The profiles are read from a private copy: a header repair or a completed stemming line
-    // goes to the copy, and the file given stays as it is.
-    QTemporaryDir dossier;
-    const QString source = QString::fromStdString(entree.string());
-    // The copy has the file's own name, which the pages show.
-    const QString copie = dossier.filePath(QFileInfo(source).fileName());
-    if (!dossier.isValid() || !QFileInfo(source).isFile() || !QFile::copy(source, copie))
-        return erreur_commande(err, entree.string() + " : Impossible d'ouvrir ce fichier");
-    const QString config_copie = dossier.filePath(QStringLiteral("Config.cfg"));
-    if (!config.empty()) QFile::copy(QString::fromStdString(config.string()), config_copie);
-
-    auto etat = std::make_unique<Etat_application>();
-    Hote_sans_fenetre hote(CLIENT_PDF);
-    preparer_sans_fenetre(*etat, CLIENT_PDF);
-    Etat_fichier& f = etat->fichier;
-    f.config = Config(config_copie.toStdString());
-    const Resultat lu = ouvrir_dans_etat(f, copie);
-    if (!f.fichier_ouvert())
-        return erreur_commande(err, entree.string() + " : " + (lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message));
-    etat->drapeaux.ecran_courant = ecran::vue_profil;
-
-    Impression impression(*etat, hote);
+    // One document: each file's summary and pages in turn, under one time of printing. A file
+    // refused is named with its reason and the others are still printed.
     QByteArray pdf;
-    {
-        QBuffer tampon(&pdf);
-        tampon.open(QIODevice::WriteOnly);
-        const Bilan_impression bilan = ecrire_pdf_tous(impression, tampon, impression.nom_travail(true));
-        if (static_cast<int>(bilan.profils_des_pages.size()) != f.collection.nb_profil) {
+    QBuffer tampon(&pdf);
+    tampon.open(QIODevice::WriteOnly);
+    QPdfWriter ecrivain(&tampon);
+    QPainter p;
+    const QDateTime date = QDateTime::currentDateTime();
+    bool refus = false;
+    int imprimes = 0;
+    for (const std::filesystem::path& entree : entrees) {
+        Fichier_pdf f;
+        if (const std::string raison = ouvrir(f, entree, config); !raison.empty()) {
+            erreur_commande(err, entree.string() + " : " + raison);
+            refus = true;
+            continue;
+        }
+        Impression impression(*f.etat, f.hote);
+        if (!p.isActive()) {
+            mettre_en_page(ecrivain, entrees.size() == 1 ? impression.nom_travail(true) : QStringLiteral("ORVALINE"));
+            if (!p.begin(&ecrivain)) return erreur_commande(err, sortie.string() + " : impossible d'écrire le PDF");
+        }
+        const Bilan_impression bilan = impression.imprimer_sur(p, ecrivain, Pages::tous, date, imprimes > 0);
+        ++imprimes;
+        if (bilan.nb_profils != f.etat->fichier.collection.nb_profil) {
             std::string texte = entree.string() + " : les pages n'ont pas pu être dessinées";
-            if (!hote.messages.messages.isEmpty()) texte += " (" + hote.messages.messages.join(' ').toStdString() + ")";
-            return erreur_commande(err, texte);
+            if (!f.hote.messages.messages.isEmpty()) texte += " (" + f.hote.messages.messages.join(' ').toStdString() + ")";
+            erreur_commande(err, texte);
+            refus = true;
         }
     }
+    if (!p.isActive()) return 2;  // every file was refused: nothing to write
+    p.end();
+    tampon.close();
     const std::string temporaire = sortie.filename().string() + ".tmp";
     if (const Resultat r = ecrire_atomique(sortie, pdf.toStdString(), temporaire); !r)
         return erreur_commande(err, sortie.string() + " : impossible d'écrire le PDF" +
                                (r.message.empty() ? "" : " (" + r.message + ")"));
-    return 0;
+    return refus ? 2 : 0;
 }
 
 }  // namespace orvaline

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 
 #include "Cp1252.h"
 #include "Etat_application.h"
@@ -32,19 +33,30 @@ Page_banquettes preparer_page_banquettes(const Etat_application& etat, const Bit
     return page;
 }
 
-void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client) {
+int lignes_par_feuille_banquettes(double hauteur_client) {
+    // Row i at 20 i + 40, the frame at 20 n + 40 and its shadow 11 pixels under it.
+    return std::max(0, static_cast<int>((hauteur_client - 51) / 20));
+}
+
+void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client, int debut, int fin,
+                              bool avec_logo) {
     const int W = client.width(), H = client.height();
     const int q = W / 6;
-    const int n = static_cast<int>(page.lignes.size());
+    const int total = static_cast<int>(page.lignes.size());
+    if (fin < 0 || fin > total) fin = total;
+    debut = std::clamp(debut, 0, fin);
+    const int n = fin - debut;
     const int bas = 20 * n + 40;
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(0, 0, W, H), Qt::white);
     // The logo is combined with white paper, where a bitwise AND of the colours is the logo itself.
-    if (!page.logo.vide())
-        p.drawImage(QRect(W - 160, (H + 45) / 2, 150, page.logo.hauteur * 150 / page.logo.largeur),
+    if (avec_logo && !page.logo.vide()) {
+        const QSize taille = page.logo.image.size();
+        p.drawImage(QRect(W - 160, (H + 45) / 2, 150, taille.height() * 150 / std::max(taille.width(), 1)),
                     page.logo.image);
+    }
 
     p.setFont(page.police);
     p.setPen(Qt::black);
@@ -72,11 +84,11 @@ void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize cl
 
     p.setPen(Qt::black);
     for (int i = 0; i < n; ++i) {
-        const Ligne_page_banquettes& l = page.lignes[static_cast<std::size_t>(i)];
+        const Ligne_page_banquettes& l = page.lignes[static_cast<std::size_t>(debut + i)];
         const int y = 20 * i + 40;
-        ecrire(p, 15, y, l.profondeur);
+        if (!l.profondeur.isEmpty()) ecrire(p, 15, y, l.profondeur);
         ecrire(p, q + 5, y, l.profondeur_verticale);
-        ecrire(p, 2 * q + 5, y, l.banquette);
+        if (!l.banquette.isEmpty()) ecrire(p, 2 * q + 5, y, l.banquette);
         if (!l.remarque.isEmpty()) ecrire(p, 3 * q + 5, y, l.remarque);
     }
     p.restore();

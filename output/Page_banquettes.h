@@ -33,5 +33,12 @@ Bitmap charger_logo();
 Page_banquettes preparer_page_banquettes(const Etat_application& etat, const Bitmap& logo);
 
 // DrawBenchPage's drawing on a target of the client's size: white, logo, headers, double grid,
-// grey shadow, rows. Changes no state.
-void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client);
+// grey shadow, rows. Changes no state. Rows debut .. fin - 1 are drawn from the first row's place
+// (fin -1: to the last), the logo only with avec_logo: a long table goes on over further sheets
+// with its header repeated. The logo keeps its proportions at 150 pixels wide.
+void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client, int debut = 0, int fin = -1,
+                              bool avec_logo = true);
+
+// The rows a sheet of the client's height holds under the header, the frame and its shadow
+// included (0 when not even one fits).
+int lignes_par_feuille_banquettes(double hauteur_client);

@@ -6,6 +6,7 @@
 
 #include "Cp1252.h"
 #include "Rapport_proposition.h"
+#include "Ecriture_resume.h"
 
 namespace orvaline {
 
@@ -115,7 +116,8 @@ std::string profil_json(const Profil_rapport& p) {
     return o.fin();
 }
 
-// RFC 4180: a field holding a comma, a quote or a line end is quoted, its quotes doubled.
+}  // namespace
+
 std::string champ_csv(const std::string& v) {
     if (v.find_first_of(",\"\r\n") == std::string::npos) return v;
     std::string s = "\"";
@@ -123,25 +125,39 @@ std::string champ_csv(const std::string& v) {
     return s + "\"";
 }
 
-}  // namespace
-
 std::string rapport_json(const Rapport& r) {
     std::string profils = "[";
     for (std::size_t i = 0; i < r.profils.size(); ++i)
         profils += (i ? ",\n    " : "\n    ") + profil_json(r.profils[i]);
     profils += r.profils.empty() ? "]" : "\n  ]";
     std::string s = "{\n  \"fichier\": " + chaine_json(r.fichier) + ",\n  \"nb_profil\": " +
-                    std::to_string(r.nb_profil) + ",\n  \"profils\": " + profils + "\n}\n";
+                    std::to_string(r.nb_profil) + ",\n  \"profils\": " + profils + ",\n  \"resume\": " +
+                    resume_json(resume_rapport(r), "  ") + "\n}\n";
     return s;
 }
 
-std::string rapport_csv(const Rapport& r) {
-    std::string s =
+std::string Texte_rapports::ajouter(const Rapport& r) {
+    const bool premier = nb_++ == 0;
+    // Every file after the first without its header row.
+    const auto sans_entete = [premier](std::string t) { return premier ? t : t.substr(t.find("\r\n") + 2); };
+    if (format_ == "csv-resume") return sans_entete(resume_csv({r}));
+    if (format_ == "csv") return plusieurs_ ? sans_entete(rapport_csv(r, true)) : rapport_csv(r);
+    if (!plusieurs_) return rapport_json(r);
+    std::string objet = rapport_json(r);
+    objet.pop_back();  // its line end
+    return (premier ? "[\n" : ",\n") + objet;
+}
+
+std::string Texte_rapports::fin() const { return nb_ > 0 && plusieurs_ && format_ == "json" ? "\n]\n" : ""; }
+
+std::string rapport_csv(const Rapport& r, bool avec_fichier) {
+    const std::string fichier = avec_fichier ? champ_csv(r.fichier) + "," : std::string();
+    std::string s = std::string(avec_fichier ? "fichier," : "") +
         "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n";
     for (const Profil_rapport& p : r.profils) {
         for (std::size_t i = 0; i < p.points.size(); ++i) {
             const Point_rapport& pt = p.points[i];
-            s += std::to_string(p.num_profil) + "," + (p.avec_forage ? std::to_string(p.forage.num_trou) : "") + "," +
+            s += fichier + std::to_string(p.num_profil) + "," + (p.avec_forage ? std::to_string(p.forage.num_trou) : "") + "," +
                  std::to_string(i) + "," + nombre_json(pt.ht) + "," + nombre_json(pt.hd) + "," +
                  champ_csv(cp1252_vers_utf8(pt.remarque)) + ",";
             if (p.avec_banquettes)

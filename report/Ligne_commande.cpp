@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "Config.h"
 #include "Ecriture_atomique.h"
 #include "Ecriture_rapport.h"
+#include "Ecriture_resume.h"
 #include "Rapport.h"
 #include "Version_orvaline.h"
 
@@ -25,8 +27,8 @@ constexpr int ECHEC = 2;
 // The forms of the command line; printed at the top of the help and after a wrong argument.
 const char* const USAGE =
     "Usage : orvaline [FICHIER.log]\n"
-    "        orvaline --report FICHIER.log [--format json|csv] [--output SORTIE]\n"
-    "        orvaline --print-pdf SORTIE.pdf FICHIER.log\n"
+    "        orvaline --report FICHIER.log... [--format json|csv|csv-resume] [--output SORTIE]\n"
+    "        orvaline --print-pdf SORTIE.pdf FICHIER.log...\n"
     "        orvaline --version | --help\n";
 
 const char* const AIDE =
@@ -35,18 +37,25 @@ const char* const AIDE =
     "(un nom qui commence par « - » se donne après « -- »). La fenêtre demande un affichage\n"
     "(DISPLAY ou WAYLAND_DISPLAY) ; --report, --print-pdf, --version et --help n'en ont pas besoin.\n"
     "\n"
-    "  --report FICHIER.log  calcule les chiffres de tous les profils du fichier sans ouvrir de\n"
-    "                        fenêtre (le fichier n'est jamais modifié)\n"
-    "  --format json|csv     json (par défaut) : un objet avec tous les profils et leurs points ;\n"
-    "                        csv : une ligne par point\n"
+    "  --report FICHIER.log...\n"
+    "                        calcule les chiffres de tous les profils de chaque fichier sans ouvrir\n"
+    "                        de fenêtre (les fichiers ne sont jamais modifiés)\n"
+    "  --format json|csv|csv-resume\n"
+    "                        json (par défaut) : un objet avec tous les profils, leurs points et leur\n"
+    "                        résumé (\"resume\") ; csv : une ligne par point ; csv-resume : une ligne\n"
+    "                        par profil, le nom du fichier en première colonne. Avec plusieurs\n"
+    "                        fichiers : un tableau JSON d'un objet par fichier, et en csv le nom du\n"
+    "                        fichier en première colonne. Un fichier refusé est nommé avec sa raison\n"
+    "                        sur la sortie d'erreur, les autres sont rapportés (code de sortie 2)\n"
     "  --output SORTIE       écrit le rapport dans SORTIE au lieu de la sortie standard ; SORTIE est\n"
     "                        un fichier ordinaire, remplacé d'un coup (ni dossier, ni tube, ni\n"
     "                        périphérique : pour ceux-là, rediriger la sortie standard)\n"
-    "  --print-pdf SORTIE.pdf FICHIER.log\n"
-    "                        écrit dans SORTIE.pdf les pages de « Imprimer tous les profils » (la\n"
-    "                        vue de chaque profil et sa page de banquettes) sans ouvrir de fenêtre ;\n"
-    "                        le fichier de profils n'est jamais modifié, SORTIE.pdf est un fichier\n"
-    "                        ordinaire remplacé d'un coup\n"
+    "  --print-pdf SORTIE.pdf FICHIER.log...\n"
+    "                        écrit dans SORTIE.pdf les pages de « Imprimer tous les profils » (le\n"
+    "                        résumé, puis la vue de chaque profil et toutes ses banquettes) sans\n"
+    "                        ouvrir de fenêtre, fichier après fichier ; les fichiers de profils ne\n"
+    "                        sont jamais modifiés, SORTIE.pdf est un fichier ordinaire remplacé d'un\n"
+    "                        coup\n"
     "  --version             affiche la version\n"
     "  -h, --help            affiche cette aide\n"
     "\n"
@@ -68,7 +77,7 @@ const char* const AIDE =
 struct Options {
     bool aide = false;
     bool version = false;
-    std::string fichier;
+    std::vector<std::string> fichiers;
     std::string format = "json";
     std::optional<std::string> sortie;
 };
@@ -97,13 +106,15 @@ Erreur_options analyser(int argc, char** argv, Options& o) {
         } else if (a == "--report") {
             if (vu_rapport) return {"l'option --report est donnée deux fois"};
             vu_rapport = true;
-            e = valeur(o.fichier);
+            std::string fichier;
+            e = valeur(fichier);
+            if (e.empty()) o.fichiers.push_back(fichier);
         } else if (a == "--format") {
             if (vu_format) return {"l'option --format est donnée deux fois"};
             vu_format = true;
             e = valeur(o.format);
-            if (e.empty() && o.format != "json" && o.format != "csv")
-                e = "format inconnu « " + o.format + " » (json ou csv)";
+            if (e.empty() && o.format != "json" && o.format != "csv" && o.format != "csv-resume")
+                e = "format inconnu « " + o.format + " » (json, csv ou csv-resume)";
         } else if (a == "--output") {
             if (o.sortie) return {"l'option --output est donnée deux fois"};
             std::string s;
@@ -111,8 +122,10 @@ Erreur_options analyser(int argc, char** argv, Options& o) {
             o.sortie = s;
         } else if (a.starts_with('-')) {
             return {"option inconnue « " + std::string(a) + " » (--help pour l'aide)", true};
+        } else if (vu_rapport) {
+            o.fichiers.emplace_back(a);  // one more file of the report
         } else {
-            return {"argument en trop « " + std::string(a) + " » : le fichier se donne après --report", true};
+            return {"argument en trop « " + std::string(a) + " » : les fichiers se donnent après --report", true};
         }
         if (!e.empty()) return {e};
     }
@@ -186,9 +199,10 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
         out << "ORVALINE Version " << version_programme << "\n";
         return SUCCES;
     }
-    // The report never writes over the file it reads.
-    if (o.sortie && meme_fichier(*o.sortie, o.fichier))
-        return erreur_commande(err, *o.sortie + " : la sortie ne peut pas être le fichier de profils lu");
+    // The report never writes over a file it reads.
+    for (const std::string& fichier : o.fichiers)
+        if (o.sortie && meme_fichier(*o.sortie, fichier))
+            return erreur_commande(err, *o.sortie + " : la sortie ne peut pas être le fichier de profils lu");
     if (o.sortie) {
         if (const std::string e = refus_sortie(*o.sortie); !e.empty()) return erreur_commande(err, *o.sortie + " : " + e);
     }
@@ -197,19 +211,36 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
         config.empty() ? Config::choisir_chemin(dossier_programme(argc > 0 ? argv[0] : nullptr),
                                                 Config::dossier_utilisateur())
                        : config;
-    Rapport rapport;
-    if (const Resultat r = construire_rapport(o.fichier, cfg, rapport); !r)
-        return erreur_commande(err, o.fichier + " : " + r.message);
-    const std::string texte = o.format == "csv" ? rapport_csv(rapport) : rapport_json(rapport);
+    // Each file on its own: a refused one is named with its reason and the others are still
+    // reported. On the standard output each file's text goes out as soon as it is made.
+    Texte_rapports texte_rapports(o.format, o.fichiers.size() > 1);
+    std::string texte;
+    bool refus = false, un_rapport = false;
+    const auto sortir = [&](const std::string& morceau) {
+        if (o.sortie) texte += morceau;
+        else out << morceau;
+    };
+    for (const std::string& fichier : o.fichiers) {
+        Rapport rapport;
+        if (const Resultat r = construire_rapport(fichier, cfg, rapport); !r) {
+            erreur_commande(err, fichier + " : " + r.message);
+            refus = true;
+            continue;
+        }
+        un_rapport = true;
+        sortir(texte_rapports.ajouter(rapport));
+    }
+    if (!un_rapport) return ECHEC;
+    sortir(texte_rapports.fin());
+    const int code = refus ? ECHEC : SUCCES;
 
     if (!o.sortie) {
-        out << texte;
         out.flush();
         if (!out) {
             err << "orvaline : impossible d'écrire le rapport sur la sortie standard\n";
             return ECHEC;
         }
-        return SUCCES;
+        return code;
     }
     const std::filesystem::path sortie = *o.sortie;
     // The temporary copy is created exclusively beside the output (a unique name when
@@ -218,7 +249,7 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
     if (const Resultat r = ecrire_atomique(sortie, texte, temporaire); !r)
         return erreur_commande(err, sortie.string() + " : impossible d'écrire le rapport" +
                                         (r.message.empty() ? "" : " (" + r.message + ")"));
-    return SUCCES;
+    return code;
 }
 
 Lancement_fenetre analyser_lancement_fenetre(int argc, char** argv, std::ostream& err) {

@@ -1,5 +1,5 @@
 #pragma once
-// The headless command line: "orvaline --report FILE.log [--format json|csv] [--output OUT]".
+// The headless command line: "orvaline --report FILE.log... [--format json|csv|csv-resume] [--output OUT]".
 
 #include <filesystem>
 #include <optional>

@@ -45,7 +45,9 @@ private:
     std::filesystem::path chemin_;
 };
 
-Profil_rapport profil_rapport(Etat_collection& etat) {
+}  // namespace
+
+Profil_rapport rapport_profil(Etat_collection& etat) {
     // Two passes, as the view runs several: the first one still sees the face height of the
     // file (all lines), the second one the settled HT_0.
     Mesures_profil m;
@@ -78,8 +80,11 @@ Profil_rapport profil_rapport(Etat_collection& etat) {
         r.points.push_back(std::move(pt));
     }
     r.proposition = proposer_forage(p);
+    if (r.avec_banquettes) r.exactes = banquettes_exactes(p.raie1(), p.forage, r.hauteur_front);
     return r;
 }
+
+namespace {
 
 Resultat construire(const std::filesystem::path& fichier, const std::filesystem::path& config, Rapport& rapport) {
     std::error_code ec;
@@ -113,7 +118,7 @@ Resultat construire(const std::filesystem::path& fichier, const std::filesystem:
         etat->profil_courant = k;
         r = f.lire_profil(*etat, cfg);
         if (!r) return r;
-        rapport.profils.push_back(profil_rapport(*etat));
+        rapport.profils.push_back(rapport_profil(*etat));
     }
     return {};
 }

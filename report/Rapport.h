@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Calcul_mesures.h"
+#include "Etat_collection.h"
 #include "Lignes_tableau.h"
 #include "Mesures_profil.h"
 #include "Profil.h"
@@ -27,6 +29,7 @@ struct Profil_rapport {
     Valeurs_forage forage;           // angle after the 0..50 limit
     float hauteur_front = 0.0f;      // HT_0
     Mesures_profil mesures;
+    Banquettes_exactes exactes;      // the burden figures in double (meaningful with avec_banquettes)
     bool avec_banquettes = false;    // distance > 0: the burden figures exist
     bool avec_extremes = false;      // some point lies above the hole bottom
     std::vector<Point_rapport> points;
@@ -38,6 +41,10 @@ struct Rapport {
     int nb_profil = 0;
     std::vector<Profil_rapport> profils;
 };
+
+// The figures of the current profile of etat (read from its file), as the settled view computes
+// them; the view's state changes (face height, angle limit) are made in etat.
+Profil_rapport rapport_profil(Etat_collection& etat);
 
 // Reads every profile of fichier as the open command does and computes its figures as the
 // profile view shows them once settled (face height HT_0). The work is done on a private

@@ -43,5 +43,5 @@ int main(int argc, char** argv) {
     Impression impression(*etat, hote);
     const Bilan_impression bilan = impression.imprimer_pages(imprimante, Pages::tous);
     std::printf("pages %zu\n", bilan.profils_des_pages.size());
-    return bilan.profils_des_pages.size() == static_cast<std::size_t>(f.collection.nb_profil) ? 0 : 1;
+    return bilan.nb_profils == f.collection.nb_profil ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Prints two profiles to a real print server: a private CUPS daemon with a cups-pdf printer,
-# reached through QPrinter's native path, then checks the PDF that arrives (2 pages, not blank).
+# reached through QPrinter's native path, then checks the PDF that arrives (the pages printed, a
+# summary and two profiles' records; not blank).
 # Skipped (status 77) where it cannot run: not root, or cups / printer-driver-cups-pdf missing.
 # Usage: impression_cups.sh ESSAI_CUPS FICHIER.log
 set -u
@@ -70,7 +71,9 @@ cupsenable "$imprimante" 2>/dev/null; cupsaccept "$imprimante" 2>/dev/null
 # A unique job name, so that the arriving PDF is ours; cups-pdf names the file after it.
 travail="orvaline_cups_$$"
 cp "$source_log" "$dossier/deux.log"
-"$essai" "$imprimante" "$dossier/deux.log" "$travail" || { echo "FAIL: printing"; exit 1; }
+sortie=$("$essai" "$imprimante" "$dossier/deux.log" "$travail") || { echo "FAIL: printing"; exit 1; }
+# The pages the program printed: the summary, then each profile's record.
+attendues=$(echo "$sortie" | sed -n 's/^pages //p')
 
 pdf=
 i=0
@@ -85,7 +88,7 @@ pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 echo "PDF: $pdf, $pages pages"
 # ORVALINE_CUPS_COPIE=FILE keeps a copy of the PDF to look at.
 [ -n "${ORVALINE_CUPS_COPIE:-}" ] && cp "$pdf" "$ORVALINE_CUPS_COPIE"
-[ "$pages" = 2 ] || { echo "FAIL: $pages pages instead of 2"; exit 1; }
+[ "$pages" = "$attendues" ] && [ "$pages" -ge 3 ] || { echo "FAIL: $pages pages instead of $attendues"; exit 1; }
 # Not blank: the first page, rendered small in grey levels, holds dark pixels (grid, texts, face).
 sombres=$(pdftoppm -r 30 -gray -f 1 -l 1 "$pdf" 2>/dev/null | tail -c +16 | od -An -v -tu1 | tr -s ' ' '\n' | awk '$1 != "" && $1 < 128 { n++ } END { print n + 0 }')
 echo "dark pixels on page 1: $sombres"

@@ -139,8 +139,10 @@ TEST_F(Sorties, AllProfilesGiveOnePagePerProfileInOrderAndLeaveTheDisplayedOne) 
 
     const auto bilan = impression.PrintProfiles(true);
     ASSERT_TRUE(bilan);
-    EXPECT_EQ(bilan->profils_des_pages, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(pages_pdf(lire(pdf)), 4);
+    // The summary first, then each profile's page.
+    EXPECT_EQ(bilan->profils_des_pages, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(pages_pdf(lire(pdf)), 5);
+    EXPECT_EQ(bilan->resume.lignes.size(), 4u);
     EXPECT_EQ(etat->fichier.collection.profil_courant, 3);
     EXPECT_EQ(etat->fichier.collection.profil.num_profil, 3);
     // The bench table was closed for the pages and opened again; the view timer runs at 400 ms.
@@ -166,8 +168,10 @@ TEST_F(Sorties, JobNamesAndTheCurrentProfileAlone) {
     EXPECT_EQ(pages_pdf(lire(pdf)), 1);
 }
 
-TEST_F(Sorties, TableOfValuesOpenGivesASinglePageFromEitherPrint) {
+TEST_F(Sorties, TableOfValuesOpenPrintsTheDisplayedProfilesRecordFromEitherPrint) {
     ouvrir("front.log", fichier_profils(3));
+    etat->fichier.collection.profil_courant = 2;
+    ASSERT_TRUE(lire_profil_courant(*etat, *hote));
     etat->drapeaux.table_valeurs_affichee = true;
     Impression impression(*etat, *hote);
     const QString pdf = dossier.filePath("table.pdf");
@@ -175,12 +179,14 @@ TEST_F(Sorties, TableOfValuesOpenGivesASinglePageFromEitherPrint) {
     for (bool tous : {true, false}) {
         const auto bilan = impression.PrintProfiles(tous);
         ASSERT_TRUE(bilan);
-        EXPECT_EQ(bilan->profils_des_pages, std::vector<int>{0});
+        EXPECT_EQ(bilan->profils_des_pages, std::vector<int>{2});
         EXPECT_EQ(pages_pdf(lire(pdf)), 1);
+        // The table of values stays shown.
+        EXPECT_TRUE(etat->drapeaux.table_valeurs_affichee);
     }
     const auto bouton = impression.PrintFromButton();
     ASSERT_TRUE(bouton);
-    EXPECT_EQ(bouton->profils_des_pages, std::vector<int>{0});
+    EXPECT_EQ(bouton->profils_des_pages, std::vector<int>{2});
 }
 
 TEST_F(Sorties, PrintKeyPrintsEveryProfileAtTheWidthsScale) {
@@ -481,7 +487,7 @@ TEST_F(Ligne_pdf, EveryProfileOnItsPageAndTheInputUntouched) {
     EXPECT_EQ(lire(entree), contenu);
     const QByteArray pdf = lire(dossier.filePath("front.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(pages_pdf(pdf), 3);
+    EXPECT_EQ(pages_pdf(pdf), 1 + 3);  // the summary and the three profiles
 }
 
 TEST_F(Ligne_pdf, OutputThatCannotBeReplacedIsRefused) {

@@ -72,7 +72,7 @@ TEST_F(Sorties_fenetre, KeysTapsAndMenuReachPrintingAndCapture) {
     EXPECT_FALSE(dlg->etat().drapeaux.barre_commandes);
 }
 
-TEST_F(Sorties_fenetre, TableOfValuesOpenPrintsOnePageWithTheTableDrawn) {
+TEST_F(Sorties_fenetre, TableOfValuesOpenPrintsTheDisplayedProfileAndCapturesTheTable) {
     dlg->OnCommand(commande::bascule_table_valeurs);
     ASSERT_TRUE(dlg->etat().drapeaux.table_valeurs_affichee);
     const QString pdf = dossier.filePath("table.pdf");
@@ -83,7 +83,7 @@ TEST_F(Sorties_fenetre, TableOfValuesOpenPrintsOnePageWithTheTableDrawn) {
     };
     const auto bilan = dlg->sorties().impression.PrintProfiles(true);
     ASSERT_TRUE(bilan);
-    EXPECT_EQ(bilan->profils_des_pages, std::vector<int>{0});
+    EXPECT_EQ(bilan->profils_des_pages, std::vector<int>{dlg->etat().fichier.collection.profil_courant});
     EXPECT_TRUE(dlg->etat().drapeaux.table_valeurs_affichee);
 
     // The capture holds the table's lists, drawn by the widgets themselves over the view.

@@ -52,7 +52,7 @@ TEST(Lancement, WrongArgumentPrintsTheUsageWithStatusTwo) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> rapport = {
         {{"--report", "a.log", "--verbose"}, "« --verbose »"},
         {{"--version", "-x"}, "« -x »"},
-        {{"--report", "a.log", "b.log"}, "« b.log »"},
+        {{"a.log", "--report", "b.log"}, "« a.log »"},  // files go after --report
     };
     for (const auto& [args, cite] : rapport) {
         Arguments a(args);

@@ -143,7 +143,19 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "        {\"ht\": 0, \"hd\": 5, \"remarque\": \"\"}\n"
         "      ]\n"
         "    }\n"
-        "  ]\n"
+        "  ],\n"
+        "  \"resume\": {\n"
+        "    \"profils\": [\n"
+        "      {\"num_profil\": 1, \"num_trou\": 1, \"avec_forage\": true, \"banquette_sommet\": 3, \"banquette_min\": 0.5, \"position_min\": 9, \"banquette_max\": 3, \"position_max\": 0, \"banquette_moyenne\": 1.8333, \"banquette_pied\": 0.5, \"surprofondeur\": 1, \"hauteur_front\": 10, \"surface_profil\": 16.25, \"nb_points\": 3, \"nb_hors_tolerance\": 1},\n"
+        "      {\"num_profil\": 2, \"num_trou\": null, \"avec_forage\": false, \"banquette_sommet\": null, \"banquette_min\": null, \"position_min\": null, \"banquette_max\": null, \"position_max\": null, \"banquette_moyenne\": null, \"banquette_pied\": null, \"surprofondeur\": null, \"hauteur_front\": 8, \"surface_profil\": null, \"nb_points\": 2, \"nb_hors_tolerance\": 0}\n"
+        "    ],\n"
+        "    \"nb_profil\": 2,\n"
+        "    \"nb_points\": 5,\n"
+        "    \"nb_hors_tolerance\": 1,\n"
+        "    \"nb_sans_forage\": 1,\n"
+        "    \"surface_totale\": 16.25,\n"
+        "    \"pire_profil\": 1\n"
+        "  }\n"
         "}\n";
     EXPECT_EQ(s.out, attendu);
 }

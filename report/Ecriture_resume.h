@@ -1,0 +1,21 @@
+#pragma once
+// The summary as text: the report's "resume" member in JSON, and one CSV row per profile.
+
+#include <string>
+#include <vector>
+
+#include "Resume_rapport.h"
+
+namespace orvaline {
+
+// The JSON object of the summary, its lines indented by retrait: per profile the hole (null
+// without drilling values), the burden figures (null without them; min and max also null without
+// a point above the hole bottom), subdrilling, face height, surface and the points out of
+// tolerance; then the totals and the number of the worst profile (null when none has burdens).
+std::string resume_json(const Resume& r, const std::string& retrait);
+
+// UTF-8 CSV, CR LF rows: a header row, then one row per profile of every report, the file's name
+// as given in the first column. Empty fields where the JSON has null.
+std::string resume_csv(const std::vector<Rapport>& rapports);
+
+}  // namespace orvaline

@@ -1,0 +1,44 @@
+#pragma once
+// The summary of a survey: one row of figures per profile, the totals and the worst profile.
+// The same rows go to the printed summary page, to the report's "resume" and to its CSV form.
+
+#include <vector>
+
+#include "Rapport.h"
+
+namespace orvaline {
+
+// Figures in metres (surface in m2), computed in double on the file's decimals.
+struct Ligne_resume {
+    int num_profil = 0;
+    bool avec_forage = false;      // without drilling values: no hole, no burden, no subdrilling
+    int num_trou = 0;
+    bool avec_banquettes = false;  // drilling values with a crest burden above 0: the burden figures exist
+    bool avec_extremes = false;    // some point lies above the hole bottom: min and max exist
+    int nb_points = 0;             // points of scan line 1
+    double banquette_sommet = 0.0; // the crest burden, "distance"
+    double banquette_min = 0.0, position_min = 0.0;
+    double banquette_max = 0.0, position_max = 0.0;
+    double banquette_moyenne = 0.0, banquette_pied = 0.0;
+    double surprofondeur = 0.0;
+    double hauteur_front = 0.0;
+    double surface = 0.0;
+    int nb_hors_tolerance = 0;     // points whose burden is outside the tolerance
+};
+
+struct Resume {
+    std::vector<Ligne_resume> lignes;
+    int nb_points = 0;
+    int nb_hors_tolerance = 0;
+    int nb_sans_forage = 0;
+    double surface_totale = 0.0;
+    // The worst profile, an index into lignes: the most points out of tolerance, then the
+    // smallest burden, then the first. -1 when no profile has burden figures.
+    int pire = -1;
+};
+
+Ligne_resume ligne_resume(const Profil_rapport& p);
+Resume resumer(std::vector<Ligne_resume> lignes);
+Resume resume_rapport(const Rapport& r);
+
+}  // namespace orvaline

@@ -1,0 +1,273 @@
+// The printed record read back from the PDF's text (pdftotext): every row of a long profile, the
+// header of every further page, the foot line of each page, the summary against the report, and
+// a profile without drilling values.
+#include <QDir>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "Bloc_essai.h"
+#include "Etat_application.h"
+#include "Hote_sans_fenetre.h"
+#include "Impression.h"
+#include "Impression_pdf.h"
+#include "Page_resume.h"
+#include "Rapport.h"
+#include "Resume_rapport.h"
+
+namespace {
+
+const QString ECHANTILLONS = QStringLiteral(TEST_DATA_DIR "/../../samples");
+
+// The text of the PDF's pages, one string per page, laid out as printed; empty without pdftotext.
+QStringList pages_texte(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+class Pages_imprimees : public ::testing::Test {
+protected:
+    QTemporaryDir dossier;
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    }
+    // orvaline --print-pdf SORTIE.pdf FICHIERS...; the exit status, the errors in erreurs.
+    int imprimer(const QString& sortie, const QStringList& entrees, std::string& erreurs) {
+        std::vector<std::string> args = {"orvaline", "--print-pdf", sortie.toStdString()};
+        for (const QString& e : entrees) args.push_back(e.toStdString());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        std::ostringstream err;
+        const int code = orvaline::executer_ligne_commande_pdf(static_cast<int>(argv.size()), argv.data(), err,
+                                                               dossier.filePath("absent.cfg").toStdString());
+        erreurs = err.str();
+        return code;
+    }
+    QString ecrire(const QString& nom, const QByteArray& contenu) {
+        QFile f(dossier.filePath(nom));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        return f.fileName();
+    }
+};
+
+// A vertical hole 3 m behind a face of 150 points 0.1 m apart: HT = 20.0 - 0.1 i, the vertical
+// depth 0.1 i, the burden 3 + 5 - HD. Every point is above the bottom 20 - 16 = 4. Point 40 stands
+// out (HD 4.0: burden 4.00, the largest), point 120 is hollow (HD 6.5: 1.50, the smallest); both
+// lie outside 3 +- 10 % and have no remark; point 7 has one.
+QByteArray profil_150_points() {
+    QStringList points;
+    for (int i = 0; i < 150; ++i) {
+        const QString hd = i == 40 ? "4.0" : i == 120 ? "6.5" : "5.0";
+        points << QString("%1.%2 %3").arg((200 - i) / 10).arg((200 - i) % 10).arg(hd);
+    }
+    QString bloc = essai::bloc(1, points.join(';'),
+                               "VALEUR_FORAGE=1\r\nNUM_TROU=7\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\n"
+                               "PROFONDEUR=16.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=3.0\r\n"
+                               "BOURRAGE=2.50\r\n");
+    bloc.replace("HT=19.3\tHD=5.0\t", "HT=19.3\tHD=5.0\tfissure");
+    return ("NB_PROFIL=1\r\n" + bloc).toLatin1();
+}
+
+// The rows of the bench tables of these pages: vertical depth -> how many times printed; the
+// MIN and MAX rows ("vertical depth burden") and the remarks by vertical depth.
+struct Lignes_lues {
+    std::map<QString, int> vues;
+    std::map<QString, QString> marques, remarques;
+};
+Lignes_lues lignes_lues(const QStringList& pages) {
+    const QRegularExpression ligne(R"(^[ \t]*(\d+\.\d\d)m[ \t]+(\d+\.\d\d)m[ \t]+(\d+\.\d\d)m( MIN| MAX)?[ \t]*(.*)$)",
+                                   QRegularExpression::MultilineOption);
+    Lignes_lues l;
+    for (const QString& page : pages) {
+        for (auto it = ligne.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            ++l.vues[m.captured(2)];
+            if (!m.captured(4).isEmpty()) l.marques[m.captured(4).trimmed()] = m.captured(2) + " " + m.captured(3);
+            if (!m.captured(5).trimmed().isEmpty()) l.remarques[m.captured(2)] = m.captured(5).trimmed();
+        }
+    }
+    return l;
+}
+
+void attendre_150_lignes(const Lignes_lues& l) {
+    ASSERT_EQ(l.vues.size(), 150u);
+    for (int i = 0; i < 150; ++i) {
+        const QString v = QString::number(i / 10.0, 'f', 2);
+        EXPECT_EQ(l.vues.at(v), 1) << "vertical depth " << v.toStdString();
+    }
+    EXPECT_EQ(l.marques.at("MAX"), "4.00 4.00");
+    EXPECT_EQ(l.marques.at("MIN"), "12.00 1.50");
+    EXPECT_EQ(l.remarques, (std::map<QString, QString>{{"0.70", "fissure"}, {"4.00", "Hors Tolerance"}, {"12.00", "Hors Tolerance"}}));
+}
+
+TEST_F(Pages_imprimees, EveryRowOfA150PointProfileIsOnPaperWithItsMarksAndHeaders) {
+    const QString entree = ecrire("long.log", profil_150_points());
+    std::string erreurs;
+    ASSERT_EQ(imprimer(dossier.filePath("long.pdf"), {entree}, erreurs), 0) << erreurs;
+    const QStringList pages = pages_texte(dossier.filePath("long.pdf"));
+    ASSERT_GE(pages.size(), 3);  // the summary, the first page, at least one further page
+
+    // Rows: depth along the hole, vertical depth, burden with its mark, remark; the header on
+    // every page after the summary.
+    for (int k = 1; k < pages.size(); ++k)
+        EXPECT_TRUE(pages[k].contains("Profondeur Verticale") && pages[k].contains("Remarques")) << "page " << k + 1;
+    attendre_150_lignes(lignes_lues(pages.mid(1)));
+
+    // Every page's foot line: the file, the profile and its hole, the time of printing, page k / n.
+    const QRegularExpression date(R"(imprimé le \d\d/\d\d/\d{4} à \d\d:\d\d)");
+    for (int k = 0; k < pages.size(); ++k) {
+        const QString attendu = k == 0 ? "long.log - Résumé - " : "long.log - Profil 1 / 1 - Trou n° 7 - ";
+        EXPECT_TRUE(pages[k].contains(attendu)) << pages[k].toStdString();
+        EXPECT_TRUE(pages[k].contains(date));
+        EXPECT_TRUE(pages[k].contains(QString("page %1 / %2").arg(k + 1).arg(pages.size())));
+    }
+}
+
+TEST_F(Pages_imprimees, TheDisplayedProfileAndThePrintKeyPrintEveryRowToo) {
+    const QString entree = ecrire("long.log", profil_150_points());
+    for (const Pages pages : {Pages::courant, Pages::bouton, Pages::table_valeurs}) {
+        auto etat = std::make_unique<Etat_application>();
+        orvaline::preparer_sans_fenetre(*etat, orvaline::CLIENT_PDF);
+        Etat_fichier& f = etat->fichier;
+        f.config = orvaline::Config(dossier.filePath("absent.cfg").toStdString());
+        ASSERT_TRUE(f.fichier.ouvrir(entree.toStdString()) && f.fichier.lire_tous(f.collection, f.config));
+        f.collection.profil_courant = 1;
+        ASSERT_TRUE(f.fichier.lire_profil(f.collection, f.config));
+        f.fichier_ouvert = true;
+        f.chemin_fichier = entree;
+        etat->drapeaux.table_valeurs_affichee = pages == Pages::table_valeurs;
+        Hote_sans_fenetre hote(orvaline::CLIENT_PDF);
+        Impression impression(*etat, hote);
+        QPdfWriter pdf(dossier.filePath("page.pdf"));
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        const Bilan_impression bilan = impression.imprimer_pages(pdf, pages);
+        const QStringList lues = pages_texte(dossier.filePath("page.pdf"));
+        SCOPED_TRACE(static_cast<int>(pages));
+        ASSERT_EQ(lues.size(), static_cast<int>(bilan.profils_des_pages.size()));
+        EXPECT_GE(lues.size(), 2);
+        for (const QString& page : lues) {
+            EXPECT_TRUE(page.contains("Profondeur Verticale"));
+            EXPECT_TRUE(page.contains(QString("long.log - Profil 1 / 1 - Trou n° 7 - ")));
+        }
+        attendre_150_lignes(lignes_lues(lues));
+        EXPECT_EQ(etat->drapeaux.table_valeurs_affichee, pages == Pages::table_valeurs);
+    }
+}
+
+TEST_F(Pages_imprimees, SummaryFiguresAreTheReportsForEveryProfileOfTheSamples) {
+    for (const QString nom : {"front.log", "trois_raies.log", "ancien_forage.log"}) {
+        SCOPED_TRACE(nom.toStdString());
+        const QString echantillon = QDir(ECHANTILLONS).filePath(nom);
+        ASSERT_TRUE(QFile::exists(echantillon));
+        orvaline::Rapport rapport;
+        ASSERT_TRUE(orvaline::construire_rapport(echantillon.toStdString(), {}, rapport));
+        const orvaline::Resume resume = orvaline::resume_rapport(rapport);
+
+        // The summary's figures are the report's own (floats there, to their last decimal).
+        for (std::size_t i = 0; i < rapport.profils.size(); ++i) {
+            const orvaline::Profil_rapport& p = rapport.profils[i];
+            const orvaline::Ligne_resume& l = resume.lignes[i];
+            EXPECT_EQ(l.num_profil, p.num_profil);
+            if (!l.avec_banquettes) continue;
+            EXPECT_NEAR(l.banquette_min, p.mesures.banquette_min, 1e-4);
+            EXPECT_NEAR(l.position_min, p.mesures.position_min, 1e-4);
+            EXPECT_NEAR(l.banquette_max, p.mesures.banquette_max, 1e-4);
+            EXPECT_NEAR(l.position_max, p.mesures.position_max, 1e-4);
+            EXPECT_NEAR(l.banquette_moyenne, p.mesures.banquette_moyenne, 1e-4);
+            EXPECT_NEAR(l.banquette_pied, p.mesures.banquette_pied, 1e-4);
+            EXPECT_NEAR(l.surprofondeur, p.mesures.surprofondeur, 1e-4);
+            EXPECT_NEAR(l.surface, p.mesures.surface_profil, 1e-3);
+            EXPECT_NEAR(l.banquette_sommet, p.forage.distance, 1e-6);
+        }
+
+        // And the printed summary shows them: its rows read back from the PDF of the same file.
+        std::string erreurs;
+        const QString pdf = dossier.filePath(nom + ".pdf");
+        ASSERT_EQ(imprimer(pdf, {echantillon}, erreurs), 0) << erreurs;
+        const QStringList pages = pages_texte(pdf);
+        ASSERT_FALSE(pages.isEmpty());
+        std::vector<QStringList> lus;
+        for (const QString& l : pages[0].split('\n')) {
+            const QStringList mots = l.simplified().split(' ');
+            bool entier = false;
+            mots[0].toInt(&entier);
+            if (entier && mots.size() >= 13) lus.push_back(mots);
+        }
+        ASSERT_EQ(lus.size(), resume.lignes.size());
+        for (std::size_t i = 0; i < lus.size(); ++i) {
+            QStringList attendu = cellules_resume(resume.lignes[i]);
+            if (attendu.last().isEmpty()) attendu.removeLast();
+            EXPECT_EQ(lus[i], attendu) << "profile " << i + 1;
+        }
+    }
+}
+
+TEST_F(Pages_imprimees, AProfileWithoutDrillingValuesHasNoHoleNoBurdenAndNoMark) {
+    // Profile 4 of the sample has no drilling values; profile 3 before it has hole 3.
+    const QString echantillon = QDir(ECHANTILLONS).filePath("front.log");
+    std::string erreurs;
+    ASSERT_EQ(imprimer(dossier.filePath("front.pdf"), {echantillon}, erreurs), 0) << erreurs;
+    const QStringList pages = pages_texte(dossier.filePath("front.pdf"));
+    int vues = 0;
+    for (const QString& page : pages) {
+        if (!page.contains("front.log - Profil 4 / 8 - ")) continue;
+        ++vues;
+        EXPECT_TRUE(page.contains("front.log - Profil 4 / 8 - sans valeurs de forage - "));
+        // Its table from the header down: vertical depths and remarks only.
+        const QString table = page.mid(page.indexOf("Profondeur Verticale"));
+        EXPECT_FALSE(table.contains("MIN") || table.contains("MAX") || table.contains("Hors Tolerance")) << table.toStdString();
+        EXPECT_FALSE(table.contains(QRegularExpression(R"(-\d)"))) << table.toStdString();
+        const QRegularExpression chiffre(R"(^-?\d+\.\d\dm$)");
+        int lignes = 0;
+        for (const QString& l : table.split('\n')) {
+            const QStringList mots = l.simplified().split(' ');
+            if (!mots[0].contains(chiffre)) continue;
+            ++lignes;
+            EXPECT_EQ(mots.filter(chiffre).size(), 1) << "a second figure on the row " << l.toStdString();
+        }
+        EXPECT_GT(lignes, 0);
+    }
+    EXPECT_GE(vues, 1);
+    // The summary marks it and gives it no hole.
+    const QRegularExpression resume(R"(^[ \t]*4[ \t]+-[ \t]+-[ \t]+-.*[ \t]sans[ \t]*$)", QRegularExpression::MultilineOption);
+    EXPECT_TRUE(pages[0].contains(resume)) << pages[0].toStdString();
+}
+
+TEST_F(Pages_imprimees, SeveralFilesInOnePdfAndARefusedOneNamed) {
+    const QString abime = ecrire("abime.log", "PAS_UN_FICHIER\r\n");
+    const QString un = QDir(ECHANTILLONS).filePath("trois_raies.log");
+    const QString deux = QDir(ECHANTILLONS).filePath("front.log");
+    std::string erreurs;
+    EXPECT_EQ(imprimer(dossier.filePath("tous.pdf"), {un, abime, deux}, erreurs), 2);
+    EXPECT_EQ(erreurs.rfind("orvaline : " + abime.toStdString() + " : ", 0), 0u) << erreurs;
+    const QStringList pages = pages_texte(dossier.filePath("tous.pdf"));
+    ASSERT_FALSE(pages.isEmpty());
+    // Each file's summary opens its own pages, numbered within the file.
+    EXPECT_TRUE(pages[0].contains("Résumé du tir : trois_raies.log"));
+    int debut_front = -1;
+    for (int k = 0; k < pages.size(); ++k)
+        if (pages[k].contains("Résumé du tir : front.log")) debut_front = k;
+    ASSERT_GT(debut_front, 0);
+    const int n_front = static_cast<int>(pages.size()) - debut_front;
+    EXPECT_TRUE(pages[debut_front].contains(QString("page 1 / %1").arg(n_front)));
+    EXPECT_TRUE(pages.last().contains(QString("front.log - Profil 8 / 8 - ")));
+    EXPECT_TRUE(pages[debut_front - 1].contains(QString("page %1 / %1").arg(debut_front)));
+}
+
+}  // namespace
