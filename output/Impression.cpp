@@ -268,7 +268,6 @@ Bilan_impression Impression::imprimer_sur(QPainter& p, QPagedPaintDevice& cible,
         fin_page();
         ++bilan.nb_profils;
     }
-    p.end();
     return bilan;
 }
 

@@ -20,6 +20,7 @@
 #include "Etat_application.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
+#include "Lecture_profil.h"
 #include "Impression_pdf.h"
 #include "Page_resume.h"
 #include "Rapport.h"
@@ -145,11 +146,7 @@ TEST_F(Pages_imprimees, TheDisplayedProfileAndThePrintKeyPrintEveryRowToo) {
         orvaline::preparer_sans_fenetre(*etat, orvaline::CLIENT_PDF);
         Etat_fichier& f = etat->fichier;
         f.config = orvaline::Config(dossier.filePath("absent.cfg").toStdString());
-        ASSERT_TRUE(f.fichier.ouvrir(entree.toStdString()) && f.fichier.lire_tous(f.collection, f.config));
-        f.collection.profil_courant = 1;
-        ASSERT_TRUE(f.fichier.lire_profil(f.collection, f.config));
-        f.fichier_ouvert = true;
-        f.chemin_fichier = entree;
+        ASSERT_TRUE(ouvrir_dans_etat(f, entree));
         etat->drapeaux.table_valeurs_affichee = pages == Pages::table_valeurs;
         Hote_sans_fenetre hote(orvaline::CLIENT_PDF);
         Impression impression(*etat, hote);
