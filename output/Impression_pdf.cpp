@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +13,10 @@
 #include "Etat_application.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
+#include "Index_fichier.h"
+#include "Lecture_disque.h"
 #include "Ligne_commande.h"
+#include "Rapport.h"
 
 namespace orvaline {
 
@@ -55,25 +57,25 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
         return erreur_commande(err, sortie.string() + " : la sortie doit être un fichier ordinaire (ni dossier, ni tube, ni "
                                              "périphérique)");
 
-    // The profiles are read from a private copy: a header repair or a completed stemming line
-    // goes to the copy, and the file given stays as it is.
-    QTemporaryDir dossier;
-    const QString source = QString::fromStdString(entree.string());
-    const QString copie = dossier.filePath(QStringLiteral("profils.log"));
-    if (!dossier.isValid() || !QFileInfo(source).isFile() || !QFile::copy(source, copie))
-        return erreur_commande(err, entree.string() + " : Impossible d'ouvrir ce fichier");
-    const QString config_copie = dossier.filePath(QStringLiteral("Config.cfg"));
-    if (!config.empty()) QFile::copy(QString::fromStdString(config.string()), config_copie);
+    // The survey is read through one descriptor and held in memory: a header repair or a
+    // completed stemming line changes only that text, and nothing is copied to the disk.
+    std::string contenu;
+    Resultat lu = lire_entree(entree, TAILLE_MAX_FICHIER, contenu);
+    if (!lu) return erreur_commande(err, entree.string() + " : " + lu.message);
 
     auto etat = std::make_unique<Etat_application>();
     Hote_sans_fenetre hote(CLIENT_PDF);
     preparer_sans_fenetre(*etat, CLIENT_PDF);
     Etat_fichier& f = etat->fichier;
-    f.config = Config(config_copie.toStdString());
-    Resultat lu = f.fichier.ouvrir(copie.toStdString());
+    f.config = Config::lecture_seule(config);
+    lu = f.fichier.ouvrir_texte(std::move(contenu), entree);
     if (lu) lu = f.fichier.lire_tous(f.collection, f.config);
     if (!lu)
         return erreur_commande(err, entree.string() + " : " + (lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message));
+    if (lu.entete_repare)
+        err << "orvaline : " << entree.string() << " : avertissement : "
+            << avertissement_entete(lu.entete_annonce, f.collection.nb_profil) << "\n";
+    const QString source = QString::fromStdString(entree.string());
     f.fichier_ouvert = true;
     f.chemin_fichier = QFileInfo(source).absoluteFilePath();
     f.nom_fichier = QFileInfo(source).completeBaseName();

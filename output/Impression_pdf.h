@@ -1,6 +1,7 @@
 #pragma once
 // "orvaline --print-pdf OUT.pdf FILE.log": the pages of "Imprimer tous les profils" written to a
-// PDF without a window. The profile file is read from a private copy and never written; the PDF
+// PDF without a window. The profile file is read once, through one descriptor, held in memory and
+// never written; the PDF
 // replaces only a regular file (or a free name) at once, never the file read.
 
 #include <QSize>

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Cp1252.h"
+#include "Texte_utf8.h"
 
 namespace orvaline {
 
@@ -120,6 +121,14 @@ std::string champ_csv(const std::string& v) {
     return s + "\"";
 }
 
+// What was found and repaired while reading, one French sentence each.
+std::string avertissements_json(const Rapport& r) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < r.avertissements.size(); ++i)
+        s += (i ? ", " : "") + chaine_json(utf8_valide(r.avertissements[i]));
+    return s + "]";
+}
+
 }  // namespace
 
 std::string rapport_json(const Rapport& r) {
@@ -127,8 +136,10 @@ std::string rapport_json(const Rapport& r) {
     for (std::size_t i = 0; i < r.profils.size(); ++i)
         profils += (i ? ",\n    " : "\n    ") + profil_json(r.profils[i]);
     profils += r.profils.empty() ? "]" : "\n  ]";
-    std::string s = "{\n  \"fichier\": " + chaine_json(r.fichier) + ",\n  \"nb_profil\": " +
-                    std::to_string(r.nb_profil) + ",\n  \"profils\": " + profils + "\n}\n";
+    // The name is the file system's bytes: JSON takes it as UTF-8, whatever is not becomes U+FFFD.
+    std::string s = "{\n  \"fichier\": " + chaine_json(utf8_valide(r.fichier)) + ",\n  \"nb_profil\": " +
+                    std::to_string(r.nb_profil) + ",\n  \"avertissements\": " + avertissements_json(r) +
+                    ",\n  \"profils\": " + profils + "\n}\n";
     return s;
 }
 

@@ -200,6 +200,8 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
     Rapport rapport;
     if (const Resultat r = construire_rapport(o.fichier, cfg, rapport); !r)
         return erreur_commande(err, o.fichier + " : " + r.message);
+    // The report goes on; what was repaired while reading is said beside it (and in the JSON).
+    for (const std::string& a : rapport.avertissements) err << "orvaline : " << o.fichier << " : avertissement : " << une_ligne(a) << "\n";
     const std::string texte = o.format == "csv" ? rapport_csv(rapport) : rapport_json(rapport);
 
     if (!o.sortie) {
