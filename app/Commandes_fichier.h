@@ -18,6 +18,8 @@ public:
     void supprimer_profil(); // 32778
     void precedent();        // 32802
     void suivant();          // 32803
+    // The open file read again (after another program changed it), as Open reads it.
+    void relire();
 
 private:
     // Every profile read once, then profile 1; the profile view starts. False when a read failed.

@@ -53,8 +53,11 @@ void Table_valeurs::commande() {
     const Etat_fichier& f = etat_.fichier;
     if (f.collection.profil_modifie && f.fichier_ouvert) {
         const bool ouverture = !etat_.drapeaux.table_valeurs_affichee;
-        // Opening writes a changed profile: after Cancel the change is dropped instead.
-        if (!question_modifie(etat_, hote_) && ouverture) lire_profil_courant(etat_, hote_);
+        // Opening writes a changed profile: after Cancel the change is dropped instead. A change
+        // the file could not take (another program changed it) stays, and the table waits.
+        const Reponse_modifie reponse = question_modifie(etat_, hote_);
+        if (reponse == Reponse_modifie::refuse) return;
+        if (reponse == Reponse_modifie::abandonne && ouverture) lire_profil_courant(etat_, hote_);
     }
     basculer();
 }

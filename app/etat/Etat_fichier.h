@@ -17,4 +17,5 @@ struct Etat_fichier {
     QString nom_fichier;                    // base name without folder and without ".log"
     bool fichier_ouvert = false;
     bool reecriture_signalee = false;       // the failed automatic rewrite of this file was told
+    bool ecriture_refusee = false;          // the last write of the current profile found the file changed
 };
