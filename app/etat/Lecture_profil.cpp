@@ -137,6 +137,7 @@ Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote) {
 
 bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
+    f.ecriture_refusee = false;
     // The writer copies the file unchanged for a number that is no block of it: an edit the
     // operator confirmed is then told as not written rather than lost without a word.
     const orvaline::Etat_collection& c = f.collection;
