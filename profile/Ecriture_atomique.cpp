@@ -180,13 +180,16 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
         if (!etat_disque(reelle, e) || !(e == *attendu)) return Resultat::echec(Erreur::fichier_change, {});
     }
     if (anonyme) {
+        // Named and renamed in two calls in a row: a kill between them is the only one that
+        // leaves the (complete) copy beside the file.
         const std::string source_lien = "/proc/self/fd/" + std::to_string(copie.fd);
         const int e = nommer([&](const std::filesystem::path& n) { return sys.lier(source_lien.c_str(), n.c_str()) == 0; });
         if (e != 0) return echec_ecriture(cible, message_systeme(e), existe);
+    } else {
+        const int fermeture = ::close(copie.fd);
+        copie.fd = -1;
+        if (fermeture != 0) return echec_ecriture(cible, message_systeme(errno), existe);
     }
-    const int fermeture = ::close(copie.fd);
-    copie.fd = -1;
-    if (fermeture != 0) return echec_ecriture(cible, message_systeme(errno), existe);
     if (sys.renommer(copie.nom.c_str(), reelle.c_str()) != 0) return echec_ecriture(cible, message_systeme(errno), existe);
     copie.nom.clear();
     synchroniser_dossier(dossier);
