@@ -74,7 +74,7 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
         return;
     }
     // The profile in memory is about to be replaced or forgotten: offer to keep its change first.
-    question_si_modifie(etat_, hote_);
+    if (!question_si_modifie(etat_, hote_)) return;
     const orvaline::Resultat r = ouvrir_dans_etat(f, *chemin);
     if (!f.fichier_ouvert()) {
         // The previous file is closed: nothing is open, shown or editable any more.
@@ -107,7 +107,7 @@ void Commandes_fichier::enregistrer() {
         return;
     }
     // The file is read again from the copy below: offer to keep the change first.
-    question_si_modifie(etat_, hote_);
+    if (!question_si_modifie(etat_, hote_)) return;
     // The open file is never its own destination, whatever the spelling or link that names it.
     *destination = meme_fichier(*destination, f.chemin_fichier()) ? f.chemin_fichier() + QStringLiteral(".log")
                                                                 : absolu(*destination);
@@ -130,7 +130,7 @@ void Commandes_fichier::vue_profils() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     if (!exiger_profils(etat_, hote_)) return;
-    question_si_modifie(etat_, hote_);
+    if (!question_si_modifie(etat_, hote_)) return;
     if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
     e.mode_edition_points = 0;
     for (int id : {ecran::depart, ecran::vue_profil, ecran::reglages, ecran::vue_dessus}) hote_.KillTimer(id);
@@ -148,9 +148,7 @@ void Commandes_fichier::supprimer_profil() {
     if (d.question(hote_.parent_dialogues(), texte, texte) && f.fichier_ouvert()) {
         const orvaline::Resultat r = f.fichier.retirer_profil(f.collection, f.collection.profil_courant);
         if (!r) {
-            d.avertissement(hote_.parent_dialogues(),
-                            texte_resultat(r, Messages::tr("Le profil n'a pas pu être supprimé.")),
-                            Messages::tr("Enregistrement impossible"));
+            signaler_ecriture(etat_, hote_, r, Messages::tr("Le profil n'a pas pu être supprimé."));
         } else if (f.collection.nb_profil == 0) {
             if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
             hote_.KillTimer(ecran::vue_profil);
@@ -174,7 +172,7 @@ void Commandes_fichier::changer_profil(int pas) {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     if (e.ecran_courant != ecran::vue_profil || !profils_disponibles(etat_)) return;
-    if (f.collection.profil_modifie) question_modifie(etat_, hote_);
+    if (f.collection.profil_modifie && question_modifie(etat_, hote_) == Reponse_modifie::refuse) return;
     int& k = f.collection.profil_courant;
     const int n = f.collection.nb_profil;
     if (pas < 0) k = (k <= 1) ? n : k - 1;
@@ -183,6 +181,12 @@ void Commandes_fichier::changer_profil(int pas) {
     e.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);
     hote_.SetTimer(ecran::vue_profil, 500);
+}
+
+void Commandes_fichier::relire() {
+    Etat_fichier& f = etat_.fichier;
+    if (!f.fichier_ouvert()) return;
+    ouvrir(false, f.chemin_fichier());
 }
 
 void Commandes_fichier::precedent() { changer_profil(-1); }

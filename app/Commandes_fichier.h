@@ -20,6 +20,8 @@ public:
     void supprimer_profil(); // 32778
     void precedent();        // 32802
     void suivant();          // 32803
+    // The open file read again (after another program changed it), as Open reads it.
+    void relire();
 
 private:
     // Every profile read once (or the outcome of that reading when given), then profile 1; the

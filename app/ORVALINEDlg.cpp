@@ -218,6 +218,7 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::ouvrir: commandes_fichier_.ouvrir(false); break;
     case commande::enregistrer: commandes_fichier_.enregistrer(); break;
     case commande::vue_profils: commandes_fichier_.vue_profils(); break;
+    case commande::relire: commandes_fichier_.relire(); break;
     case commande::supprimer_profil: commandes_fichier_.supprimer_profil(); break;
     case commande::profil_precedent:
         if (etat_.drapeaux.ecran_courant == ecran::reglages || etat_.drapeaux.ecran_courant == ecran::vue_dessus)

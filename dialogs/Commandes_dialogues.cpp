@@ -61,7 +61,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
     if (forage_ouvert_) return;
     Etat_fichier& f = etat_.fichier;
     orvaline::Etat_collection& c = f.collection;
-    question_si_modifie(etat_, hote_);
+    if (!question_si_modifie(etat_, hote_)) return;
     const float hauteur_dialogue = c.profil.ht_max - c.profil.ht_min;
 
     forage_ouvert_ = true;
@@ -105,8 +105,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
     // written first, or the values not selected (and the check box) would be read back over.
     const orvaline::Resultat ecrit = f.fichier.ecrire_profil(c);
     if (!ecrit) {
-        hote_.dialogues().avertissement(hote_.parent_dialogues(), QString::fromStdString(ecrit.message),
-                                        Messages::tr("Enregistrement impossible"));
+        signaler_ecriture(etat_, hote_, ecrit, Messages::tr("Le profil n'a pas pu être enregistré."));
         forage_ouvert_ = false;
         return;
     }
@@ -117,9 +116,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
                                         d.table_valeurs_affichee, false};
     const orvaline::Resultat r =
         orvaline::appliquer_a_tous(f.fichier, c, f.config, f.mesures, etat_.vue.reperes, pp, selection, copie);
-    if (!r)
-        hote_.dialogues().avertissement(hote_.parent_dialogues(), QString::fromStdString(r.message),
-                                        Messages::tr("Enregistrement impossible"));
+    if (!r) signaler_ecriture(etat_, hote_, r, Messages::tr("Les profils n'ont pas pu être enregistrés."));
     hote_.profil_lu();
     d.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);

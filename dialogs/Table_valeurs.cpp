@@ -55,9 +55,11 @@ Liste_rapport* Table_valeurs::liste(int id) const {
 
 void Table_valeurs::commande() {
     const Etat_fichier& f = etat_.fichier;
-    // Opening asks by itself, for the key as for the menu; closing is offered the save here.
-    if (f.collection.profil_modifie && f.fichier_ouvert() && etat_.drapeaux.table_valeurs_affichee)
-        question_modifie(etat_, hote_);
+    // Opening asks by itself, for the key as for the menu; closing is offered the save here. A
+    // change the file could not take (another program changed it) stays, and the table waits.
+    if (f.collection.profil_modifie && f.fichier_ouvert() && etat_.drapeaux.table_valeurs_affichee &&
+        question_modifie(etat_, hote_) == Reponse_modifie::refuse)
+        return;
     basculer();
 }
 

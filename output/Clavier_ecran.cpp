@@ -5,7 +5,15 @@
 
 Clavier_ecran::Clavier_ecran(QString programme) : programme_(std::move(programme)) {}
 
-Clavier_ecran::~Clavier_ecran() { fermer(); }
+Clavier_ecran::~Clavier_ecran() {
+    fermer();
+    // The only wait, bounded, when the program ends: a keyboard deaf to the request is killed.
+    for (auto& p : en_fermeture_)
+        if (!p->waitForFinished(1000)) {
+            p->kill();
+            p->waitForFinished(1000);
+        }
+}
 
 bool Clavier_ecran::actif() const { return processus_ && processus_->state() != QProcess::NotRunning; }
 
@@ -18,13 +26,10 @@ void Clavier_ecran::demarrer() {
 }
 
 void Clavier_ecran::fermer() {
+    std::erase_if(en_fermeture_, [](const auto& p) { return p->state() == QProcess::NotRunning; });
     if (!processus_) return;
-    QProcess* p = processus_.release();
-    if (p->state() == QProcess::NotRunning) {
-        delete p;
-        return;
-    }
-    // The process object goes once the keyboard has ended, so nothing here waits for it.
-    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    std::unique_ptr<QProcess> p = std::move(processus_);
+    if (p->state() == QProcess::NotRunning) return;
     p->terminate();
+    en_fermeture_.push_back(std::move(p));
 }

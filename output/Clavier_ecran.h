@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QProcess;
 
@@ -21,4 +22,7 @@ public:
 private:
     QString programme_;
     std::unique_ptr<QProcess> processus_;
+    // Keyboards told to end, owned until they have: a deleteLater needs an event loop that may
+    // never run again (the command line, the end of the program), and the object leaked.
+    std::vector<std::unique_ptr<QProcess>> en_fermeture_;
 };

@@ -81,7 +81,8 @@ std::optional<Bilan_impression> Impression::PrintProfiles(bool tous) {
 std::optional<Bilan_impression> Impression::PrintFromButton() {
     Drapeaux_ecran& e = etat_.drapeaux;
     const int garde = etat_.fichier.collection.profil_courant;
-    question_si_modifie(etat_, hote_);
+    // Printing reads every profile: a change the file could not take stays on screen instead.
+    if (!question_si_modifie(etat_, hote_)) return std::nullopt;
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : Pages::bouton;
 
     QPrinter imprimante(QPrinter::HighResolution);

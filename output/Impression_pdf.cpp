@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +17,10 @@
 #include "Etat_application.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
+#include "Index_fichier.h"
+#include "Lecture_disque.h"
 #include "Ligne_commande.h"
+#include "Rapport.h"
 
 namespace orvaline {
 
@@ -45,30 +47,30 @@ void mettre_en_page(QPdfWriter& ecrivain, const QString& titre) {
 
 // One profile file opened for its pages, with the private copy it is read from.
 struct Fichier_pdf {
-    QTemporaryDir dossier;
     std::unique_ptr<Etat_application> etat = std::make_unique<Etat_application>();
     Hote_sans_fenetre hote{CLIENT_PDF};
 };
 
-// Opens entree into f; "" on success, otherwise why the file is refused.
-std::string ouvrir(Fichier_pdf& f, const std::filesystem::path& entree, const std::filesystem::path& config) {
-    // The profiles are read from a private copy: a header repair or a completed stemming line
-    // goes to the copy, and the file given stays as it is.
-    QTemporaryDir& dossier = f.dossier;
-    const QString source = QString::fromStdString(entree.string());
-    // The copy has the file's own name, which the pages show.
-    const QString copie = dossier.filePath(QFileInfo(source).fileName());
-    if (!dossier.isValid() || !QFileInfo(source).isFile() || !QFile::copy(source, copie))
-        return "Impossible d'ouvrir ce fichier";
-    const QString config_copie = dossier.filePath(QStringLiteral("Config.cfg"));
-    if (!config.empty()) QFile::copy(QString::fromStdString(config.string()), config_copie);
+// Opens entree into f; "" on success, otherwise why the file is refused. A header that the file
+// contradicts is told on err as a warning.
+std::string ouvrir(Fichier_pdf& f, const std::filesystem::path& entree, const std::filesystem::path& config,
+                   std::ostream& err) {
+    // The survey is read through one descriptor and held in memory: a header repair or a
+    // completed stemming line changes only that text, and nothing is copied to the disk.
+    std::string contenu;
+    Resultat lu = lire_entree(entree, TAILLE_MAX_FICHIER, contenu);
+    if (!lu) return lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message;
 
     Etat_application& etat = *f.etat;
     preparer_sans_fenetre(etat, CLIENT_PDF);
     Etat_fichier& fi = etat.fichier;
-    fi.config = Config(config_copie.toStdString());
-    const Resultat lu = ouvrir_dans_etat(fi, copie);
-    if (!fi.fichier_ouvert()) return lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message;
+    fi.config = Config::lecture_seule(config);
+    lu = fi.fichier.ouvrir_texte(std::move(contenu), entree);
+    if (lu) lu = fi.fichier.lire_tous(fi.collection, fi.config);
+    if (!lu) return lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message;
+    if (lu.entete_repare)
+        err << "orvaline : " << entree.string() << " : avertissement : "
+            << avertissement_entete(lu.entete_annonce, fi.collection.nb_profil) << "\n";
     etat.drapeaux.ecran_courant = ecran::vue_profil;
     return {};
 }
@@ -112,7 +114,7 @@ int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const 
     int imprimes = 0;
     for (const std::filesystem::path& entree : entrees) {
         Fichier_pdf f;
-        if (const std::string raison = ouvrir(f, entree, config); !raison.empty()) {
+        if (const std::string raison = ouvrir(f, entree, config, err); !raison.empty()) {
             erreur_commande(err, entree.string() + " : " + raison);
             refus = true;
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 // "orvaline --print-pdf OUT.pdf FILE.log...": the pages of "Imprimer tous les profils" of each file
-// in turn written to one PDF without a window. The profile files are read from private copies and
-// never written; the PDF replaces only a regular file (or a free name) at once, never a file read.
+// in turn written to one PDF without a window. Each profile file is read once, through one
+// descriptor, held in memory and never written; the PDF replaces only a regular file (or a free
+// name) at once, never a file read.
 
 #include <QSize>
 #include <QString>

@@ -52,6 +52,10 @@ bool Config::lire_config() {
         const int code = errno;
         std::error_code ec;
         if (std::filesystem::exists(chemin_, ec) || ec) return echec_lecture(message_systeme(code));
+        if (!creer_) {
+            if (!valeur_lue_ && bourrage_defaut == 0.0f) bourrage_defaut = valeur_secours;
+            return true;
+        }
         if (const Resultat r = ecrire(chemin_, "BOURAGE_DEFAUT = 0.5"); !r) return echec_lecture(r.message);
         f.open(chemin_, std::ios::binary);
         if (!f) return echec_lecture(message_systeme(errno));

@@ -11,6 +11,12 @@ class Config {
 public:
     Config() = default;
     explicit Config(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
+    // A setting that is only read: a missing file gives the fresh default and is not created.
+    static Config lecture_seule(std::filesystem::path chemin) {
+        Config c(std::move(chemin));
+        c.creer_ = false;
+        return c;
+    }
 
     // "Config.cfg" beside the executable when that folder can be written (the file is replaced
     // through a temporary copy beside it), else in the per-user configuration folder.
@@ -41,6 +47,7 @@ private:
 
     std::filesystem::path chemin_;
     bool valeur_lue_ = false;  // a value was taken from the file
+    bool creer_ = true;        // a missing file is created
     bool averti_ = false;      // the failure message was handed out
     std::string avertissement_;
 };

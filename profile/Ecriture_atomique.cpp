@@ -8,6 +8,7 @@
 #include <random>
 #include <system_error>
 
+#include "Attributs_fichier.h"
 #include "Message_systeme.h"
 
 namespace orvaline {
@@ -15,6 +16,9 @@ namespace orvaline {
 namespace {
 
 int ouvrir_reel(const char* chemin, int drapeaux, mode_t mode) { return ::open(chemin, drapeaux, mode); }
+int lier_reel(const char* source, const char* nom) {
+    return ::linkat(AT_FDCWD, source, AT_FDCWD, nom, AT_SYMLINK_FOLLOW);
+}
 
 Resultat echec_ecriture(const std::filesystem::path& cible, const std::string& cause, bool existe) {
     return Resultat::echec(Erreur::ecriture_impossible,
@@ -57,9 +61,22 @@ void synchroniser_dossier(const std::filesystem::path& dossier) {
     ::close(fd);
 }
 
+// O_TMPFILE refused because the file system (or the kernel) has none: the named copy is used.
+bool sans_fichier_anonyme(int code) { return code == EOPNOTSUPP || code == EISDIR || code == EINVAL; }
+
+// The temporary copy and what undoes it.
+struct Copie {
+    int fd = -1;
+    std::filesystem::path nom;  // empty while the copy has no name
+    ~Copie() {
+        if (fd >= 0) ::close(fd);
+        if (!nom.empty()) ::unlink(nom.c_str());
+    }
+};
+
 }  // namespace
 
-Appels_ecriture appels_ecriture_reels() { return {ouvrir_reel, ::write, ::fsync, ::rename}; }
+Appels_ecriture appels_ecriture_reels() { return {ouvrir_reel, ::write, ::fsync, ::rename, lier_reel}; }
 
 Appels_ecriture& appels_ecriture() {
     static Appels_ecriture appels = appels_ecriture_reels();
@@ -67,7 +84,7 @@ Appels_ecriture& appels_ecriture() {
 }
 
 Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& contenu,
-                         const std::string& nom_temporaire) {
+                         const std::string& nom_temporaire, const Etat_disque* attendu, Etat_disque* ecrit) {
     const Appels_ecriture& sys = appels_ecriture();
     int code = 0;
     const std::filesystem::path reelle = suivre_liens(cible, code);
@@ -84,53 +101,99 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
         if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, reelle.c_str(), W_OK, AT_EACCESS) != 0)
             return echec_ecriture(cible, "le fichier est protégé en écriture", true);
     }
-
     std::filesystem::path dossier = reelle.parent_path();
     if (dossier.empty()) dossier = ".";
 
-    // Created exclusively: a file or a link already at the name is never opened, truncated or followed.
-    // A replacement starts no wider than the file it replaces; a new file gets 0666 less the umask.
-    const mode_t mode_creation = existe ? (st.st_mode & 0666) : 0666;
-    const int drapeaux = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    std::mt19937 alea{std::random_device{}()};
-    std::filesystem::path temporaire;
-    int fd = -1;
-    for (int essai = 0; essai < 100 && fd < 0; ++essai) {
-        const std::string nom = essai == 0 ? nom_temporaire : nom_unique(nom_temporaire, alea);
-        if (nom == reelle.filename().string()) continue;  // a target itself named like the working copy
-        temporaire = dossier / nom;
-        fd = sys.ouvrir(temporaire.c_str(), drapeaux, mode_creation);
-        if (fd < 0 && errno != EEXIST) return echec_ecriture(cible, message_systeme(errno), existe);
+    // The original's attributes are read through one descriptor (the path where it cannot be
+    // opened); its group bits hold an ACL's mask, so the copy starts with the owning group's.
+    int source = -1;
+    mode_t mode = 0666;
+    if (existe) {
+        source = ::open(reelle.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+        mode = mode_sans_acl(source, reelle, st.st_mode & 07777);
     }
-    if (fd < 0) return echec_ecriture(cible, message_systeme(EEXIST), existe);
+    struct Fermer {
+        int& fd;
+        ~Fermer() {
+            if (fd >= 0) ::close(fd);
+        }
+    } fermer_source{source};
 
-    auto abandonner = [&](int cause) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temporaire.c_str());
-        return echec_ecriture(cible, message_systeme(cause), existe);
+    // First an unnamed copy, given its name only once complete; else a named one, created
+    // exclusively: a file or a link already at the name is never opened, truncated or followed.
+    // A new file gets 0666 less the umask; a replacement starts no wider than the file it replaces.
+    Copie copie;
+    const mode_t mode_creation = mode & 0666;
+    const bool proc = ::access("/proc/self/fd", X_OK) == 0;  // where the unnamed copy gets its name
+    if (proc) {
+        copie.fd = sys.ouvrir(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_creation);
+        if (copie.fd < 0 && !sans_fichier_anonyme(errno)) return echec_ecriture(cible, message_systeme(errno), existe);
+    }
+    std::mt19937 alea{std::random_device{}()};
+    auto nommer = [&](auto&& essayer) -> int {  // the first free name that essayer takes, or an errno
+        for (int essai = 0; essai < 100; ++essai) {
+            const std::string nom = essai == 0 ? nom_temporaire : nom_unique(nom_temporaire, alea);
+            if (nom == reelle.filename().string()) continue;  // a target itself named like the working copy
+            const std::filesystem::path p = dossier / nom;
+            if (essayer(p)) {
+                copie.nom = p;
+                return 0;
+            }
+            if (errno != EEXIST) return errno;
+        }
+        return EEXIST;
     };
+    const bool anonyme = copie.fd >= 0;
+    if (!anonyme) {
+        const int e = nommer([&](const std::filesystem::path& p) {
+            copie.fd = sys.ouvrir(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_creation);
+            return copie.fd >= 0;
+        });
+        if (e != 0) return echec_ecriture(cible, message_systeme(e), existe);
+    }
 
     if (existe) {
         // Best effort: only the superuser may give the copy another owner; chown first, since
-        // it clears the set-id bits that the chmod then puts back.
-        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)::fchown(fd, st.st_uid, st.st_gid);
-        (void)::fchmod(fd, st.st_mode & 07777);
+        // it clears the set-id bits that the chmod then puts back. Setting the ACL last sets the
+        // group bits to its mask, as the original has them.
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)::fchown(copie.fd, st.st_uid, st.st_gid);
+        (void)::fchmod(copie.fd, mode);
+        copier_attributs(source, reelle, copie.fd);
     }
     const char* p = contenu.data();
     std::size_t reste = contenu.size();
     while (reste > 0) {
-        const ssize_t n = sys.ecrire(fd, p, reste);
+        const ssize_t n = sys.ecrire(copie.fd, p, reste);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return abandonner(n < 0 ? errno : ENOSPC);
+        if (n <= 0) return echec_ecriture(cible, message_systeme(n < 0 ? errno : ENOSPC), existe);
         p += n;
         reste -= static_cast<std::size_t>(n);
     }
-    if (sys.synchroniser(fd) != 0) return abandonner(errno);
-    const int fermeture = ::close(fd);
-    fd = -1;
-    if (fermeture != 0) return abandonner(errno);
-    if (sys.renommer(temporaire.c_str(), reelle.c_str()) != 0) return abandonner(errno);
+    if (sys.synchroniser(copie.fd) != 0) return echec_ecriture(cible, message_systeme(errno), existe);
+    Etat_disque nouveau;
+    const bool etat_connu = etat_descripteur(copie.fd, nouveau);
+
+    // The original is looked at again as late as possible: a change made while the copy was
+    // written is not replaced.
+    if (attendu) {
+        Etat_disque e;
+        if (!etat_disque(reelle, e) || !(e == *attendu)) return Resultat::echec(Erreur::fichier_change, {});
+    }
+    if (anonyme) {
+        // Named and renamed in two calls in a row: a kill between them is the only one that
+        // leaves the (complete) copy beside the file.
+        const std::string source_lien = "/proc/self/fd/" + std::to_string(copie.fd);
+        const int e = nommer([&](const std::filesystem::path& n) { return sys.lier(source_lien.c_str(), n.c_str()) == 0; });
+        if (e != 0) return echec_ecriture(cible, message_systeme(e), existe);
+    } else {
+        const int fermeture = ::close(copie.fd);
+        copie.fd = -1;
+        if (fermeture != 0) return echec_ecriture(cible, message_systeme(errno), existe);
+    }
+    if (sys.renommer(copie.nom.c_str(), reelle.c_str()) != 0) return echec_ecriture(cible, message_systeme(errno), existe);
+    copie.nom.clear();
     synchroniser_dossier(dossier);
+    if (ecrit && !(etat_connu ? (*ecrit = nouveau, true) : etat_disque(reelle, *ecrit))) *ecrit = Etat_disque{};
     return {};
 }
 

@@ -7,19 +7,27 @@
 #include <filesystem>
 #include <string>
 
+#include "Lecture_disque.h"
 #include "Resultat.h"
 
 namespace orvaline {
 
-// Writes contenu to a temporary file created exclusively in the target's folder, syncs it, renames
-// it over cible and syncs the folder. The temporary file is named nom_temporaire when that name is
-// free, else a unique name beside it: an existing file or link there is never opened or taken over.
+// Writes contenu to a temporary file in the target's folder, syncs it, renames it over cible and
+// syncs the folder. The temporary file is an unnamed one (O_TMPFILE) where the file system allows
+// it, given a name only once complete, so that a write killed before that leaves nothing; elsewhere
+// it is created exclusively. Its name is nom_temporaire when that name is free, else a unique name
+// beside it: an existing file or link there is never opened or taken over.
 // cible reached through a symbolic link is written at the link's target (the link stays a link).
-// An existing target keeps its mode (and owner where permitted); a new file follows the umask.
-// A target without write permission, or that is not a regular file, is refused. On any failure the
-// target is left as it was, our temporary file is removed, and the French message names the cause.
+// An existing target keeps its mode, owner and group (the owner where permitted), its ACL and its
+// other extended attributes; one whose ACL cannot be kept is replaced no more open than it was. A
+// new file follows the umask. A target without write permission, or that is not a regular file,
+// is refused. attendu, when given, is the state the target must still have just before it is
+// replaced (Erreur::fichier_change otherwise); ecrit, when given, gets the state of the new file.
+// On any failure the target is left as it was, our temporary file is removed, and the French
+// message names the cause.
 Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& contenu,
-                         const std::string& nom_temporaire = "texte.tmp");
+                         const std::string& nom_temporaire = "texte.tmp", const Etat_disque* attendu = nullptr,
+                         Etat_disque* ecrit = nullptr);
 
 // The system calls of the steps of a rewrite. Tests replace an entry to make that step fail and
 // put appels_ecriture_reels() back afterwards.
@@ -28,6 +36,7 @@ struct Appels_ecriture {
     ssize_t (*ecrire)(int fd, const void* donnees, std::size_t taille);
     int (*synchroniser)(int fd);
     int (*renommer)(const char* ancien, const char* nouveau);
+    int (*lier)(const char* source, const char* nom);  // names the unnamed copy (linkat)
 };
 Appels_ecriture appels_ecriture_reels();
 Appels_ecriture& appels_ecriture();

@@ -42,8 +42,22 @@ Resultat Fichier_profils::ouvrir(const std::filesystem::path& chemin) {
     return r;
 }
 
+Resultat Fichier_profils::ouvrir_texte(std::string contenu, const std::filesystem::path& nom) {
+    fermer();
+    Index_fichier index;
+    Resultat r = verifier_fichier(contenu, index);
+    if (!r) return r;
+    chemin_ = nom;
+    contenu_ = std::move(contenu);
+    index_ = std::move(index);
+    ouvert_ = true;
+    en_memoire_ = true;
+    return r;
+}
+
 void Fichier_profils::fermer() {
     ouvert_ = false;
+    en_memoire_ = false;
     contenu_.clear();
     contenu_.shrink_to_fit();
     index_ = Index_fichier{};
@@ -54,6 +68,7 @@ int Fichier_profils::nb_profil_fichier() const { return index_.entete; }
 
 Resultat Fichier_profils::actualiser() {
     if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    if (en_memoire_) return {};
     Etat_disque maintenant;
     if (!etat_disque(chemin_, maintenant)) return illisible();
     if (maintenant == disque_) return {};
@@ -69,6 +84,11 @@ Resultat Fichier_profils::actualiser() {
 }
 
 Resultat Fichier_profils::relire(std::string& lu, Index_fichier& index, Etat_disque& etat) const {
+    if (en_memoire_) {
+        lu = contenu_;
+        index = index_;
+        return {};
+    }
     Resultat r = charger(chemin_, lu, etat);
     if (!r) return r;
     if (lu == contenu_) {
@@ -80,19 +100,27 @@ Resultat Fichier_profils::relire(std::string& lu, Index_fichier& index, Etat_dis
 
 // --- Writing ---------------------------------------------------------------------------------
 
-Resultat Fichier_profils::ecrire(const std::filesystem::path& cible, const std::string& contenu) {
-    if (ecrivain_) return ecrivain_(cible, contenu);
-    return ecrire_atomique(cible, contenu);
+Resultat Fichier_profils::ecrire(const std::filesystem::path& cible, const std::string& contenu,
+                                 const Etat_disque* attendu, Etat_disque* ecrit) {
+    if (!ecrivain_) return ecrire_atomique(cible, contenu, "texte.tmp", attendu, ecrit);
+    Resultat r = ecrivain_(cible, contenu);
+    if (r && ecrit && !etat_disque(cible, *ecrit)) *ecrit = Etat_disque{};
+    return r;
 }
 
 Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<Remplacement>& remplacements,
                                    int* nb_remplaces) {
     if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
-    std::string lu;
-    Index_fichier index;
-    Etat_disque etat;
-    Resultat r = relire(lu, index, etat);
-    if (!r) return r;
+    // The rewrite is made from the text last read or written, and only onto that same file: a
+    // file another program changed meanwhile is never merged with what is held here.
+    if (!en_memoire_) {
+        Etat_disque maintenant;
+        if (!etat_disque(chemin_, maintenant) || !(maintenant == disque_))
+            return Resultat::echec(Erreur::fichier_change, {});
+    }
+    const std::string& lu = contenu_;
+    const Index_fichier& index = index_;
+    Resultat r;
 
     if (!entete) {
         int retires = 0;
@@ -115,11 +143,14 @@ Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<
         r = indexer_fichier(nouveau, nouvel_index);
         if (!r) return Resultat::echec(Erreur::ecriture_impossible, r.message + " Le fichier n'a pas été modifié.");
     }
-    r = ecrire(chemin_, nouveau);
-    if (!r) return r;
+    if (!en_memoire_) {
+        Etat_disque ecrit;
+        r = ecrire(chemin_, nouveau, &disque_, &ecrit);
+        if (!r) return r;
+        disque_ = ecrit;
+    }
     contenu_ = std::move(nouveau);
     index_ = std::move(nouvel_index);
-    if (!etat_disque(chemin_, disque_)) disque_ = Etat_disque{};
     r.fichier_reecrit = true;
     return r;
 }
@@ -156,13 +187,13 @@ Resultat Fichier_profils::ecrire_blocs(int nb_profil, const std::vector<Remplace
 }
 
 Resultat Fichier_profils::retirer_profil(Etat_collection& etat, int k) {
-    Resultat r = actualiser();
-    if (!r) return r;
+    // k names a block of the text held here; the rewrite refuses a file changed since.
+    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
     if (k < 1 || k > static_cast<int>(index_.blocs.size()))
         return Resultat::echec(Erreur::ecriture_impossible,
                                "Le profil " + std::to_string(k) + " n'existe pas. Le fichier n'a pas été modifié.");
     // The header becomes the number of blocks left: a header that disagreed cannot go below 0.
-    r = reecrire(std::nullopt, {{k, {}}});
+    Resultat r = reecrire(std::nullopt, {{k, {}}});
     if (!r) return r;
     etat.nb_profil = index_.entete;
     return r;
@@ -189,6 +220,7 @@ Resultat Fichier_profils::copier(const std::filesystem::path& destination) {
 void Fichier_profils::reparer_entete(Etat_collection& etat, Resultat& res) {
     const int nb_blocs = static_cast<int>(index_.blocs.size());
     if (index_.entete != nb_blocs) {
+        res.entete_annonce = index_.entete;
         etat.nb_profil = nb_blocs;
         Resultat r = reecrire(std::nullopt, {});
         res.entete_repare = true;
@@ -275,6 +307,7 @@ Resultat Fichier_profils::lire_tous(Etat_collection& etat, Config& config) {
     reparer_entete(etat, res);
 
     auto retenir = [&res](const Resultat& r) {
+        if (r.entete_repare && !res.entete_repare) res.entete_annonce = r.entete_annonce;
         res.entete_repare |= r.entete_repare;
         res.fichier_reecrit |= r.fichier_reecrit;
         if (!r && res.ok()) {

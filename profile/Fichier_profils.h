@@ -26,6 +26,10 @@ public:
     // every point and drilling line) and indexes its blocks. A refused file is left untouched and
     // no file is open afterwards; the message names the limit or the line.
     Resultat ouvrir(const std::filesystem::path& chemin);
+    // The same checks on a file's text already read (the command line reads its input through
+    // one descriptor): the file is held in memory, never looked at on the disk again, and its
+    // rewrites (header repair, completed stemming) change only that text. nom is for messages.
+    Resultat ouvrir_texte(std::string contenu, const std::filesystem::path& nom);
     void fermer();
     bool fichier_ouvert() const { return ouvert_; }
     const std::filesystem::path& chemin() const { return chemin_; }
@@ -44,8 +48,8 @@ public:
 
     // lire_profil without looking at the disk first: the block is taken from the text as it was
     // last brought up to the disk (actualiser). For a batch that reads every profile in a row and
-    // checks the disk once at its start; a change made on disk meanwhile is still found by the
-    // rewrite, which reads the whole file again.
+    // checks the disk once at its start; a change made on disk meanwhile is found by the
+    // rewrite, which then refuses to write.
     Resultat lire_profil_du_texte(Etat_collection& etat, Config& config) { return lire_texte(etat, config, {}); }
     // Brings the text up to the file on disk when its state changed since it was read.
     Resultat actualiser();
@@ -55,7 +59,9 @@ public:
 
     // Rewrites the file with the block of etat.profil_courant replaced by the current profile
     // (k = 0 or beyond the blocks: copy-only, header nb_profil). Atomic: on failure the file is
-    // unchanged. A profile holding a value that could not be read back (not finite, hole outside
+    // unchanged. Every rewrite (this one, the removal, the batches, the header repair) is refused
+    // with Erreur::fichier_change, nothing written, when the file on disk is no longer the one
+    // last read or written (device, inode, size, modification time). A profile holding a value that could not be read back (not finite, hole outside
     // 0..49) is not written.
     Resultat ecrire_profil(Etat_collection& etat);
     Resultat ecrire_profil(Etat_collection& etat, int k);
@@ -85,7 +91,9 @@ private:
     // file's text. nb_remplaces, when given, gets how many blocks were replaced or removed.
     Resultat reecrire(std::optional<int> entete, const std::vector<Remplacement>& remplacements,
                       int* nb_remplaces = nullptr);
-    Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu);
+    // attendu: the state the target must still have; ecrit gets the new file's.
+    Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu, const Etat_disque* attendu = nullptr,
+                    Etat_disque* ecrit = nullptr);
     // lire_profil once the text is up to date; res carries what came before.
     Resultat lire_texte(Etat_collection& etat, Config& config, Resultat res);
     // Rewrites the header with the number of blocks when they disagree (profile 1 is then current).
@@ -93,6 +101,7 @@ private:
 
     std::filesystem::path chemin_;
     bool ouvert_ = false;
+    bool en_memoire_ = false;  // opened from a text: the disk is neither read again nor written
     std::string contenu_;     // the file's text as last read or written
     Index_fichier index_;     // its blocks
     Etat_disque disque_;      // the file's state on the disk then

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "Index_fichier.h"
+#include "Message_systeme.h"
+
 namespace orvaline {
 
 namespace {
@@ -18,32 +21,11 @@ void noter(const struct stat& st, Etat_disque& etat) {
     etat.inode = static_cast<std::uint64_t>(st.st_ino);
 }
 
-}  // namespace
-
-bool etat_disque(const std::filesystem::path& chemin, Etat_disque& etat) {
-    struct stat st {};
-    if (::stat(chemin.c_str(), &st) != 0) return false;
-    noter(st, etat);
-    return true;
-}
-
-Lecture_tout lire_tout(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu,
-                       Etat_disque& etat) {
-    // O_NONBLOCK: a FIFO at the path must not hang the open; it is refused below.
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Lecture_tout::illisible;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Lecture_tout::illisible;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > taille_max) {
-        ::close(fd);
-        return Lecture_tout::trop_grand;
-    }
-    noter(st, etat);
-    // One byte more than the size met the end of the file; the buffer grows should the file have
-    // grown meanwhile, up to one byte past the limit, which tells a file too large.
+// The rest of a regular file open on fd, st its fstat. One byte more than the size meets the end of
+// the file; the buffer grows should the file have grown meanwhile, up to one byte past the limit,
+// which tells a file too large. errno-style failure in code.
+Lecture_tout lire_descripteur(int fd, const struct stat& st, std::uint64_t taille_max, std::string& contenu,
+                              int& code) {
     const std::size_t plafond = static_cast<std::size_t>(taille_max) + 1;
     contenu.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, plafond));
     std::size_t lu = 0;
@@ -55,13 +37,103 @@ Lecture_tout lire_tout(const std::filesystem::path& chemin, std::uint64_t taille
         }
         const ssize_t n = ::read(fd, contenu.data() + lu, contenu.size() - lu);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) r = Lecture_tout::illisible;
+        if (n < 0) {
+            code = errno;
+            r = Lecture_tout::illisible;
+        }
         if (n <= 0) break;
         lu += static_cast<std::size_t>(n);
     }
-    ::close(fd);
     if (r == Lecture_tout::lu && lu > taille_max) r = Lecture_tout::trop_grand;
     contenu.resize(r == Lecture_tout::lu ? lu : 0);
+    return r;
+}
+
+// Why a descriptor that is no regular file cannot be read as a profile file.
+std::string nature(mode_t mode) {
+    if (S_ISDIR(mode)) return "c'est un dossier";
+    if (S_ISFIFO(mode)) return "c'est un tube (FIFO), pas un fichier ordinaire";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "c'est un périphérique, pas un fichier ordinaire";
+    if (S_ISSOCK(mode)) return "c'est une socket, pas un fichier ordinaire";
+    return "ce n'est pas un fichier ordinaire";
+}
+
+Resultat refus_entree(const std::string& cause) {
+    return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : " + cause + ".");
+}
+
+}  // namespace
+
+bool etat_disque(const std::filesystem::path& chemin, Etat_disque& etat) {
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0) return false;
+    noter(st, etat);
+    return true;
+}
+
+bool etat_descripteur(int fd, Etat_disque& etat) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    noter(st, etat);
+    return true;
+}
+
+Lecture_tout lire_tout(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu,
+                       Etat_disque& etat) {
+    // O_NONBLOCK: a FIFO at the path must not hang the open; it is refused below.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return Lecture_tout::illisible;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Lecture_tout::illisible;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > taille_max) {
+        ::close(fd);
+        return Lecture_tout::trop_grand;
+    }
+    noter(st, etat);
+    int code = 0;
+    const Lecture_tout r = lire_descripteur(fd, st, taille_max, contenu, code);
+    ::close(fd);
+    return r;
+}
+
+int ouverture_entree_reelle(const char* chemin, int drapeaux) { return ::open(chemin, drapeaux); }
+
+Ouverture_entree& ouverture_entree() {
+    static Ouverture_entree o = ouverture_entree_reelle;
+    return o;
+}
+
+Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu) {
+    const int fd = ouverture_entree()(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        switch (code) {
+            case ENOENT: return refus_entree("fichier introuvable");
+            case ELOOP: return refus_entree("boucle de liens symboliques");
+            case ENXIO: return refus_entree(nature(S_IFSOCK));  // a socket, or a device without its driver
+            default: return refus_entree(message_systeme(code));
+        }
+    }
+    struct stat st {};
+    Resultat r;
+    int code = 0;
+    if (::fstat(fd, &st) != 0) {
+        r = refus_entree(message_systeme(errno));
+    } else if (!S_ISREG(st.st_mode)) {
+        r = refus_entree(nature(st.st_mode));
+    } else if (static_cast<std::uint64_t>(st.st_size) > taille_max) {
+        r = fichier_trop_grand();
+    } else {
+        switch (lire_descripteur(fd, st, taille_max, contenu, code)) {
+            case Lecture_tout::lu: break;
+            case Lecture_tout::trop_grand: r = fichier_trop_grand(); break;
+            case Lecture_tout::illisible: r = refus_entree(message_systeme(code)); break;
+        }
+    }
+    ::close(fd);
     return r;
 }
 

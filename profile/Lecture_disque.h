@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Resultat.h"
+
 namespace orvaline {
 
 struct Etat_disque {
@@ -18,6 +20,8 @@ struct Etat_disque {
 
 // State of the file at chemin, in one call; false when it cannot be had.
 bool etat_disque(const std::filesystem::path& chemin, Etat_disque& etat);
+// The same for an open descriptor.
+bool etat_descripteur(int fd, Etat_disque& etat);
 
 enum class Lecture_tout { lu, illisible, trop_grand };
 
@@ -25,5 +29,17 @@ enum class Lecture_tout { lu, illisible, trop_grand };
 // bytes is not read (trop_grand), nor is anything but a regular file (illisible).
 Lecture_tout lire_tout(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu,
                        Etat_disque& etat);
+
+// An input of the command line read through one descriptor (O_NONBLOCK: a FIFO put at the path
+// never blocks the open), checked with fstat on that descriptor and read from it, so that no
+// check and read can be told apart by a file swapped at the path in between. A refusal names its
+// cause: not found, permission, a link loop, a folder, a FIFO, a device, a socket, too large.
+Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu);
+
+// The open of lire_entree. Tests replace it to swap the file at the path around the open and put
+// ouverture_entree_reelle back afterwards.
+using Ouverture_entree = int (*)(const char* chemin, int drapeaux);
+int ouverture_entree_reelle(const char* chemin, int drapeaux);
+Ouverture_entree& ouverture_entree();
 
 }  // namespace orvaline

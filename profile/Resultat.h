@@ -13,6 +13,7 @@ enum class Erreur {
     capacite_depassee,     // more than 99 profiles, 151+ points in a scan line, hole outside 0..49
     ligne_illisible,       // a point or drilling line that does not parse
     ecriture_impossible,   // a rewrite or a copy could not be completed; the file is unchanged
+    fichier_change,        // another program changed the file since it was read: nothing written
 };
 
 struct Resultat {
@@ -23,6 +24,7 @@ struct Resultat {
     bool profil_lu = false;        // the current profile was replaced
     bool entete_repare = false;    // the header disagreed with the blocks and was rewritten
     bool fichier_reecrit = false;  // the file was rewritten (header repair or completed stemming)
+    int entete_annonce = 0;        // with entete_repare: the number of profiles the header announced
 
     bool ok() const { return erreur == Erreur::aucune; }
     explicit operator bool() const { return ok(); }

@@ -7,6 +7,7 @@
 #include "Cp1252.h"
 #include "Rapport_proposition.h"
 #include "Ecriture_resume.h"
+#include "Texte_utf8.h"
 
 namespace orvaline {
 
@@ -125,14 +126,28 @@ std::string champ_csv(const std::string& v) {
     return s + "\"";
 }
 
+namespace {
+
+// What was found and repaired while reading, one French sentence each.
+std::string avertissements_json(const Rapport& r) {
+    std::string s = "[";
+    for (std::size_t i = 0; i < r.avertissements.size(); ++i)
+        s += (i ? ", " : "") + chaine_json(utf8_valide(r.avertissements[i]));
+    return s + "]";
+}
+
+}  // namespace
+
 std::string rapport_json(const Rapport& r) {
     std::string profils = "[";
     for (std::size_t i = 0; i < r.profils.size(); ++i)
         profils += (i ? ",\n    " : "\n    ") + profil_json(r.profils[i]);
     profils += r.profils.empty() ? "]" : "\n  ]";
-    std::string s = "{\n  \"fichier\": " + chaine_json(r.fichier) + ",\n  \"nb_profil\": " +
-                    std::to_string(r.nb_profil) + ",\n  \"profils\": " + profils + ",\n  \"resume\": " +
-                    resume_json(resume_rapport(r), "  ") + "\n}\n";
+    // The name is the file system's bytes: JSON takes it as UTF-8, whatever is not becomes U+FFFD.
+    std::string s = "{\n  \"fichier\": " + chaine_json(utf8_valide(r.fichier)) + ",\n  \"nb_profil\": " +
+                    std::to_string(r.nb_profil) + ",\n  \"avertissements\": " + avertissements_json(r) +
+                    ",\n  \"profils\": " + profils + ",\n  \"resume\": " + resume_json(resume_rapport(r), "  ") +
+                    "\n}\n";
     return s;
 }
 

@@ -12,7 +12,7 @@ namespace orvaline {
 // burdens (m), 0.0001 m2 for areas, 0.0001 degree or mm for the angle and the diameter.
 inline constexpr int DECIMALES_RAPPORT = 4;
 
-// UTF-8 JSON: fichier, nb_profil, profils (figures and points), resume (Ecriture_resume.h). Burden figures are null when the
+// UTF-8 JSON: fichier (its bytes that are not UTF-8 as U+FFFD), nb_profil, avertissements, profils (figures and points), resume (Ecriture_resume.h). Burden figures are null when the
 // profile has no burden (distance 0), min and max null when no point lies above the hole bottom.
 // Numbers as nombre_json writes them; hors_tolerance by the rule of Tolerance.h.
 std::string rapport_json(const Rapport& r);

@@ -228,6 +228,9 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
             continue;
         }
         un_rapport = true;
+        // The report goes on; what was repaired while reading is said beside it (and in the JSON).
+        for (const std::string& a : rapport.avertissements)
+            err << "orvaline : " << fichier << " : avertissement : " << une_ligne(a) << "\n";
         sortir(texte_rapports.ajouter(rapport));
     }
     if (!un_rapport) return ECHEC;

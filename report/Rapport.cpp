@@ -2,50 +2,17 @@
 
 #include <memory>
 #include <new>
-#include <random>
-#include <system_error>
 
 #include "Config.h"
 #include "Etat_collection.h"
 #include "Fichier_profils.h"
 #include "Lignes_tableau.h"
-#include "Message_systeme.h"
+#include "Lecture_disque.h"
 #include "Plan_profil.h"
 #include "Index_fichier.h"
 #include "Tolerance.h"
 
 namespace orvaline {
-
-namespace {
-
-// A folder only this user can enter, removed with its contents on every way out.
-class Dossier_prive {
-public:
-    Dossier_prive() {
-        std::error_code ec;
-        std::random_device rd;
-        const auto base = std::filesystem::temp_directory_path(ec);
-        for (int essai = 0; essai < 16 && chemin_.empty(); ++essai) {
-            auto p = base / ("orvaline-rapport-" + std::to_string(rd()));
-            if (std::filesystem::create_directory(p, ec)) {
-                std::filesystem::permissions(p, std::filesystem::perms::owner_all, ec);
-                chemin_ = p;
-            }
-        }
-    }
-    ~Dossier_prive() {
-        std::error_code ec;
-        if (!chemin_.empty()) std::filesystem::remove_all(chemin_, ec);
-    }
-    Dossier_prive(const Dossier_prive&) = delete;
-    Dossier_prive& operator=(const Dossier_prive&) = delete;
-    const std::filesystem::path& chemin() const { return chemin_; }
-
-private:
-    std::filesystem::path chemin_;
-};
-
-}  // namespace
 
 Profil_rapport rapport_profil(Etat_collection& etat) {
     // Two passes, as the view runs several: the first one still sees the face height of the
@@ -87,31 +54,22 @@ Profil_rapport rapport_profil(Etat_collection& etat) {
 namespace {
 
 Resultat construire(const std::filesystem::path& fichier, const std::filesystem::path& config, Rapport& rapport) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fichier, ec))
-        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : fichier introuvable.");
-    // Nothing larger than the format can hold is copied.
-    if (const auto taille = std::filesystem::file_size(fichier, ec); !ec && taille > TAILLE_MAX_FICHIER)
-        return fichier_trop_grand();
-
-    Dossier_prive dossier;
-    if (dossier.chemin().empty())
-        return Resultat::echec(Erreur::ouverture_impossible, "Impossible de créer un dossier temporaire.");
-    const auto copie = dossier.chemin() / "profils.log";
-    if (!std::filesystem::copy_file(fichier, copie, ec))
-        return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : " + message_systeme(ec.value()) + ".");
-    Config cfg(dossier.chemin() / "Config.cfg");
-    if (!config.empty() && std::filesystem::is_regular_file(config, ec))
-        std::filesystem::copy_file(config, cfg.chemin(), ec);
-
+    // The survey is read through one descriptor and held in memory: nothing is copied to the disk,
+    // and a header repair or a completed stemming line changes only the text held.
+    std::string contenu;
+    Resultat r = lire_entree(fichier, TAILLE_MAX_FICHIER, contenu);
+    if (!r) return r;
+    Config cfg = Config::lecture_seule(config);
     Fichier_profils f;
-    Resultat r = f.ouvrir(copie);
+    r = f.ouvrir_texte(std::move(contenu), fichier);
     if (!r) return r;
     auto etat = std::make_unique<Etat_collection>();
     r = f.lire_tous(*etat, cfg);
     if (!r) return r;
 
     rapport.fichier = fichier.string();
+    rapport.avertissements.clear();
+    if (r.entete_repare) rapport.avertissements.push_back(avertissement_entete(r.entete_annonce, etat->nb_profil));
     rapport.nb_profil = etat->nb_profil;
     rapport.profils.clear();
     for (int k = 1; k <= etat->nb_profil; ++k) {
@@ -125,9 +83,15 @@ Resultat construire(const std::filesystem::path& fichier, const std::filesystem:
 
 }  // namespace
 
+std::string avertissement_entete(int annonce, int trouves) {
+    return "l'en-tête annonçait " + std::to_string(annonce) + " profil" + (annonce > 1 ? "s" : "") +
+           ", le fichier en contient " + std::to_string(trouves) +
+           " : le fichier est peut-être coupé ; le rapport porte sur les profils trouvés";
+}
+
 Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
                             Rapport& rapport) {
-    // Out of memory is one error like the others; the private copy goes with the unwinding.
+    // Out of memory is one error like the others.
     try {
         return construire(fichier, config, rapport);
     } catch (const std::bad_alloc&) {

@@ -39,6 +39,7 @@ struct Profil_rapport {
 struct Rapport {
     std::string fichier;             // as given on the command line
     int nb_profil = 0;
+    std::vector<std::string> avertissements;  // what was found and repaired while reading (French)
     std::vector<Profil_rapport> profils;
 };
 
@@ -47,11 +48,16 @@ struct Rapport {
 Profil_rapport rapport_profil(Etat_collection& etat);
 
 // Reads every profile of fichier as the open command does and computes its figures as the
-// profile view shows them once settled (face height HT_0). The work is done on a private
-// temporary copy: fichier itself is never written, even when its header disagrees with its
-// blocks or a drilling block lacks its BOURRAGE line. config is "Config.cfg" to take the default
-// stemming height from (only read); empty or missing means the fresh default.
+// profile view shows them once settled (face height HT_0). The file is read once, through one
+// descriptor, and the work is done on its text in memory: fichier itself is never written, even
+// when its header disagrees with its blocks (said in avertissements) or a drilling block lacks
+// its BOURRAGE line. A refusal names its cause (not found, folder, FIFO, device, link loop,
+// permission, size). config is "Config.cfg" to take the default stemming height from (only
+// read, never created); empty or missing means the fresh default.
 Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
                             Rapport& rapport);
+
+// The warning of a header that announced annonce profiles in a file that holds trouves.
+std::string avertissement_entete(int annonce, int trouves);
 
 }  // namespace orvaline

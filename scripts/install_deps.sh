@@ -13,7 +13,7 @@ paquets=(
   fonts-liberation
   xvfb xauth imagemagick poppler-utils xdotool
   cups cups-client printer-driver-cups-pdf
-  locales
+  locales acl
   qt6-translations-l10n desktop-file-utils
   appstream libxdamage-dev
 )

@@ -128,7 +128,8 @@ void Entree_fenetre::profil_voisin(int pas) {
     ec.dessin_complet = true;
     ec.effacement = Effacement_demande::zone_dessin;
     if (ec.ecran_courant == ecran::vue_profil && f.fichier_ouvert()) {
-        if (c.profil_modifie) question_modifie(etat_, hote_);
+        // A change the file could not take (another program changed it) stays on screen.
+        if (c.profil_modifie && question_modifie(etat_, hote_) == Reponse_modifie::refuse) return;
         if (pas > 0) {
             if (c.profil_courant < c.nb_profil) {
                 ++c.profil_courant;
@@ -299,8 +300,8 @@ bool Entree_fenetre::tap_vue_profil(int x, int y) {
     } else if (zone == Zone_profil::mesure_precedente || zone == Zone_profil::mesure_suivante) {
         if (ec.panneau_valeurs) {
             ec.panneau_valeurs = false;
-        } else if (f.fichier_ouvert()) {
-            if (c.profil_modifie) question_modifie(etat_, hote_);
+        } else if (f.fichier_ouvert() &&
+                   !(c.profil_modifie && question_modifie(etat_, hote_) == Reponse_modifie::refuse)) {
             int& k = c.profil_courant;
             if (zone == Zone_profil::mesure_precedente) k = k <= 1 ? c.nb_profil : k - 1;
             else k = k >= c.nb_profil ? 1 : k + 1;

@@ -28,4 +28,6 @@ inline constexpr int bascule_table_valeurs = 0x10000 + tableau_valeurs;
 // Without a menu item: the command bar's print key and the top view's capture tap.
 inline constexpr int imprimer_bouton = 32900;
 inline constexpr int capture_vue_dessus = 32901;
+// Without a menu item: the open file read again, after another program changed it.
+inline constexpr int relire = 32902;
 }  // namespace commande

@@ -17,6 +17,7 @@ struct Etat_fichier {
     orvaline::Config config;
     orvaline::Mesures_profil mesures;       // figures of the current profile
     bool reecriture_signalee = false;       // the failed automatic rewrite of this file was told
+    bool ecriture_refusee = false;          // the last write of the current profile found the file changed
 
     bool fichier_ouvert() const { return fichier.fichier_ouvert(); }
     // Full path of the open profile file, empty when none is open.

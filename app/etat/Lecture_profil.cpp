@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include "Commandes.h"
 #include "Dialogues.h"
@@ -29,7 +31,36 @@ orvaline::Resultat ouvrir_dans_etat(Etat_fichier& f, const QString& chemin) {
 }
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
+    if (r.erreur == orvaline::Erreur::fichier_change)
+        return Messages::tr("Le fichier a été modifié par un autre programme depuis sa lecture : rien n'y a été "
+                            "écrit.");
     return r.message.empty() ? defaut : QString::fromStdString(r.message);
+}
+
+void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote) {
+    const QString nom = QFileInfo(etat.fichier.chemin_fichier).fileName();
+    const bool relire = hote.dialogues().question(
+        hote.parent_dialogues(),
+        Messages::tr("Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n'y a été "
+                     "écrit : vos modifications restent affichées, sans être enregistrées.\n\nRelire le fichier ? "
+                     "Les modifications non enregistrées seront perdues.")
+            .arg(nom),
+        Messages::tr("Fichier modifié par un autre programme"));
+    if (!relire) return;
+    // Read again once the command that tried to write is over: it may be building a window
+    // that the read would close and open again.
+    auto relecture = [&etat, &hote] {
+        etat.fichier.collection.profil_modifie = false;
+        hote.executer_commande(commande::relire);
+    };
+    if (QWidget* fenetre = hote.parent_dialogues()) QTimer::singleShot(0, fenetre, relecture);
+    else relecture();
+}
+
+void signaler_ecriture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r, const QString& defaut) {
+    if (r.erreur == orvaline::Erreur::fichier_change) signaler_fichier_change(etat, hote);
+    else hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, defaut),
+                                        Messages::tr("Enregistrement impossible"));
 }
 
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
@@ -48,9 +79,19 @@ void signaler_config(Etat_application& etat, Hote_fenetre& hote) {
 
 bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
     signaler_config(etat, hote);
+    // A header that disagreed with the blocks is the only sign of a cut file: the repair is told.
+    if (r.entete_repare)
+        hote.dialogues().avertissement(
+            hote.parent_dialogues(),
+            Messages::tr("L'en-tête du fichier annonçait %1 profils, le fichier en contient %2 : il est peut-être "
+                         "coupé. Le nombre de profils de l'en-tête a été corrigé.")
+                .arg(r.entete_annonce)
+                .arg(etat.fichier.collection.nb_profil),
+            Messages::tr("Fichier incomplet"));
     // A read never fails with a write error: this one is the automatic rewrite's, and the
     // profile stands in memory as the file holds it (a read-only medium, a protected file).
-    if (r.erreur == orvaline::Erreur::ecriture_impossible && r.profil_lu) {
+    if ((r.erreur == orvaline::Erreur::ecriture_impossible || r.erreur == orvaline::Erreur::fichier_change) &&
+        r.profil_lu) {
         Etat_fichier& f = etat.fichier;
         if (!f.reecriture_signalee) {
             f.reecriture_signalee = true;
@@ -59,7 +100,7 @@ bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline
                 QCoreApplication::translate("Messages",
                                             "Le fichier n'a pas pu être complété sur le disque ; les profils sont "
                                             "affichés tels qu'ils ont été lus.\n%1")
-                    .arg(QString::fromStdString(r.message)),
+                    .arg(texte_resultat(r, QString())),
                 QCoreApplication::translate("Messages", "Fichier non complété"));
         }
         return true;
@@ -85,17 +126,18 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
     return apres_lecture(etat, hote, f.fichier.lire_tous(f.collection, f.config));
 }
 
-bool question_modifie(Etat_application& etat, Hote_fenetre& hote) {
+Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote) {
     if (!hote.dialogues().question(hote.parent_dialogues(),
                                    Messages::tr("Voulez-vous enregistrer les modifications?"),
                                    Messages::tr("Le profil a été modifié")))
-        return false;
-    ecrire_profil_courant(etat, hote);
-    return true;
+        return Reponse_modifie::abandonne;
+    if (!ecrire_profil_courant(etat, hote) && etat.fichier.ecriture_refusee) return Reponse_modifie::refuse;
+    return Reponse_modifie::enregistre;
 }
 
 bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
+    f.ecriture_refusee = false;
     // The writer copies the file unchanged for a number that is no block of it: an edit the
     // operator confirmed is then told as not written rather than lost without a word.
     const orvaline::Etat_collection& c = f.collection;
@@ -109,14 +151,12 @@ bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
         return false;
     }
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
-    if (!r)
-        hote.dialogues().avertissement(hote.parent_dialogues(),
-                                       texte_resultat(r, Messages::tr("Le profil n'a pas pu être enregistré.")),
-                                       Messages::tr("Enregistrement impossible"));
+    f.ecriture_refusee = r.erreur == orvaline::Erreur::fichier_change;
+    if (!r) signaler_ecriture(etat, hote, r, Messages::tr("Le profil n'a pas pu être enregistré."));
     return r.ok();
 }
 
-void question_si_modifie(Etat_application& etat, Hote_fenetre& hote) {
+bool question_si_modifie(Etat_application& etat, Hote_fenetre& hote) {
     const Etat_fichier& f = etat.fichier;
-    if (f.collection.profil_modifie && f.fichier_ouvert()) question_modifie(etat, hote);
+    return !(f.collection.profil_modifie && f.fichier_ouvert()) || question_modifie(etat, hote) != Reponse_modifie::refuse;
 }

@@ -34,12 +34,28 @@ bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline
 void signaler_config(Etat_application& etat, Hote_fenetre& hote);
 // Tells a failed read with "Impossible d'ouvrir ce fichier"; true when the read went well.
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r);
+// What became of the changed profile at the modified question.
+enum class Reponse_modifie {
+    enregistre,  // OK: written (or its failure told)
+    abandonne,   // Cancel: the change is dropped by the next read
+    refuse,      // OK, but another program changed the file since it was read: nothing written,
+                 // the change stays in memory, and the caller must not read another profile over it
+};
 // "Voulez-vous enregistrer les modifications?": OK writes the current profile, Cancel does not.
-// True for OK.
-bool question_modifie(Etat_application& etat, Hote_fenetre& hote);
+Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote);
 // Writes the current profile into the file without a question; a failure is told. True when written.
 bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote);
-// The same question, asked only when the profile was changed and a file is open.
-void question_si_modifie(Etat_application& etat, Hote_fenetre& hote);
-// The message of a result, or the default text when it has none.
+// The same question, asked only when the profile was changed and a file is open. False when the
+// caller must stay on the profile in memory (Reponse_modifie::refuse).
+bool question_si_modifie(Etat_application& etat, Hote_fenetre& hote);
+// A failed rewrite told: a file changed by another program since it was read with the offer to
+// read it again (signaler_fichier_change), any other failure in a warning with its message or
+// defaut.
+void signaler_ecriture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r, const QString& defaut);
+// Another program changed the file since it was read, so nothing was written: said, with the
+// offer to read the file again. OK reads it again once the current command is over (the
+// unwritten change is dropped); Cancel keeps the change in memory.
+void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote);
+// The message of a result, or the default text when it has none; the window's own sentence for a
+// file changed by another program.
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut);

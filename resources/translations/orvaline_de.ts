@@ -306,6 +306,34 @@
         <source>Proposer le forage</source>
         <translation>Bohrloch vorschlagen</translation>
     </message>
+    <message>
+        <source>Le fichier a été modifié par un autre programme depuis sa lecture : rien n&apos;y a été écrit.</source>
+        <translation>Die Datei wurde seit dem Lesen von einem anderen Programm geändert: Es wurde nichts hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n&apos;y a été écrit : vos modifications restent affichées, sans être enregistrées.
+
+Relire le fichier ? Les modifications non enregistrées seront perdues.</source>
+        <translation>Die Datei „%1“ wurde seit dem Lesen von einem anderen Programm geändert. Es wurde nichts hineingeschrieben: Ihre Änderungen werden weiter angezeigt, ungespeichert.
+
+Datei neu einlesen? Ungespeicherte Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié par un autre programme</source>
+        <translation>Datei von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>L&apos;en-tête du fichier annonçait %1 profils, le fichier en contient %2 : il est peut-être coupé. Le nombre de profils de l&apos;en-tête a été corrigé.</source>
+        <translation>Der Dateikopf gab %1 Profile an, die Datei enthält %2: Sie ist möglicherweise abgeschnitten. Die Profilanzahl im Dateikopf wurde korrigiert.</translation>
+    </message>
+    <message>
+        <source>Fichier incomplet</source>
+        <translation>Unvollständige Datei</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas pu être enregistrés.</source>
+        <translation>Die Profile konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>Profil_info</name>

@@ -306,6 +306,34 @@
         <source>Proposer le forage</source>
         <translation>Propose the hole</translation>
     </message>
+    <message>
+        <source>Le fichier a été modifié par un autre programme depuis sa lecture : rien n&apos;y a été écrit.</source>
+        <translation>Another program changed the file since it was read: nothing was written to it.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n&apos;y a été écrit : vos modifications restent affichées, sans être enregistrées.
+
+Relire le fichier ? Les modifications non enregistrées seront perdues.</source>
+        <translation>Another program changed the file “%1” since it was read. Nothing was written to it: your changes are still shown, unsaved.
+
+Read the file again? Unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié par un autre programme</source>
+        <translation>File changed by another program</translation>
+    </message>
+    <message>
+        <source>L&apos;en-tête du fichier annonçait %1 profils, le fichier en contient %2 : il est peut-être coupé. Le nombre de profils de l&apos;en-tête a été corrigé.</source>
+        <translation>The file&apos;s header announced %1 profiles, the file holds %2: it may have been cut. The number of profiles in the header has been corrected.</translation>
+    </message>
+    <message>
+        <source>Fichier incomplet</source>
+        <translation>Incomplete file</translation>
+    </message>
+    <message>
+        <source>Les profils n&apos;ont pas pu être enregistrés.</source>
+        <translation>The profiles could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>Profil_info</name>

@@ -94,23 +94,30 @@ TEST_F(Etats, ProtectedFileOpensFromWhatWasReadWithOneWarning) {
         EXPECT_TRUE(dlg->etat().fichier.fichier_ouvert());
         EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_profil);
         EXPECT_EQ(etiquette_profil(), QString::fromUtf8("Profil n°1/2"));
-        ASSERT_EQ(dialogues->avertissements.size(), 1);
-        EXPECT_TRUE(dialogues->avertissements[0].startsWith("Fichier non complété | ")) << dialogues->avertissements[0].toStdString();
-        EXPECT_TRUE(dialogues->avertissements[0].contains("protégé en écriture"));
+        // The header that announced 5 profiles is told first: it is the only sign of a cut file.
+        const bool entete = std::string(c.nom) == "entete.log";
+        const qsizetype n = entete ? 2 : 1;
+        ASSERT_EQ(dialogues->avertissements.size(), n);
+        if (entete)
+            EXPECT_EQ(dialogues->avertissements[0],
+                      "Fichier incomplet | L'en-tête du fichier annonçait 5 profils, le fichier en contient 2 : il est "
+                      "peut-être coupé. Le nombre de profils de l'en-tête a été corrigé.");
+        EXPECT_TRUE(dialogues->avertissements[n - 1].startsWith("Fichier non complété | ")) << dialogues->avertissements[n - 1].toStdString();
+        EXPECT_TRUE(dialogues->avertissements[n - 1].contains("protégé en écriture"));
 
         // Browsing reads profile 2 (its crest is 12 m high), with no second warning.
         dialogues->reponses = {false};
         dlg->OnCommand(commande::profil_suivant);
         EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 2);
         EXPECT_FLOAT_EQ(dlg->etat().fichier.collection.profil.raie1().points[0].ht, 12.0f);
-        EXPECT_EQ(dialogues->avertissements.size(), 1);
+        EXPECT_EQ(dialogues->avertissements.size(), n);
 
         // The operator's own save is refused and said so; the file is never rewritten.
         modifier(7.5f);
         dialogues->reponses = {true};
         dlg->OnCommand(commande::profil_precedent);
-        ASSERT_EQ(dialogues->avertissements.size(), 2);
-        EXPECT_TRUE(dialogues->avertissements[1].startsWith("Enregistrement impossible | "));
+        ASSERT_EQ(dialogues->avertissements.size(), n + 1);
+        EXPECT_TRUE(dialogues->avertissements[n].startsWith("Enregistrement impossible | "));
         EXPECT_EQ(lire(chemin), c.contenu);
         dlg.reset();
     }

@@ -503,4 +503,27 @@ TEST_F(Ligne_pdf, OutputThatCannotBeReplacedIsRefused) {
     EXPECT_FALSE(QFileInfo::exists(dossier.filePath("x.pdf")));
 }
 
+// The input is read through one descriptor that never blocks: a FIFO, a folder, a device, a
+// missing file are refused at once with their cause named (the command used to name none, and a
+// FIFO hung its private copy).
+TEST_F(Ligne_pdf, InputRefusalNamesItsCause) {
+    const QString tube = dossier.filePath("tube.log");
+    ASSERT_EQ(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+    const struct {
+        QString entree;
+        const char* cause;
+    } cas[] = {{tube, "c'est un tube (FIFO)"},
+               {dossier.path(), "c'est un dossier"},
+               {"/dev/zero", "c'est un périphérique"},
+               {dossier.filePath("absent.log"), "fichier introuvable"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree.toStdString());
+        std::string erreurs;
+        EXPECT_EQ(executer(dossier.filePath("x.pdf"), c.entree, erreurs), 2);
+        EXPECT_EQ(erreurs.rfind("orvaline : " + c.entree.toStdString() + " : Impossible d'ouvrir ce fichier : " + c.cause, 0), 0u)
+            << erreurs;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dossier.filePath("x.pdf")));
+}
+
 }  // namespace

@@ -5,7 +5,12 @@
 //                                            the digest of each new content is appended to JOURNAL
 //                                            just before it is written; "pret" on stdout once open
 //   pilote_ecriture serie FICHIER N          N profile writes; exit 0 when all succeeded
+//   pilote_ecriture etape ETAPE FICHIER      one profile write, killed (SIGKILL) at the step named:
+//                                            ecrire (half the copy written), synchroniser, lier
+//                                            (the copy complete, not named yet), renommer (named,
+//                                            not yet renamed over the file)
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -85,6 +90,29 @@ int boucle(const char* chemin, const char* journal) {
     }
 }
 
+// The write killed at a step: the hook of that step ends the process the moment it is reached.
+ssize_t ecrire_puis_tuer(int fd, const void* p, std::size_t n) {
+    (void)::write(fd, p, n / 2);
+    ::raise(SIGKILL);
+    return -1;
+}
+int synchroniser_tuer(int) { return ::raise(SIGKILL), -1; }
+int lier_tuer(const char*, const char*) { return ::raise(SIGKILL), -1; }
+int renommer_tuer(const char*, const char*) { return ::raise(SIGKILL), -1; }
+
+int etape(const std::string& quelle, const char* chemin) {
+    Session s;
+    if (!s.ouvrir(chemin)) return 3;
+    Appels_ecriture& a = appels_ecriture();
+    if (quelle == "ecrire") a.ecrire = ecrire_puis_tuer;
+    else if (quelle == "synchroniser") a.synchroniser = synchroniser_tuer;
+    else if (quelle == "lier") a.lier = lier_tuer;
+    else if (quelle == "renommer") a.renommer = renommer_tuer;
+    else return 2;
+    s.ecrire_un_profil();
+    return 5;  // not killed: the step was never reached
+}
+
 int serie(const char* chemin, int n) {
     Session s;
     if (!s.ouvrir(chemin)) return 3;
@@ -99,6 +127,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "boucle" && argc == 4) return boucle(argv[2], argv[3]);
     if (mode == "serie" && argc == 4) return serie(argv[2], std::atoi(argv[3]));
+    if (mode == "etape" && argc == 4) return etape(argv[2], argv[3]);
     std::fputs("usage : pilote_ecriture boucle FICHIER JOURNAL | serie FICHIER N\n", stderr);
     return 2;
 }

@@ -206,3 +206,35 @@ TEST_F(Coupure, TwoWritersInOneFolderNeverExchangeContent) {
               << " reads checked, " << echanges << " files with the other's content\n";
     EXPECT_EQ(echanges, 0);
 }
+
+// A write killed at each step of the rewrite, and what it leaves beside the file: nothing before
+// the copy is complete, since it has no name until then (where the file system allows unnamed
+// files). Killed between the naming and the rename, the complete copy stays under its name; the
+// file itself is always the old one, whole.
+TEST_F(Coupure, KillAtEachStepLeavesNothingBeforeTheCopyIsNamed) {
+    const int essai = ::open(dossier_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (essai < 0) GTEST_SKIP() << "no O_TMPFILE here: the copy is named from the start";
+    ::close(essai);
+    const struct {
+        const char* etape;
+        int restes;
+    } cas[] = {{"ecrire", 0}, {"synchroniser", 0}, {"lier", 0}, {"renommer", 1}};
+    const std::string initial = fichier_de_profils(20, "releve");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.etape);
+        const fs::path p = ecrire("front.log", initial);
+        const pid_t pid = lancer({"etape", c.etape, p.string()});
+        ASSERT_GT(pid, 0);
+        int statut = 0;
+        ::waitpid(pid, &statut, 0);
+        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "status " << statut;
+        int restes = 0;
+        for (const auto& e : fs::directory_iterator(dossier_))
+            if (e.path().filename() != "front.log" && e.path().filename() != "Config.cfg") ++restes;
+        std::cout << "killed at " << c.etape << ": " << restes << " file(s) left beside the profile file\n";
+        EXPECT_EQ(restes, c.restes);
+        EXPECT_EQ(contenu_de(p), initial);
+        for (const auto& e : fs::directory_iterator(dossier_))
+            if (e.path().filename() != "front.log" && e.path().filename() != "Config.cfg") fs::remove(e.path());
+    }
+}

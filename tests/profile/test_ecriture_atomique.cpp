@@ -3,13 +3,18 @@
 // step leaves the original whole with a French message.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
+#include "Attributs_fichier.h"
 #include "Ecriture_atomique.h"
 #include "Fichier_test.h"
 #include "Message_systeme.h"
@@ -247,4 +252,81 @@ TEST(Message_systeme, OwnWordingForTheCommonCauses) {
         {EXDEV, "erreur du système (code " + std::to_string(EXDEV) + ")"},
     };
     for (const auto& c : cas) EXPECT_EQ(message_systeme(c.code), c.texte) << std::strerror(c.code);
+}
+
+namespace {
+
+// What the folder holds while the copy is being written.
+std::set<std::string>* vus_pendant = nullptr;
+fs::path dossier_observe;
+ssize_t ecrire_en_regardant(int fd, const void* p, std::size_t n) {
+    for (const auto& e : fs::directory_iterator(dossier_observe)) vus_pendant->insert(e.path().filename().string());
+    return ::write(fd, p, n);
+}
+
+// The text getfacl gives for p, or "" when the tool or the file system has no ACL.
+std::string acl_de(const fs::path& p) {
+    const std::string commande = "getfacl -cp '" + p.string() + "' 2>/dev/null";
+    std::string s;
+    if (FILE* f = ::popen(commande.c_str(), "r")) {
+        char tampon[256];
+        while (std::fgets(tampon, sizeof tampon, f)) s += tampon;
+        ::pclose(f);
+    }
+    return s;
+}
+
+}  // namespace
+
+// The copy has no name while it is written (where the file system allows it): a write killed
+// then leaves nothing in the folder. It gets its name only once complete, just before the rename.
+TEST_F(Ecriture_atomique, CopyIsUnnamedUntilComplete) {
+    const auto p = ecrire("front.log", "ancien");
+    std::set<std::string> vus;
+    vus_pendant = &vus;
+    dossier_observe = dossier_;
+    appels_ecriture().ecrire = ecrire_en_regardant;
+    const Resultat r = ecrire_atomique(p, "nouveau");
+    appels_ecriture() = appels_ecriture_reels();
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(contenu_de(p), "nouveau");
+    EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
+    const int fd = ::open(dossier_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0) GTEST_SKIP() << "no O_TMPFILE on this file system: the copy is named while written";
+    ::close(fd);
+    EXPECT_EQ(vus, std::set<std::string>{"front.log"});
+}
+
+// A rewrite keeps the file's ACL (a named user's access, the owning group's own entry) and its
+// other extended attributes; it used to apply st_mode, whose group bits hold the ACL's mask, so
+// the user lost access and the owning group gained write. Where the ACL cannot be set, the copy
+// starts from the owning group's entry, never from the mask.
+TEST_F(Ecriture_atomique, ReplacementKeepsTheAclAndExtendedAttributes) {
+    const auto p = ecrire("front.log", UN_PROFIL);
+    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    const std::string commande = "setfacl -m u:daemon:rw-,g::r--,m::rw-,o::--- '" + p.string() + "' 2>/dev/null";
+    if (std::system(commande.c_str()) != 0) GTEST_SKIP() << "setfacl missing or no ACL on this file system";
+    const bool utilisateur = ::setxattr(p.c_str(), "user.orvaline.releve", "carriere nord", 13, 0) == 0;
+    const std::string avant = acl_de(p);
+    ASSERT_NE(avant.find("user:daemon:rw-"), std::string::npos) << avant;
+    EXPECT_EQ(mode_de(p), 0660u);  // the group bits show the mask
+    EXPECT_EQ(mode_sans_acl(-1, p, mode_de(p)), 0640u);
+
+    ASSERT_TRUE(fichier.ouvrir(p).ok());
+    ASSERT_TRUE(lire(1).profil_lu);
+    etat.profil.raie1().points[0].ht = 13.0f;
+    const Resultat r = fichier.ecrire_profil(etat);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_NE(contenu_de(p).find("HT=13.0"), std::string::npos);
+    EXPECT_EQ(acl_de(p), avant);
+    EXPECT_EQ(mode_de(p), 0660u);
+    if (utilisateur) {
+        char valeur[32] = {};
+        EXPECT_EQ(::getxattr(p.c_str(), "user.orvaline.releve", valeur, sizeof valeur), 13);
+        EXPECT_STREQ(valeur, "carriere nord");
+    }
+    // A file without an ACL keeps its mode as it is.
+    const auto q = ecrire("sans_acl.log", "x");
+    ASSERT_EQ(::chmod(q.c_str(), 0664), 0);
+    EXPECT_EQ(mode_sans_acl(-1, q, 0664), 0664u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <fstream>
@@ -214,23 +215,91 @@ TEST_F(Ecriture, DotsWhateverTheLocale) {
     if (!francais) std::cout << "(no French C locale here: checked with a decimal comma in the C++ locale only)\n";
 }
 
-// The grouped rewrite keeps blocks through the index. A file changed in place to the same size
-// and time (so not indexed again) has its blocks elsewhere: it is read whole and indexed again,
-// and the kept block is copied from where it now stands.
-TEST_F(Ecriture, GroupedRewriteOfAFileChangedUnderTheSameSizeAndTime) {
-    const std::string a1 = bloc(1, {"HT=1.0\tHD=2.0\t"}), a2 = bloc(2, {"HT=3.0\tHD=4.0\t", "HT=5.0\tHD=6.0\t"});
-    const std::string b1 = bloc(1, {"HT=1.0\tHD=2.0\t", "HT=7.0\tHD=8.0\t"}), b2 = bloc(2, {"HT=3.0\tHD=4.0\t"});
-    const auto p = ouvrir("NB_PROFIL=2\r\n" + a1 + a2);
-    const auto date = std::filesystem::last_write_time(p);
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << "NB_PROFIL=2\r\n" + b1 + b2;
-    std::filesystem::last_write_time(p, date);
+// Two writers of one file: each rewrite is made from the text its writer read, and only onto that
+// same file. Every writer (a profile, a deletion, a batch, the header repair) is refused once
+// another program has changed the file, whatever the change (a deletion, a copy over it, an edit
+// in place of the same size), nothing is written, and the edit held stays in memory.
+TEST_F(Ecriture, EveryRewriteOfAFileChangedSinceItWasReadIsRefused) {
+    using T = std::remove_reference_t<decltype(*this)>;  // the lambdas reach the fixture's members
+    const std::string autre = "NB_PROFIL=1\r\n" + bloc(7, {"HT=1.0\tHD=2.0\t"});
+    const struct {
+        const char* changement;
+        std::string (*changer)(T& t, const std::filesystem::path& p, const std::string& autre);
+    } changements[] = {
+        // The second writer deletes profile 1 through our own code, as the other window does.
+        {"deletion by a second writer",
+         [](T& t, const std::filesystem::path& p, const std::string&) {
+             Fichier_profils y;
+             Etat_collection ey;
+             EXPECT_TRUE(y.ouvrir(p).ok());
+             EXPECT_TRUE(y.lire_tous(ey, t.config).ok());
+             EXPECT_TRUE(y.retirer_profil(ey, 1).ok());
+             return t.contenu_de(p);
+         }},
+        {"another survey copied over it",
+         [](T& t, const std::filesystem::path& p, const std::string& a) {
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << a;
+             return t.contenu_de(p);
+         }},
+        // Same inode and size; only the modification time tells it (a second later).
+        {"edited in place, same size",
+         [](T& t, const std::filesystem::path& p, const std::string&) {
+             std::string c = t.contenu_de(p);
+             c.replace(c.find("HT=10.0"), 7, "HT=11.0");
+             const auto date = std::filesystem::last_write_time(p);
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << c;
+             std::filesystem::last_write_time(p, date + std::chrono::seconds(1));
+             return c;
+         }},
+    };
+    const struct {
+        const char* ecrivain;
+        Resultat (*ecrire)(T& t);
+    } ecrivains[] = {
+        {"profile", [](T& t) { return t.fichier.ecrire_profil(t.etat); }},
+        {"deletion", [](T& t) { return t.fichier.retirer_profil(t.etat, 3); }},
+        {"batch", [](T& t) {
+             const std::string b = bloc(2, {"HT=9.0\tHD=9.5\t"});
+             return t.fichier.ecrire_blocs(3, {{1, b}, {2, b}});
+         }},
+        {"header repair", [](T& t) {
+             // The batch reads from the text held: its header repair is a rewrite like the others.
+             t.etat.profil_courant = 2;
+             return t.fichier.lire_profil_du_texte(t.etat, t.config);
+         }},
+    };
+    for (const auto& c : changements)
+        for (const auto& e : ecrivains) {
+            SCOPED_TRACE(std::string(c.changement) + ", " + e.ecrivain);
+            const bool repare = std::string(e.ecrivain) == "header repair";
+            const auto p = ouvrir((repare ? "NB_PROFIL=4\r\n" : "NB_PROFIL=3\r\n") + p1 + p2 + p3);
+            if (!repare) {
+                ASSERT_TRUE(fichier.lire_tous(etat, config).ok());
+                // Window X holds profile 2 with a changed point.
+                etat.profil_courant = 2;
+                ASSERT_TRUE(fichier.lire_profil(etat, config).profil_lu);
+                etat.profil.raie1().points[0].ht = 10.5f;
+                etat.profil_modifie = true;
+            }
+            const std::string apres = c.changer(*this, p, autre);
 
-    const std::string nouveau = bloc(2, {"HT=9.0\tHD=9.5\t"});
-    const std::vector<Remplacement> blocs{{2, nouveau}};
-    ASSERT_TRUE(fichier.ecrire_blocs(2, blocs).ok());
-    EXPECT_EQ(contenu_de(p), "NB_PROFIL=2\r\n" + b1 + nouveau);
-    ASSERT_TRUE(lire(1).profil_lu);
-    EXPECT_FLOAT_EQ(etat.profil.raie1().points[1].hd, 8.0f);
+            const Resultat r = e.ecrire(*this);
+            EXPECT_EQ(r.erreur, Erreur::fichier_change) << r.message;
+            EXPECT_FALSE(r.fichier_reecrit);
+            EXPECT_EQ(contenu_de(p), apres);
+            if (!repare) {
+                EXPECT_TRUE(etat.profil_modifie);
+                EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].ht, 10.5f);
+                EXPECT_EQ(etat.nb_profil, 3);
+            }
+            // Read again, the file is what the other program left, and writes go on from there.
+            Etat_collection relu;
+            ASSERT_TRUE(fichier.lire_tous(relu, config).ok());
+            relu.profil.raie1().points[0].ht = 20.0f;
+            ASSERT_TRUE(fichier.ecrire_profil(relu).ok());
+            EXPECT_NE(contenu_de(p).find("HT=20.0"), std::string::npos);
+            etat = Etat_collection{};
+        }
 }
 
 // The writer says how many lines it wrote, so that the rewrite need not count them: right for every

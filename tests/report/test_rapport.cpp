@@ -73,6 +73,7 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "{\n"
         "  \"fichier\": \"" + DEUX_PROFILS + "\",\n"
         "  \"nb_profil\": 2,\n"
+        "  \"avertissements\": [],\n"
         "  \"profils\": [\n"
         "    {\n"
         "      \"num_profil\": 1,\n"
