@@ -38,7 +38,7 @@ QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
 }
 
 void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote) {
-    const QString nom = QFileInfo(etat.fichier.chemin_fichier).fileName();
+    const QString nom = QFileInfo(etat.fichier.chemin_fichier()).fileName();
     const bool relire = hote.dialogues().question(
         hote.parent_dialogues(),
         Messages::tr("Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n'y a été "
