@@ -304,7 +304,7 @@ void ORVALINEDlg::OnSize() {
     // Timer 3 redraws the profile view only: on another screen it would replace that screen
     // with the view. The start screen and the display settings repaint on their next tick; the
     // top view draws once, so it is asked for again.
-    if (e.ecran_courant == ecran::vue_profil || timer_actif(3)) SetTimer(3, 50);
+    if (e.ecran_courant == ecran::vue_profil || timer_actif(ecran::vue_profil)) SetTimer(ecran::vue_profil, 50);
     else if (e.ecran_courant == ecran::vue_dessus) SetTimer(ecran::vue_dessus, 400);
 }
 
@@ -312,11 +312,11 @@ void ORVALINEDlg::OnActivation(bool active) {
     Drapeaux_ecran& e = etat_.drapeaux;
     if (!e.table_valeurs_affichee) e.dessin_complet = true;
     if (active) {
-        if (e.ecran_courant == ecran::vue_profil && !e.table_valeurs_affichee) SetTimer(3, 400);
+        if (e.ecran_courant == ecran::vue_profil && !e.table_valeurs_affichee) SetTimer(ecran::vue_profil, 400);
     } else if (e.init_terminee && !e.table_valeurs_affichee) {
         // Losing the focus goes with the deactivation here.
         e.dessin_complet = true;
-        if (e.ecran_courant == ecran::vue_profil) SetTimer(3, 500);
+        if (e.ecran_courant == ecran::vue_profil) SetTimer(ecran::vue_profil, 500);
     }
 }
 

@@ -82,7 +82,7 @@ void Ecrans_secondaires::entrer_vue_dessus() {
         ajouter_profil_vue_dessus(etat_.espacements, p, c.profil, c.trou_du_profil[p], c.table_trous);
     });
 
-    hote_.KillTimer(3);
+    hote_.KillTimer(ecran::vue_profil);
     e.dessin_complet = true;
     e.ecran_courant = ecran::vue_dessus;
     const QSize taille = hote_.taille_client();
