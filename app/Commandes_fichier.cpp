@@ -95,11 +95,7 @@ void Commandes_fichier::enregistrer() {
     e.panneau_valeurs = false;
     e.barre_commandes = false;
     e.dessin_complet = true;
-    std::optional<QString> destination;
-    {
-        Drapeau_temporaire table(e.table_valeurs_affichee);
-        destination = d.fichier_a_enregistrer(hote_.parent_dialogues());
-    }
+    std::optional<QString> destination = d.fichier_a_enregistrer(hote_.parent_dialogues());
     if (!destination) return;
     if (!f.fichier.fichier_ouvert()) {
         d.avertissement(hote_.parent_dialogues(), Messages::tr("Aucun fichier de profils n'est ouvert."),
