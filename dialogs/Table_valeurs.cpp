@@ -65,7 +65,6 @@ void Table_valeurs::commande() {
 
 void Table_valeurs::basculer() {
     Drapeaux_ecran& e = etat_.drapeaux;
-    Etat_fichier& f = etat_.fichier;
     e.mode_edition_points = 0;
     if (e.ecran_courant != ecran::vue_profil) {
         e.ecran_courant = ecran::vue_profil;

@@ -221,7 +221,9 @@ TEST(Passe, FiguresNotRecomputedKeepTheirValues) {
         Reperes_vue v;
         disposer_profil(e, m, v, Parametres_passe{W, HC, c.edition, c.table, false});
         EXPECT_EQ(m.banquette_max == 42 && m.banquette_pied == 42, c.burdens_kept);
-        if (c.distance == 0) EXPECT_TRUE(m.banquette_max == 0 && m.banquette_pied == 0 && m.surface_profil == 0);
+        if (c.distance == 0) {
+            EXPECT_TRUE(m.banquette_max == 0 && m.banquette_pied == 0 && m.surface_profil == 0);
+        }
         EXPECT_EQ(e.profil.ht_max == 12, c.ht_max_kept);
         EXPECT_NEAR(m.profondeur_verticale, 11, 1e-4f);  // every pass
     }

@@ -246,8 +246,9 @@ TEST_F(Copie_privee, RepairedHeaderIsTold) {
         EXPECT_EQ(r.code, 0) << r.err;
         const std::string texte = "l'en-tête annonçait 4 profils, le fichier en contient 1";
         EXPECT_EQ(r.err.rfind("orvaline : " + p.string() + " : avertissement : " + texte, 0), 0u) << r.err;
-        if (std::string(format) == "json")
+        if (std::string(format) == "json") {
             EXPECT_NE(r.out.find("\"nb_profil\": 1,\n  \"avertissements\": [\"" + texte), std::string::npos) << r.out;
+        }
     }
     EXPECT_EQ(rapport_de(ecrire("entier.log", "NB_PROFIL=1\r\n" + BLOC).string()).err, "");
     std::ifstream f(p, std::ios::binary);
