@@ -1,8 +1,10 @@
-// Entry point: the commands that need no window first, then the window (optionally on a file).
+// Entry point: the command line parsed once, then the mode it asks for: the commands that need no
+// window, or the window (optionally on a file).
 #include <QApplication>
 #include <QFile>
 #include <iostream>
 
+#include "Arguments.h"
 #include "Config.h"
 #include "Dossier_execution.h"
 #include "Impression_pdf.h"
@@ -10,24 +12,29 @@
 #include "ORVALINEApp.h"
 
 int main(int argc, char** argv) {
-    // Commands without a window, each recognised by its option; a new one is one more test here,
-    // before the window's arguments are checked (they refuse every other option).
-    if (orvaline::est_ligne_commande_rapport(argc, argv))
-        return orvaline::executer_ligne_commande(argc, argv, std::cout, std::cerr);
-
-    if (orvaline::est_ligne_commande_pdf(argc, argv)) {
-        // The pages are drawn without a window, whatever display there is.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Qt's warning about a missing runtime folder would be a second line on standard error.
-        const Dossier_execution dossier_execution;
-        int argc_qt = 1;
-        QApplication app(argc_qt, argv);
-        const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
-                                                             orvaline::Config::dossier_utilisateur());
-        return orvaline::executer_ligne_commande_pdf(argc, argv, std::cerr, config);
+    const orvaline::Commande commande = orvaline::analyser_arguments(argc, argv);
+    switch (commande.mode) {
+        case orvaline::Mode_commande::rapport:
+        case orvaline::Mode_commande::aide:
+        case orvaline::Mode_commande::version:
+            return orvaline::executer_rapport(commande, std::cout, std::cerr);
+        case orvaline::Mode_commande::pdf: {
+            if (commande.refuse()) return orvaline::refuser_arguments(commande, std::cerr);
+            // The pages are drawn without a window, whatever display there is.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Qt's warning about a missing runtime folder would be a second line on standard error.
+            const Dossier_execution dossier_execution;
+            int argc_qt = 1;
+            QApplication app(argc_qt, argv);
+            const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
+                                                                 orvaline::Config::dossier_utilisateur());
+            return orvaline::executer_pdf(commande, std::cerr, config);
+        }
+        case orvaline::Mode_commande::fenetre:
+            break;
     }
 
-    const orvaline::Lancement_fenetre lancement = orvaline::analyser_lancement_fenetre(argc, argv, std::cerr);
+    const orvaline::Lancement_fenetre lancement = orvaline::lancement_fenetre(commande, std::cerr);
     if (lancement.code >= 0) return lancement.code;
 
     // Qt sees no argument of ours: a file named like one of its options stays a file.

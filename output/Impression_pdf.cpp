@@ -83,18 +83,15 @@ Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, cons
     return impression.imprimer_pages(ecrivain, Pages::tous);
 }
 
-bool est_ligne_commande_pdf(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--print-pdf") return true;
-    return false;
+int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config) {
+    return executer_pdf(analyser_arguments(argc, argv), err, config);
 }
 
-int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config) {
-    if (argc < 4 || std::string_view(argv[1]) != "--print-pdf")
-        return erreur_commande(err, "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log...");
-    const std::filesystem::path sortie = argv[2];
-    const std::vector<std::filesystem::path> entrees(argv + 3, argv + argc);
-    if (sortie.empty()) return erreur_commande(err, "la sortie est vide");
+int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::path& config) {
+    if (a.mode != Mode_commande::pdf) return erreur_commande(err, "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log...");
+    if (a.refuse()) return refuser_arguments(a, err);
+    const std::filesystem::path sortie = *a.sortie;
+    const std::vector<std::filesystem::path> entrees(a.fichiers.begin(), a.fichiers.end());
     for (const std::filesystem::path& entree : entrees)
         if (meme_fichier(sortie, entree))
             return erreur_commande(err, sortie.string() + " : la sortie ne peut pas être le fichier de profils lu");

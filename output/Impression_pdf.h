@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "Arguments.h"
 #include "Impression.h"
 
 class QIODevice;
@@ -24,9 +25,6 @@ void preparer_sans_fenetre(Etat_application& etat, QSize client);
 // resolution of a PDF printer (A4 portrait, 1200 dpi).
 Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, const QString& titre);
 
-// True when the arguments ask for the PDF.
-bool est_ligne_commande_pdf(int argc, char** argv);
-
 // The client size the pages are laid out for: the main window's on a 1184 x 864 screen.
 inline constexpr QSize CLIENT_PDF(800, 790);
 
@@ -34,6 +32,8 @@ inline constexpr QSize CLIENT_PDF(800, 790);
 // is named with its reason and the others are printed. The exit status is 0 on success and 2 on
 // any error or refused file. config is the "Config.cfg" giving the default stemming
 // height; it is only read.
+int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::path& config);
+// analyser_arguments, then executer_pdf.
 int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config);
 
 }  // namespace orvaline

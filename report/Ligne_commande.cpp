@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "Arguments.h"
 #include "Config.h"
 #include "Ecriture_atomique.h"
 #include "Ecriture_rapport.h"
@@ -24,130 +25,7 @@ namespace {
 constexpr int SUCCES = 0;
 constexpr int ECHEC = 2;
 
-// The forms of the command line; printed at the top of the help and after a wrong argument.
-const char* const USAGE =
-    "Usage : orvaline [FICHIER.log]\n"
-    "        orvaline --report FICHIER.log... [--format json|csv|csv-resume] [--output SORTIE]\n"
-    "        orvaline --print-pdf SORTIE.pdf FICHIER.log...\n"
-    "        orvaline --version | --help\n";
-
-const char* const AIDE =
-    "\n"
-    "Sans option, ouvre la fenêtre sur FICHIER.log, ou demande d'abord un fichier de profils\n"
-    "(un nom qui commence par « - » se donne après « -- »). La fenêtre demande un affichage\n"
-    "(DISPLAY ou WAYLAND_DISPLAY) ; --report, --print-pdf, --version et --help n'en ont pas besoin.\n"
-    "\n"
-    "  --report FICHIER.log...\n"
-    "                        calcule les chiffres de tous les profils de chaque fichier sans ouvrir\n"
-    "                        de fenêtre (les fichiers ne sont jamais modifiés)\n"
-    "  --format json|csv|csv-resume\n"
-    "                        json (par défaut) : un objet avec tous les profils, leurs points et leur\n"
-    "                        résumé (\"resume\") ; csv : une ligne par point ; csv-resume : une ligne\n"
-    "                        par profil, le nom du fichier en première colonne. Avec plusieurs\n"
-    "                        fichiers : un tableau JSON d'un objet par fichier, et en csv le nom du\n"
-    "                        fichier en première colonne. Un fichier refusé est nommé avec sa raison\n"
-    "                        sur la sortie d'erreur, les autres sont rapportés (code de sortie 2)\n"
-    "  --output SORTIE       écrit le rapport dans SORTIE au lieu de la sortie standard ; SORTIE est\n"
-    "                        un fichier ordinaire, remplacé d'un coup (ni dossier, ni tube, ni\n"
-    "                        périphérique : pour ceux-là, rediriger la sortie standard)\n"
-    "  --print-pdf SORTIE.pdf FICHIER.log...\n"
-    "                        écrit dans SORTIE.pdf les pages de « Imprimer tous les profils » (le\n"
-    "                        résumé, puis la vue de chaque profil et toutes ses banquettes) sans\n"
-    "                        ouvrir de fenêtre, fichier après fichier ; les fichiers de profils ne\n"
-    "                        sont jamais modifiés, SORTIE.pdf est un fichier ordinaire remplacé d'un\n"
-    "                        coup\n"
-    "  --version             affiche la version\n"
-    "  -h, --help            affiche cette aide\n"
-    "\n"
-    "Nombres du rapport : arrondis à 4 décimales, zéros finals omis (une banquette de 2,30 m\n"
-    "s'écrit 2.3) : 0,1 mm pour les longueurs, positions et banquettes, 0,0001 m² pour les\n"
-    "surfaces. Ils ne relisent donc plus exactement les flottants calculés. Les égalités sont\n"
-    "décidées sur les décimales du fichier à 1e-6 m près : une banquette sur une borne de\n"
-    "tolérance est dans la tolérance (hors_tolerance à false) et un point au fond du trou n'est\n"
-    "pas au-dessus.\n"
-    "\n"
-    "Une ligne BOURRAGE manquante est complétée en mémoire avec la hauteur de bourrage par défaut\n"
-    "de Config.cfg, à côté du programme ou dans ~/.config/orvaline (0.5 sans ce fichier).\n"
-    "\n"
-    "Langue de la fenêtre : celle du système (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), en français,\n"
-    "anglais ou allemand ; le français pour toute autre langue. Les messages de la ligne de\n"
-    "commande et les fichiers écrits restent en français.\n"
-    "Code de sortie : 0 en cas de succès, 2 en cas d'erreur.\n";
-
-struct Options {
-    bool aide = false;
-    bool version = false;
-    std::vector<std::string> fichiers;
-    std::string format = "json";
-    std::optional<std::string> sortie;
-};
-
-// An error of the command line: its text, and whether the usage should follow it.
-struct Erreur_options {
-    std::string texte;
-    bool usage = false;
-};
-
-// Fills o, or returns the error.
-Erreur_options analyser(int argc, char** argv, Options& o) {
-    bool vu_rapport = false, vu_format = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        auto valeur = [&](std::string& cible) -> std::string {
-            if (i + 1 >= argc) return "l'option " + std::string(a) + " attend une valeur";
-            cible = argv[++i];
-            return {};
-        };
-        std::string e;
-        if (a == "-h" || a == "--help") {
-            o.aide = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--report") {
-            if (vu_rapport) return {"l'option --report est donnée deux fois"};
-            vu_rapport = true;
-            std::string fichier;
-            e = valeur(fichier);
-            if (e.empty()) o.fichiers.push_back(fichier);
-        } else if (a == "--format") {
-            if (vu_format) return {"l'option --format est donnée deux fois"};
-            vu_format = true;
-            e = valeur(o.format);
-            if (e.empty() && o.format != "json" && o.format != "csv" && o.format != "csv-resume")
-                e = "format inconnu « " + o.format + " » (json, csv ou csv-resume)";
-        } else if (a == "--output") {
-            if (o.sortie) return {"l'option --output est donnée deux fois"};
-            std::string s;
-            e = valeur(s);
-            o.sortie = s;
-        } else if (a.starts_with('-')) {
-            return {"option inconnue « " + std::string(a) + " » (--help pour l'aide)", true};
-        } else if (vu_rapport) {
-            o.fichiers.emplace_back(a);  // one more file of the report
-        } else {
-            return {"argument en trop « " + std::string(a) + " » : les fichiers se donnent après --report", true};
-        }
-        if (!e.empty()) return {e};
-    }
-    if (!o.aide && !o.version && !vu_rapport)
-        return {"indiquez le fichier avec --report FICHIER.log (--help pour l'aide)"};
-    if (o.sortie && o.sortie->empty()) return {"l'option --output attend un chemin"};
-    return {};
-}
-
-// Error texts go out as one line each.
-std::string une_ligne(std::string s) {
-    for (char& c : s)
-        if (c == '\n' || c == '\r') c = ' ';
-    return s;
-}
-
 }  // namespace
-
-int erreur_commande(std::ostream& err, const std::string& texte) {
-    err << "orvaline : " << une_ligne(texte) << "\n";
-    return ECHEC;
-}
 
 bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code ec;
@@ -175,27 +53,24 @@ std::filesystem::path dossier_programme(const char* argv0) {
 }
 
 bool est_ligne_commande_rapport(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--") return false;
-        if (a == "--report" || a == "--help" || a == "-h" || a == "--version") return true;
-    }
-    return false;
+    const Mode_commande m = analyser_arguments(argc, argv).mode;
+    return m == Mode_commande::rapport || m == Mode_commande::aide || m == Mode_commande::version;
 }
 
 int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
                             const std::filesystem::path& config) {
-    Options o;
-    if (const Erreur_options e = analyser(argc, argv, o); !e.texte.empty()) {
-        err << "orvaline : " << une_ligne(e.texte) << "\n";
-        if (e.usage) err << USAGE;
-        return ECHEC;
-    }
-    if (o.aide) {
+    return executer_rapport(analyser_arguments(argc, argv), out, err, config);
+}
+
+int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, const std::filesystem::path& config) {
+    if (o.refuse()) return refuser_arguments(o, err);
+    if (o.mode == Mode_commande::fenetre || o.mode == Mode_commande::pdf)
+        return erreur_commande(err, "indiquez le fichier avec --report FICHIER.log (--help pour l'aide)");
+    if (o.mode == Mode_commande::aide) {
         out << USAGE << AIDE;
         return SUCCES;
     }
-    if (o.version) {
+    if (o.mode == Mode_commande::version) {
         out << "ORVALINE Version " << version_programme << "\n";
         return SUCCES;
     }
@@ -208,7 +83,7 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
     }
 
     const std::filesystem::path cfg =
-        config.empty() ? Config::choisir_chemin(dossier_programme(argc > 0 ? argv[0] : nullptr),
+        config.empty() ? Config::choisir_chemin(dossier_programme(o.argv0),
                                                 Config::dossier_utilisateur())
                        : config;
     // Each file on its own: a refused one is named with its reason and the others are still
@@ -230,7 +105,7 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
         un_rapport = true;
         // The report goes on; what was repaired while reading is said beside it (and in the JSON).
         for (const std::string& a : rapport.avertissements)
-            err << "orvaline : " << fichier << " : avertissement : " << une_ligne(a) << "\n";
+            erreur_commande(err, fichier + " : avertissement : " + a);
         sortir(texte_rapports.ajouter(rapport));
     }
     if (!un_rapport) return ECHEC;
@@ -256,26 +131,16 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
 }
 
 Lancement_fenetre analyser_lancement_fenetre(int argc, char** argv, std::ostream& err) {
+    return lancement_fenetre(analyser_arguments(argc, argv), err);
+}
+
+Lancement_fenetre lancement_fenetre(const Commande& a, std::ostream& err) {
     Lancement_fenetre l;
-    std::string erreur;
-    bool fin_options = false;
-    for (int i = 1; i < argc && erreur.empty(); ++i) {
-        const std::string_view a = argv[i];
-        if (!fin_options && a == "--") {
-            fin_options = true;
-        } else if (!fin_options && a.size() > 1 && a.starts_with('-')) {
-            erreur = "option inconnue « " + std::string(a) + " » (--help pour l'aide)";
-        } else if (l.fichier) {
-            erreur = "un seul fichier de profils à la fois (« " + std::string(a) + " » en trop)";
-        } else {
-            l.fichier = std::string(a);
-        }
-    }
-    if (!erreur.empty()) {
-        err << "orvaline : " << une_ligne(erreur) << "\n" << USAGE;
-        l.code = ECHEC;
+    if (a.refuse()) {
+        l.code = refuser_arguments(a, err);
         return l;
     }
+    if (!a.fichiers.empty()) l.fichier = a.fichiers.front();
     if (const std::string e = absence_affichage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                                                 std::getenv("QT_QPA_PLATFORM"));
         !e.empty()) {

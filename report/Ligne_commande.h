@@ -6,14 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "Arguments.h"
+
 namespace orvaline {
 
 // Folder of the running program, where "Config.cfg" is looked for first.
 std::filesystem::path dossier_programme(const char* argv0);
-
-// Writes "orvaline : <texte>" to err on one line (line ends become spaces) and returns the exit
-// status of a failed command, 2.
-int erreur_commande(std::ostream& err, const std::string& texte);
 
 // True when a and b name the same file.
 bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b);
@@ -28,6 +26,9 @@ bool est_ligne_commande_rapport(int argc, char** argv);
 // option is followed by the usage); the exit status is 0 on success and 2 on any error. config is
 // "Config.cfg" for the default stemming height (read only); empty means the one beside the running
 // program.
+int executer_rapport(const Commande& a, std::ostream& out, std::ostream& err,
+                     const std::filesystem::path& config = {});
+// analyser_arguments, then executer_rapport.
 int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
                             const std::filesystem::path& config = {});
 
@@ -40,6 +41,8 @@ struct Lancement_fenetre {
 // Checks the window's arguments, then that a display is at hand, before any window-system call (Qt
 // aborts without one). A problem goes to err as one line (the usage after it for a wrong argument)
 // with the exit status 2.
+Lancement_fenetre lancement_fenetre(const Commande& a, std::ostream& err);
+// analyser_arguments, then lancement_fenetre.
 Lancement_fenetre analyser_lancement_fenetre(int argc, char** argv, std::ostream& err);
 
 // "" when the window system can be reached from these environment values (null or empty: unset),
