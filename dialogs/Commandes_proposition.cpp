@@ -78,7 +78,11 @@ void Commandes_proposition::proposer_forage(const Conduite<Proposition_dialogue>
         resultat = conduite ? conduite(dialogue) : dialogue.exec();
     }
     etat_.trou_propose.reset();
-    if (resultat == QDialog::Accepted && !p.trou_actuel) orvaline::ranger_proposition(c, p.propose);
+    if (resultat == QDialog::Accepted && !p.trou_actuel) {
+        orvaline::ranger_proposition(c, p.propose);
+        // As a typed hole: the figures again, and every window that follows the profile shows them.
+        hote_.profil_change();
+    }
     rafraichir();
     if (resultat == Proposition_dialogue::tous_les_profils) proposer_tous(conduite_tous);
 }

@@ -12,11 +12,13 @@ namespace {
 using orvaline::Ligne_resume;
 
 // Relative widths of the columns: profile, hole, crest, min, at, max, at, mean, toe,
-// subdrilling, face, surface, out of tolerance, drilling mark.
-constexpr std::array<double, 14> LARGEURS = {6, 5, 7, 7, 7, 7, 7, 7, 7, 8, 7, 8, 7, 6};
+// subdrilling, face, surface, out of tolerance, drilling mark; then the proposed hole's crest,
+// angle, depth, min, max and out of tolerance, under a heading of their own.
+constexpr std::array<double, 20> LARGEURS = {6, 5, 7, 7, 7, 7, 7, 7, 7, 8, 7, 8, 7, 6, 7, 6, 7, 7, 7, 7};
+constexpr std::size_t PREMIERE_PROPOSEE = 14;
 
-QString metres(bool present, double v) {
-    return present ? QString::fromStdString(orvaline::fixe(v, 2)) : QStringLiteral("-");
+QString metres(bool present, double v, int decimales = 2) {
+    return present ? QString::fromStdString(orvaline::fixe(v, decimales)) : QStringLiteral("-");
 }
 
 // Title lines, header lines, rows, a blank line and the two foot lines.
@@ -30,7 +32,7 @@ int nb_pages_resume(const orvaline::Resume& r) {
 }
 
 QStringList cellules_resume(const Ligne_resume& l) {
-    const bool fo = l.avec_forage, b = l.avec_banquettes, x = l.avec_extremes;
+    const bool fo = l.avec_forage, b = l.avec_banquettes, x = l.avec_extremes, pr = l.avec_proposition();
     return {QString::number(l.num_profil),
             fo ? QString::number(l.num_trou) : QStringLiteral("-"),
             metres(fo, l.banquette_sommet),
@@ -44,14 +46,23 @@ QStringList cellules_resume(const Ligne_resume& l) {
             metres(true, l.hauteur_front),
             metres(b, l.surface),
             b ? QString::number(l.nb_hors_tolerance) : QStringLiteral("-"),
-            fo ? QString() : QStringLiteral("sans")};
+            fo ? QString() : QStringLiteral("sans"),
+            metres(pr, l.proposition_distance),
+            metres(pr, l.proposition_angle, 1),
+            metres(pr, l.proposition_profondeur),
+            metres(pr, l.proposition_min),
+            metres(pr, l.proposition_max),
+            pr ? QString::number(l.proposition_hors_tolerance) : QStringLiteral("-")};
 }
 
 QStringList titres_resume() {
-    return {"Profil\n",      "Trou\n",       "Sommet\n(m)", "Banq. min\n(m)", "à\n(m)",      "Banq. max\n(m)",
-            "à\n(m)",        "Moyenne\n(m)", "Pied\n(m)",   "Surprof.\n(m)",  "Front\n(m)", "Surface\n(m²)",
-            "Hors tol.\n",   "Forage\n"};
+    return {"Profil\n",     "Trou\n",       "Sommet\n(m)",  "Banq.\nmin (m)", "à\n(m)",       "Banq.\nmax (m)",
+            "à\n(m)",       "Moyenne\n(m)", "Pied\n(m)",    "Surprof.\n(m)",  "Front\n(m)",  "Surface\n(m²)",
+            "Hors\ntol.",   "Forage\n",     "Sommet\n(m)",  "Angle\n(°)",     "Profond.\n(m)", "Banq.\nmin (m)",
+            "Banq.\nmax (m)", "Hors\ntol."};
 }
+
+QString titre_proposition() { return QStringLiteral("Forage proposé"); }
 
 QStringList pied_resume(const orvaline::Resume& r) {
     QStringList lignes;
@@ -100,10 +111,15 @@ void dessiner_page_resume(QPainter& p, const QRectF& zone, const QString& fichie
     if (nb_pages > 1) titre += QStringLiteral(" (%1 / %2)").arg(page + 1).arg(nb_pages);
     p.drawText(QRectF(zone.left(), zone.top(), zone.width(), 2 * lh), Qt::AlignLeft | Qt::AlignVCenter, titre);
 
-    police.setPixelSize(std::max(1, static_cast<int>(lh * 0.6)));
+    // Titles a little smaller than the rows, so that twenty columns of them fit across the page.
+    police.setPixelSize(std::max(1, static_cast<int>(lh * 0.5)));
     p.setFont(police);
     const QStringList titres = titres_resume();
     double y = zone.top() + 3 * lh;
+    // The proposed hole's heading, on the line between the title and the columns' titles.
+    const QRectF groupe(x[PREMIERE_PROPOSEE], y - lh, x.back() - x[PREMIERE_PROPOSEE], lh);
+    p.drawText(groupe, Qt::AlignHCenter | Qt::AlignVCenter, titre_proposition());
+    p.drawLine(groupe.bottomLeft() + QPointF(lh * 0.2, 0), groupe.bottomRight() - QPointF(lh * 0.2, 0));
     const auto cellule = [&](std::size_t c, double haut, double hauteur, const QString& texte, int alignement) {
         p.drawText(QRectF(x[c] + lh * 0.2, haut, x[c + 1] - x[c] - lh * 0.4, hauteur), alignement | Qt::AlignVCenter,
                    texte);
@@ -114,6 +130,7 @@ void dessiner_page_resume(QPainter& p, const QRectF& zone, const QString& fichie
     p.drawLine(QPointF(zone.left(), y), QPointF(zone.right(), y));
 
     police.setBold(false);
+    police.setPixelSize(std::max(1, static_cast<int>(lh * 0.6)));
     p.setFont(police);
     const int debut = page * LIGNES_PAR_PAGE_RESUME;
     const int fin = std::min(static_cast<int>(r.lignes.size()), debut + LIGNES_PAR_PAGE_RESUME);
@@ -121,7 +138,7 @@ void dessiner_page_resume(QPainter& p, const QRectF& zone, const QString& fichie
         const QStringList textes = cellules_resume(r.lignes[static_cast<std::size_t>(i)]);
         if (i == r.pire) p.fillRect(QRectF(zone.left(), y, zone.width(), lh), QColor(225, 225, 225));
         for (std::size_t c = 0; c < LARGEURS.size(); ++c)
-            cellule(c, y, lh, textes[static_cast<int>(c)], c + 1 == LARGEURS.size() ? Qt::AlignHCenter : Qt::AlignRight);
+            cellule(c, y, lh, textes[static_cast<int>(c)], c + 1 == PREMIERE_PROPOSEE ? Qt::AlignHCenter : Qt::AlignRight);
     }
     p.drawLine(QPointF(zone.left(), y), QPointF(zone.right(), y));
     if (page + 1 == nb_pages) {

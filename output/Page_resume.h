@@ -1,7 +1,7 @@
 #pragma once
 // The summary pages that open a printed record: one row per profile (hole, burdens with their
-// depths, subdrilling, face height, surface, points out of tolerance), then the totals and the
-// worst profile. Drawn in device pixels in the printable area, above the page's foot line.
+// depths, subdrilling, face height, surface, points out of tolerance; then the hole proposed for
+// it and the points out of tolerance it leaves), then the totals and the worst profile. Drawn in device pixels in the printable area, above the page's foot line.
 
 #include <QRectF>
 #include <QString>
@@ -19,12 +19,15 @@ int nb_pages_resume(const orvaline::Resume& r);
 
 // The texts of a profile's row, in the columns' order. Figures with two decimals as the screen
 // writes them, from the figures computed on the file's decimals; "-" where the profile has no
-// such figure (no drilling values, no point above the hole bottom); "sans" in the last column for
-// a profile without drilling values.
+// such figure (no drilling values, no point above the hole bottom, no proposal); "sans" in the
+// drilling mark's column for a profile without drilling values. The proposed angle with one decimal.
 QStringList cellules_resume(const orvaline::Ligne_resume& l);
 
 // The column titles, on two lines each (name, unit).
 QStringList titres_resume();
+
+// The heading over the proposed hole's columns.
+QString titre_proposition();
 
 // The totals and the worst profile, the two lines at the foot of the summary.
 QStringList pied_resume(const orvaline::Resume& r);

@@ -6,16 +6,18 @@ namespace orvaline {
 
 namespace {
 
-// The fields of one profile's row, by name, with "" for a figure that does not exist.
+// The fields of one profile's row, by name, with "" for a figure that does not exist; texte for a
+// field written as a string (the fixed French texts, without quotes or backslashes).
 struct Champ {
     const char* nom;
     std::string valeur;
+    bool texte = false;
 };
 
 std::string nombre_si(bool present, double v) { return present ? nombre_json(v) : std::string(); }
 
 std::vector<Champ> champs(const Ligne_resume& l) {
-    const bool fo = l.avec_forage, b = l.avec_banquettes, x = l.avec_extremes;
+    const bool fo = l.avec_forage, b = l.avec_banquettes, x = l.avec_extremes, pr = l.avec_proposition();
     return {
         {"num_profil", std::to_string(l.num_profil)},
         {"num_trou", fo ? std::to_string(l.num_trou) : std::string()},
@@ -32,6 +34,13 @@ std::vector<Champ> champs(const Ligne_resume& l) {
         {"surface_profil", nombre_si(b, l.surface)},
         {"nb_points", std::to_string(l.nb_points)},
         {"nb_hors_tolerance", std::to_string(l.nb_hors_tolerance)},
+        {"proposition_distance", nombre_si(pr, l.proposition_distance)},
+        {"proposition_angle", nombre_si(pr, l.proposition_angle)},
+        {"proposition_profondeur", nombre_si(pr, l.proposition_profondeur)},
+        {"proposition_banquette_min", nombre_si(pr, l.proposition_min)},
+        {"proposition_banquette_max", nombre_si(pr, l.proposition_max)},
+        {"proposition_hors_tolerance", pr ? std::to_string(l.proposition_hors_tolerance) : std::string()},
+        {"sans_proposition", texte_sans_proposition(l.sans_proposition), true},
     };
 }
 
@@ -44,7 +53,8 @@ std::string resume_json(const Resume& r, const std::string& retrait) {
         s += (i ? "," : "") + ligne + "  {";
         bool premier = true;
         for (const Champ& c : champs(r.lignes[i])) {
-            s += std::string(premier ? "" : ", ") + "\"" + c.nom + "\": " + (c.valeur.empty() ? "null" : c.valeur);
+            const std::string valeur = c.valeur.empty() ? "null" : c.texte ? "\"" + c.valeur + "\"" : c.valeur;
+            s += std::string(premier ? "" : ", ") + "\"" + c.nom + "\": " + valeur;
             premier = false;
         }
         s += "}";
@@ -68,7 +78,7 @@ std::string resume_csv(const std::vector<Rapport>& rapports) {
         const std::string fichier = champ_csv(r.fichier);
         for (const Ligne_resume& l : resume_rapport(r).lignes) {
             s += fichier;
-            for (const Champ& c : champs(l)) s += "," + c.valeur;
+            for (const Champ& c : champs(l)) s += "," + (c.texte ? champ_csv(c.valeur) : c.valeur);
             s += "\r\n";
         }
     }

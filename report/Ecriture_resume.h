@@ -11,7 +11,8 @@ namespace orvaline {
 // The JSON object of the summary, its lines indented by retrait: per profile the hole (null
 // without drilling values), the burden figures (null without them; min and max also null without
 // a point above the hole bottom), subdrilling, face height, surface and the points out of
-// tolerance; then the totals and the number of the worst profile (null when none has burdens).
+// tolerance, then the proposed hole (crest burden, angle, depth, smallest and largest burden,
+// points out of tolerance; null without a proposal, whose reason "sans_proposition" gives); then the totals and the number of the worst profile (null when none has burdens).
 std::string resume_json(const Resume& r, const std::string& retrait);
 
 // UTF-8 CSV, CR LF rows: a header row, then one row per profile of every report, the file's name

@@ -33,6 +33,16 @@ Ligne_resume ligne_resume(const Profil_rapport& p) {
             l.position_max = e.position_max;
         }
     }
+    l.sans_proposition = p.proposition.raison;
+    if (l.avec_proposition()) {
+        const Trou_evalue& t = p.proposition.propose;
+        l.proposition_distance = decimal_fichier(t.distance);
+        l.proposition_angle = decimal_fichier(t.angle);
+        l.proposition_profondeur = decimal_fichier(t.profondeur);
+        l.proposition_min = t.banquette_min;
+        l.proposition_max = t.banquette_max;
+        l.proposition_hors_tolerance = t.hors_tolerance();
+    }
     return l;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The summary of a survey: one row of figures per profile, the totals and the worst profile.
-// The same rows go to the printed summary page, to the report's "resume" and to its CSV form.
+// The same rows go to the printed summary page, to the report's "resume" and to its CSV form,
+// each with the hole proposed for the profile beside the current one.
 
 #include <vector>
 
@@ -24,6 +25,12 @@ struct Ligne_resume {
     double hauteur_front = 0.0;
     double surface = 0.0;
     int nb_hors_tolerance = 0;     // points whose burden is outside the tolerance
+    // The proposed hole and what it leaves; its figures exist only when sans_proposition is aucune.
+    Sans_proposition sans_proposition = Sans_proposition::sans_forage;
+    double proposition_distance = 0.0, proposition_angle = 0.0, proposition_profondeur = 0.0;
+    double proposition_min = 0.0, proposition_max = 0.0;
+    int proposition_hors_tolerance = 0;
+    bool avec_proposition() const { return sans_proposition == Sans_proposition::aucune; }
 };
 
 struct Resume {

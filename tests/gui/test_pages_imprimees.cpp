@@ -192,6 +192,18 @@ TEST_F(Pages_imprimees, SummaryFiguresAreTheReportsForEveryProfileOfTheSamples) 
             EXPECT_NEAR(l.surface, p.mesures.surface_profil, 1e-3);
             EXPECT_NEAR(l.banquette_sommet, p.forage.distance, 1e-6);
         }
+        for (std::size_t i = 0; i < rapport.profils.size(); ++i) {
+            const orvaline::Proposition_forage& pr = rapport.profils[i].proposition;
+            const orvaline::Ligne_resume& l = resume.lignes[i];
+            ASSERT_EQ(l.sans_proposition, pr.raison);
+            if (!pr.existe()) continue;
+            EXPECT_NEAR(l.proposition_distance, pr.propose.distance, 1e-6);
+            EXPECT_NEAR(l.proposition_angle, pr.propose.angle, 1e-6);
+            EXPECT_NEAR(l.proposition_profondeur, pr.propose.profondeur, 1e-6);
+            EXPECT_DOUBLE_EQ(l.proposition_min, pr.propose.banquette_min);
+            EXPECT_DOUBLE_EQ(l.proposition_max, pr.propose.banquette_max);
+            EXPECT_EQ(l.proposition_hors_tolerance, pr.propose.hors_tolerance());
+        }
 
         // And the printed summary shows them: its rows read back from the PDF of the same file.
         std::string erreurs;
@@ -209,10 +221,28 @@ TEST_F(Pages_imprimees, SummaryFiguresAreTheReportsForEveryProfileOfTheSamples) 
         ASSERT_EQ(lus.size(), resume.lignes.size());
         for (std::size_t i = 0; i < lus.size(); ++i) {
             QStringList attendu = cellules_resume(resume.lignes[i]);
-            if (attendu.last().isEmpty()) attendu.removeLast();
+            attendu.removeAll(QString());  // the drilling mark's empty cell reads as nothing
             EXPECT_EQ(lus[i], attendu) << "profile " << i + 1;
         }
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Forage proposé")));
     }
+}
+
+TEST_F(Pages_imprimees, SummaryRowsOfTwoProfilesCarryTheProposedHole) {
+    // Profile 1 (the report's tests work it by hand): current hole 3 m behind the crest, burdens 3,
+    // 2, 0.5 at depths 0, 4, 9 (mean 1.83, surface 16.25), one out of 2.5 +- 20 %; proposed: angle 0,
+    // D = 5.5, depth 11, burdens 5.5, 4.5, 3 with two too large. Profile 2 has no drilling values:
+    // "-" everywhere but its face height, "sans", and no proposal.
+    std::string erreurs;
+    const QString pdf = dossier.filePath("deux.pdf");
+    ASSERT_EQ(imprimer(pdf, {QStringLiteral(TEST_DATA_DIR "/rapport_deux_profils.log")}, erreurs), 0) << erreurs;
+    const QStringList pages = pages_texte(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    QStringList lignes;
+    for (const QString& l : pages[0].split('\n'))
+        if (QRegularExpression(QStringLiteral("^\\s*[12]\\s+[-0-9]")).match(l).hasMatch()) lignes << l.simplified();
+    EXPECT_EQ(lignes, QStringList({"1 1 3.00 0.50 9.00 3.00 0.00 1.83 0.50 1.00 10.00 16.25 1 5.50 0.0 11.00 3.00 5.50 2",
+                                   "2 - - - - - - - - - 8.00 - - sans - - - - - -"}));
 }
 
 TEST_F(Pages_imprimees, AProfileWithoutDrillingValuesHasNoHoleNoBurdenAndNoMark) {
@@ -241,8 +271,9 @@ TEST_F(Pages_imprimees, AProfileWithoutDrillingValuesHasNoHoleNoBurdenAndNoMark)
         EXPECT_GT(lignes, 0);
     }
     EXPECT_GE(vues, 1);
-    // The summary marks it and gives it no hole.
-    const QRegularExpression resume(R"(^[ \t]*4[ \t]+-[ \t]+-[ \t]+-.*[ \t]sans[ \t]*$)", QRegularExpression::MultilineOption);
+    // The summary marks it and gives it no hole, and no proposed one.
+    const QRegularExpression resume(R"(^[ \t]*4[ \t]+-[ \t]+-[ \t]+-.*[ \t]sans([ \t]+-){6}[ \t]*$)",
+                                    QRegularExpression::MultilineOption);
     EXPECT_TRUE(pages[0].contains(resume)) << pages[0].toStdString();
 }
 

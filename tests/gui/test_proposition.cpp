@@ -40,12 +40,19 @@ QByteArray lire(const QString& chemin) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The fake host, counting the change notifications that refresh every window following the profile.
+struct Hote_changements : essai::Hote_essai {
+    using essai::Hote_essai::Hote_essai;
+    int changements = 0;
+    void profil_change() override { ++changements; }
+};
+
 class Proposition : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
     QString chemin;
     std::unique_ptr<Etat_application> etat = std::make_unique<Etat_application>();
-    std::unique_ptr<essai::Hote_essai> hote;
+    std::unique_ptr<Hote_changements> hote;
     std::unique_ptr<Commandes_proposition> commandes;
 
     void SetUp() override {
@@ -55,7 +62,7 @@ protected:
         f.write(contenu());
         f.close();
         etat->fichier.config = orvaline::Config(dossier.filePath("Config.cfg").toStdString());
-        hote = std::make_unique<essai::Hote_essai>(*etat);
+        hote = std::make_unique<Hote_changements>(*etat);
         essai::creer_ressources(*etat);
         ASSERT_TRUE(essai::ouvrir(*etat, *hote, chemin));
         hote->OnTimer(3);
@@ -99,10 +106,12 @@ TEST_F(Proposition, DialogShowsBothHolesAndTheViewDrawsTheProposalWhileOpen) {
 
 TEST_F(Proposition, AppliquerStoresAsTheDrillingValuesOkAndAnnulerNothing) {
     const orvaline::Etat_collection avant = etat->fichier.collection;
+    const int changements = hote->changements;
     commandes->proposer_forage([](Proposition_dialogue& d) {
         QTest::mouseClick(d.bouton_annuler(), Qt::LeftButton);
         return d.result();
     });
+    EXPECT_EQ(hote->changements, changements);
     const orvaline::Etat_collection& c = etat->fichier.collection;
     EXPECT_EQ(forage_courant().distance, avant.profil.forage.distance);
     EXPECT_EQ(forage_courant().angle, avant.profil.forage.angle);
@@ -121,6 +130,7 @@ TEST_F(Proposition, AppliquerStoresAsTheDrillingValuesOkAndAnnulerNothing) {
     EXPECT_EQ(c.table_trous[1].angle, 3.0f);
     EXPECT_EQ(c.table_trous[1].profondeur, 11.0f);
     EXPECT_TRUE(c.profil_modifie);
+    EXPECT_GT(hote->changements, changements);  // the bench table and the other windows follow
     EXPECT_EQ(lire(chemin), contenu());  // written when the operator saves, as a typed hole is
     EXPECT_EQ(hote->ticks.back(), 3);
     // The view's figures follow at once: the toe's 3.2955 - 0.5234.

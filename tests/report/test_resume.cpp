@@ -45,6 +45,12 @@ TEST(Resume, FiguresTotalsAndWorstProfileOfTwoProfiles) {
     // depths 0, 4, 9; surface (3 + 2) 4 / 2 + (2 + 0.5) 5 / 2 = 16.25; mean 5.5 / 3; subdrilling
     // 11 - 10 = 1; tolerance 2.5 +- 20 % = 2..3, so 3 and 2 lie on the bounds and only 0.5 is out.
     // Profile 2 has no drilling values: no hole and no burden figure.
+    // Proposal for profile 1: with g = 0, -1, -2.5 and d = 0, 4, 9 the burdens at angle a are
+    // c D, c (D - 1) - 4 s, c (D - 2.5) - 9 s; crest minus toe is 2.5 c + 9 s >= 2.5, wider than the
+    // band [2, 3], so no hole keeps all three in it. None too small needs the toe >= 2, which puts
+    // crest and middle above 3: two too large, and the largest smallest burden is the toe at 3,
+    // reached at the current angle 0 with D = 5.5 (burdens 5.5, 4.5, 3); depth (1 + 10) / 1 = 11.
+    // The current hole leaves the toe too small, so it is not kept. Profile 2: no proposal.
     Rapport r;
     ASSERT_TRUE(construire_rapport(DEUX_PROFILS, {}, r));
     const Resume s = resume_rapport(r);
@@ -63,8 +69,16 @@ TEST(Resume, FiguresTotalsAndWorstProfileOfTwoProfiles) {
     EXPECT_NEAR(a.hauteur_front, 10.0, 1e-12);
     EXPECT_NEAR(a.surface, 16.25, 1e-12);
     EXPECT_EQ(a.nb_hors_tolerance, 1);
+    ASSERT_TRUE(a.avec_proposition());
+    EXPECT_NEAR(a.proposition_distance, 5.5, 1e-12);
+    EXPECT_NEAR(a.proposition_angle, 0.0, 1e-12);
+    EXPECT_NEAR(a.proposition_profondeur, 11.0, 1e-12);
+    EXPECT_NEAR(a.proposition_min, 3.0, 1e-9);
+    EXPECT_NEAR(a.proposition_max, 5.5, 1e-9);
+    EXPECT_EQ(a.proposition_hors_tolerance, 2);
     const Ligne_resume& b = s.lignes[1];
     EXPECT_FALSE(b.avec_forage || b.avec_banquettes || b.avec_extremes);
+    EXPECT_EQ(b.sans_proposition, Sans_proposition::sans_forage);
     EXPECT_EQ(b.nb_points, 2);
     EXPECT_EQ(b.nb_hors_tolerance, 0);
     EXPECT_EQ(s.nb_points, 5);
@@ -73,10 +87,18 @@ TEST(Resume, FiguresTotalsAndWorstProfileOfTwoProfiles) {
     EXPECT_NEAR(s.surface_totale, 16.25, 1e-12);
     EXPECT_EQ(s.pire, 0);
 
-    // The CSV form: empty fields where a figure does not exist (the JSON form is in test_rapport).
+    // The CSV form: empty fields where a figure does not exist, the proposal's after the others and
+    // the reason where there is none (the JSON form is in test_rapport).
     const std::string csv = resume_csv({r});
-    EXPECT_NE(csv.find(DEUX_PROFILS + ",1,1,true,3,0.5,9,3,0,1.8333,0.5,1,10,16.25,3,1\r\n"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(DEUX_PROFILS + ",2,,false,,,,,,,,,8,,2,0\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(csv.rfind("fichier,num_profil,num_trou,avec_forage,banquette_sommet,banquette_min,position_min,"
+                        "banquette_max,position_max,banquette_moyenne,banquette_pied,surprofondeur,hauteur_front,"
+                        "surface_profil,nb_points,nb_hors_tolerance,proposition_distance,proposition_angle,"
+                        "proposition_profondeur,proposition_banquette_min,proposition_banquette_max,"
+                        "proposition_hors_tolerance,sans_proposition\r\n", 0), 0u) << csv;
+    EXPECT_NE(csv.find(DEUX_PROFILS + ",1,1,true,3,0.5,9,3,0,1.8333,0.5,1,10,16.25,3,1,5.5,0,11,3,5.5,2,\r\n"),
+              std::string::npos) << csv;
+    EXPECT_NE(csv.find(DEUX_PROFILS + ",2,,false,,,,,,,,,8,,2,0,,,,,,,profil sans valeurs de forage\r\n"),
+              std::string::npos) << csv;
 }
 
 TEST(Resume, WorstProfileHasTheMostPointsOutOfToleranceThenTheSmallestBurden) {
