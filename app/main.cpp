@@ -8,6 +8,7 @@
 #include "Impression_pdf.h"
 #include "Ligne_commande.h"
 #include "ORVALINEApp.h"
+#include "Traductions.h"
 
 int main(int argc, char** argv) {
     // Commands without a window, each recognised by its option; a new one is one more test here,
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         const Dossier_execution dossier_execution;
         int argc_qt = 1;
         QApplication app(argc_qt, argv);
+        // A file refused is told in French, unless LANGUAGE asks for English or German.
+        if (const QString langue = langue_explicite(); langue != QLatin1String("fr")) installer_langue(app, langue);
         const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
                                                              orvaline::Config::dossier_utilisateur());
         return orvaline::executer_ligne_commande_pdf(argc, argv, std::cerr, config);

@@ -71,7 +71,8 @@ const char* const AIDE =
     "\n"
     "Langue de la fenêtre : celle du système (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), en français,\n"
     "anglais ou allemand ; le français pour toute autre langue. Les messages de la ligne de\n"
-    "commande et les fichiers écrits restent en français.\n"
+    "commande et les fichiers écrits restent en français, sauf la raison d'un fichier refusé par\n"
+    "--print-pdf, donnée en anglais ou en allemand quand LANGUAGE le demande (LANGUAGE=en, de).\n"
     "Code de sortie : 0 en cas de succès, 2 en cas d'erreur.\n";
 
 struct Options {
@@ -223,7 +224,7 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
     for (const std::string& fichier : o.fichiers) {
         Rapport rapport;
         if (const Resultat r = construire_rapport(fichier, cfg, rapport); !r) {
-            erreur_commande(err, fichier + " : " + r.message);
+            erreur_commande(err, fichier + " : " + r.message());
             refus = true;
             continue;
         }
@@ -251,7 +252,7 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
     const std::string temporaire = sortie.filename().string() + ".tmp";
     if (const Resultat r = ecrire_atomique(sortie, texte, temporaire); !r)
         return erreur_commande(err, sortie.string() + " : impossible d'écrire le rapport" +
-                                        (r.message.empty() ? "" : " (" + r.message + ")"));
+                                        (r.motif.vide() ? "" : " (" + r.message() + ")"));
     return code;
 }
 
