@@ -79,7 +79,7 @@ struct Message {
     bool vide() const { return code == Code::aucun; }
 };
 
-// The French sentence, as the program has always written it; "" for Code::aucun.
+// The French sentence, which the command line prints; "" for Code::aucun.
 std::string texte_francais(const Message& m);
 // The French wording of a cause alone ("permission refusée", "c'est un dossier"...).
 std::string cause_francaise(const Message& m);
