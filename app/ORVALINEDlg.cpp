@@ -23,6 +23,7 @@
 #include "Figures_profil.h"
 #include "Sans_profil.h"
 #include "Messages.h"
+#include "Messages_profil.h"
 #include "Lecture_profil.h"
 #include "Passe_ecran.h"
 #include "Table_valeurs.h"
@@ -203,7 +204,7 @@ void ORVALINEDlg::servir_appliquer_tous() {
     const orvaline::Resultat r = orvaline::appliquer_a_tous(f.fichier, f.collection, f.config, f.mesures,
                                                             etat_.vue.reperes, pp, s);
     if (!r)
-        dialogues_->avertissement(this, QString::fromStdString(r.message),
+        dialogues_->avertissement(this, texte_message(r.motif),
                                   Messages::tr("Enregistrement impossible"));
     // Profile 1 is current now, with its new values: every window shows it.
     profil_lu();

@@ -29,11 +29,19 @@ QString langue_interface(const QStringList& langues_preferees) {
 
 QString installer_traductions(QCoreApplication& app) {
     const QString langue = langue_interface(QLocale::system().uiLanguages());
+    installer_langue(app, langue);
+    return langue;
+}
+
+QString langue_explicite() {
+    return langue_interface(qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts));
+}
+
+void installer_langue(QCoreApplication& app, const QString& langue) {
     // French is the source text: only English and German have a file of ours.
     if (langue != QLatin1String("fr")) installer(app, QStringLiteral(":/i18n/orvaline_") + langue);
     // Qt's own texts in the same language as ours, not in another preferred one.
     installer(app, QStringLiteral("qtbase_") + langue, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // What Qt's catalogue lacks for that language (French: the file dialog's "Folder").
     installer(app, QStringLiteral(":/i18n/qt_complements_") + langue);
-    return langue;
 }

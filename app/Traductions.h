@@ -14,3 +14,8 @@ QString langue_interface(const QStringList& langues_preferees);
 // Installs, for the system's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), our texts and Qt's
 // own (qtbase_*.qm from Qt's translations folder) on app; returns the language chosen.
 QString installer_traductions(QCoreApplication& app);
+// Our texts and Qt's for langue ("fr", "en", "de") on app.
+void installer_langue(QCoreApplication& app, const QString& langue);
+// The language LANGUAGE alone asks for ("fr" when it names none of ours): the command line
+// speaks another language than French only when told to.
+QString langue_explicite();

@@ -10,6 +10,7 @@
 #include "Impression_pdf.h"
 #include "Ligne_commande.h"
 #include "ORVALINEApp.h"
+#include "Traductions.h"
 
 int main(int argc, char** argv) {
     const orvaline::Commande commande = orvaline::analyser_arguments(argc, argv);
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
             const Dossier_execution dossier_execution;
             int argc_qt = 1;
             QApplication app(argc_qt, argv);
+            // A file refused is told in French, unless LANGUAGE asks for English or German.
+            if (const QString langue = langue_explicite(); langue != QLatin1String("fr")) installer_langue(app, langue);
             const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
                                                                  orvaline::Config::dossier_utilisateur());
             return orvaline::executer_pdf(commande, std::cerr, config);

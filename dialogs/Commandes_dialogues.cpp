@@ -9,6 +9,7 @@
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
 #include "Messages.h"
+#include "Messages_profil.h"
 #include "Place_ecran.h"
 #include "Profil_info.h"
 
@@ -129,9 +130,9 @@ void Commandes_dialogues::bourrage_defaut(const Conduite<Bourage_defaut>& condui
     orvaline::Config& config = etat_.fichier.config;
     Dialogues& dialogues = hote_.dialogues();
     if (!config.lire_config()) {
-        const std::string message = config.prendre_avertissement();
-        if (!message.empty())
-            dialogues.avertissement(hote_.parent_dialogues(), QString::fromStdString(message),
+        const orvaline::Message message = config.prendre_avertissement();
+        if (!message.vide())
+            dialogues.avertissement(hote_.parent_dialogues(), texte_message(message),
                                     QStringLiteral("Config.cfg"));
     }
     Bourage_defaut dialogue(config.bourrage_defaut, hote_.parent_dialogues());

@@ -12,6 +12,7 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Messages.h"
+#include "Messages_profil.h"
 
 namespace {
 // Looked up when shown: the translation is installed after start-up.
@@ -34,7 +35,7 @@ QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
     if (r.erreur == orvaline::Erreur::fichier_change)
         return Messages::tr("Le fichier a été modifié par un autre programme depuis sa lecture : rien n'y a été "
                             "écrit.");
-    return r.message.empty() ? defaut : QString::fromStdString(r.message);
+    return r.motif.vide() ? defaut : texte_message(r.motif);
 }
 
 void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote) {
@@ -71,9 +72,9 @@ bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
 }
 
 void signaler_config(Etat_application& etat, Hote_fenetre& hote) {
-    const std::string message = etat.fichier.config.prendre_avertissement();
-    if (!message.empty())
-        hote.dialogues().avertissement(hote.parent_dialogues(), QString::fromStdString(message),
+    const orvaline::Message message = etat.fichier.config.prendre_avertissement();
+    if (!message.vide())
+        hote.dialogues().avertissement(hote.parent_dialogues(), texte_message(message),
                                        QCoreApplication::translate("Messages", "Fichier de réglages"));
 }
 

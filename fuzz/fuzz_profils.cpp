@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     for (int k = 1; k <= etat->nb_profil; ++k) {
         etat->profil_courant = k;
         if (!f.lire_profil(*etat, config).profil_lu) echec("profil illisible", k);
-        if (!defaut_ecriture(*etat).empty()) echec("un profil lu ne peut pas s'écrire", k);
+        if (!defaut_ecriture(*etat).vide()) echec("un profil lu ne peut pas s'écrire", k);
         lus.push_back({etat->profil, etat->entree_courante()});
         ajouter_texte_bloc(textes, *etat, k);
         bornes.push_back(textes.size());

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (lire(chemin) != original) echec("le fichier lu a été écrit");
     if (std::filesystem::exists(dossier() / "absent.cfg")) echec("Config.cfg créé");
     if (!r) {
-        if (r.message.empty()) echec("refus sans message");
+        if (r.motif.vide()) echec("refus sans message");
         return 0;
     }
     if (static_cast<int>(rapport.profils.size()) != rapport.nb_profil) echec("profils manquants");

@@ -61,10 +61,8 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         if (selection.pourcentage) f.pourcentage = static_cast<int>(v.pourcentage);
         if (selection.banquette) f.banquette = v.banquette;
 
-        if (const std::string defaut = defaut_ecriture(etat); !defaut.empty())
-            return echec(Resultat::echec(Erreur::ecriture_impossible,
-                                         "Impossible d'enregistrer le profil " + std::to_string(etat.profil_courant) +
-                                             " : " + defaut + ". Le fichier n'a pas été modifié."));
+        if (Message defaut = defaut_ecriture(etat, etat.profil_courant); !defaut.vide())
+            return echec(Resultat::echec(Erreur::ecriture_impossible, std::move(defaut)));
         if (textes.empty()) textes.reserve(4096 * static_cast<std::size_t>(etat.nb_profil));
         const std::size_t debut = textes.size();
         const int nb_lignes = ajouter_texte_bloc(textes, etat, etat.profil_courant);

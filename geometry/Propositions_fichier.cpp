@@ -63,10 +63,8 @@ Resultat appliquer_propositions(Fichier_profils& fichier, Etat_collection& etat,
         const Proposition_forage p = proposer_forage(etat.profil);
         if (!p.existe() || p.trou_actuel) continue;
         ranger_proposition(etat, p.propose);
-        if (const std::string defaut = defaut_ecriture(etat); !defaut.empty())
-            return finir(Resultat::echec(Erreur::ecriture_impossible,
-                                         "Impossible d'enregistrer le profil " + std::to_string(k) + " : " + defaut +
-                                             ". Le fichier n'a pas été modifié."));
+        if (Message defaut = defaut_ecriture(etat, k); !defaut.vide())
+            return finir(Resultat::echec(Erreur::ecriture_impossible, std::move(defaut)));
         std::string s;
         const int lignes = ajouter_texte_bloc(s, etat, k);
         textes.push_back(std::move(s));

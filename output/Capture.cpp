@@ -10,6 +10,7 @@
 #include "Etat_application.h"
 #include "Fichier_bmp.h"
 #include "Hote_fenetre.h"
+#include "Messages_profil.h"
 #include "Nom_capture.h"
 #include "Rendu_client.h"
 
@@ -89,7 +90,7 @@ bool Capture::WriteClientAreaBmp(const QString& chemin, const QImage& image) {
                                       : orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, {});
     if (!r) {
         QString texte = QObject::tr("La capture n'a pas pu être enregistrée dans %1.").arg(chemin);
-        if (!r.message.empty()) texte += QStringLiteral("\n") + QString::fromStdString(r.message);
+        if (!r.motif.vide()) texte += QStringLiteral("\n") + texte_message(r.motif);
         hote_.dialogues().avertissement(hote_.parent_dialogues(), texte, QObject::tr("Capture impossible"));
     }
     return r.ok();

@@ -19,6 +19,7 @@
 #include "Impression.h"
 #include "Index_fichier.h"
 #include "Lecture_disque.h"
+#include "Messages_profil.h"
 #include "Ligne_commande.h"
 #include "Rapport.h"
 
@@ -45,6 +46,11 @@ void mettre_en_page(QPdfWriter& ecrivain, const QString& titre) {
     ecrivain.setCreator(QStringLiteral("ORVALINE"));
 }
 
+// Why a file is refused, in the language installed (French unless LANGUAGE asks for another).
+std::string raison_refus(const Resultat& r) {
+    return texte_message(r.motif.vide() ? Message{.code = Message::Code::ouverture_impossible} : r.motif).toStdString();
+}
+
 // One profile file opened for its pages, with the private copy it is read from.
 struct Fichier_pdf {
     std::unique_ptr<Etat_application> etat = std::make_unique<Etat_application>();
@@ -59,7 +65,7 @@ std::string ouvrir(Fichier_pdf& f, const std::filesystem::path& entree, const st
     // completed stemming line changes only that text, and nothing is copied to the disk.
     std::string contenu;
     Resultat lu = lire_entree(entree, TAILLE_MAX_FICHIER, contenu);
-    if (!lu) return lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message;
+    if (!lu) return raison_refus(lu);
 
     Etat_application& etat = *f.etat;
     preparer_sans_fenetre(etat, CLIENT_PDF);
@@ -67,7 +73,7 @@ std::string ouvrir(Fichier_pdf& f, const std::filesystem::path& entree, const st
     fi.config = Config::lecture_seule(config);
     lu = fi.fichier.ouvrir_texte(std::move(contenu), entree);
     if (lu) lu = fi.fichier.lire_tous(fi.collection, fi.config);
-    if (!lu) return lu.message.empty() ? "Impossible d'ouvrir ce fichier" : lu.message;
+    if (!lu) return raison_refus(lu);
     if (lu.entete_repare)
         err << "orvaline : " << entree.string() << " : avertissement : "
             << avertissement_entete(lu.entete_annonce, fi.collection.nb_profil) << "\n";
@@ -136,7 +142,7 @@ int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::pa
     const std::string temporaire = sortie.filename().string() + ".tmp";
     if (const Resultat r = ecrire_atomique(sortie, pdf.toStdString(), temporaire); !r)
         return erreur_commande(err, sortie.string() + " : impossible d'écrire le PDF" +
-                               (r.message.empty() ? "" : " (" + r.message + ")"));
+                               (r.motif.vide() ? "" : " (" + texte_message(r.motif).toStdString() + ")"));
     return refus ? 2 : 0;
 }
 

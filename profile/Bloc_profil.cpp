@@ -14,10 +14,7 @@ namespace {
 
 constexpr std::string_view fin_ligne = "\r\n";
 
-std::string ligne_illisible(int numero, const std::string& attendu) {
-    return "Impossible d'ouvrir ce fichier : la ligne " + std::to_string(numero) + " est illisible (" + attendu +
-           " attendu).";
-}
+using Code = Message::Code;
 
 // "HT=%f\tHD=%f" and, on scan line 1, the remark: everything after the blanks that follow the
 // HD value, trailing blanks dropped, at most 149 bytes.
@@ -40,12 +37,6 @@ bool lire_cle_float(std::string_view s, std::string_view cle, float& v) { return
 
 bool lire_cle_entier(std::string_view s, std::string_view cle, int& v) { return consommer(s, cle) && lire_entier(s, v); }
 
-std::string hors_limites(int numero, std::string_view cle, int valeur, int min, int max) {
-    return "Impossible d'ouvrir ce fichier : la valeur " + std::to_string(valeur) + " de « " + std::string(cle) +
-           " » (ligne " + std::to_string(numero) + ") sort des valeurs permises, de " + std::to_string(min) + " à " +
-           std::to_string(max) + ".";
-}
-
 // Reads the nine drilling lines by position (the ninth may be the block's "FIN_PROFIL").
 Resultat lire_forage(Lecture_lignes& lignes, Forage_lu& forage) {
     Valeurs_forage& v = forage.valeurs;
@@ -65,26 +56,31 @@ Resultat lire_forage(Lecture_lignes& lignes, Forage_lu& forage) {
                                       {"BOURRAGE=", &v.bourrage, nullptr}}};
     for (std::size_t i = 0; i < cles.size(); ++i) {
         const Cle& c = cles[i];
-        const std::string attendu = "« " + std::string(c.nom) + " » suivi d'un nombre";
         std::string_view ligne;
         if (!lignes.suivante(ligne))
-            return Resultat::echec(Erreur::ligne_illisible,
-                                   "Impossible d'ouvrir ce fichier : le bloc de forage se termine avant la ligne " +
-                                       std::string(c.nom) + " (ligne " + std::to_string(lignes.numero() + 1) + ").");
+            return Resultat::echec(Erreur::ligne_illisible, {.code = Code::forage_coupe,
+                                                             .ligne = lignes.numero() + 1,
+                                                             .detail = std::string(c.nom)});
         if (i == cles.size() - 1 && sans_blancs_finals(ligne) == "FIN_PROFIL") {
             forage.ancienne_forme = true;
             break;
         }
         const bool lu = c.f ? lire_cle_float(ligne, c.nom, *c.f) : lire_cle_entier(ligne, c.nom, *c.i);
-        if (!lu) return Resultat::echec(Erreur::ligne_illisible, ligne_illisible(lignes.numero(), attendu));
+        if (!lu)
+            return Resultat::echec(Erreur::ligne_illisible, {.code = Code::ligne_forage_illisible,
+                                                             .ligne = lignes.numero(),
+                                                             .detail = std::string(c.nom)});
         if (i == 0 && (v.num_trou < 0 || v.num_trou >= MAX_TROUS))
-            return Resultat::echec(Erreur::capacite_depassee,
-                                   "Impossible d'ouvrir ce fichier : le trou numéro " + std::to_string(v.num_trou) +
-                                       " (ligne " + std::to_string(lignes.numero()) +
-                                       ") sort des numéros permis, de 0 à 49.");
+            return Resultat::echec(Erreur::capacite_depassee, {.code = Code::trou_hors_limites,
+                                                               .ligne = lignes.numero(),
+                                                               .valeur = v.num_trou,
+                                                               .limite = MAX_TROUS - 1});
         if (c.i == &v.pourcentage && (v.pourcentage < 0 || v.pourcentage > MAX_POURCENTAGE))
-            return Resultat::echec(Erreur::capacite_depassee,
-                                   hors_limites(lignes.numero(), c.nom, v.pourcentage, 0, MAX_POURCENTAGE));
+            return Resultat::echec(Erreur::capacite_depassee, {.code = Code::valeur_hors_limites,
+                                                               .ligne = lignes.numero(),
+                                                               .valeur = v.pourcentage,
+                                                               .limite = MAX_POURCENTAGE,
+                                                               .detail = std::string(c.nom)});
     }
     forage.present = true;
     return {};
@@ -178,9 +174,7 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
     int ligne_de_trop = 0;
     auto trop_de_points = [&](int r, int numero) {
         return Resultat::echec(Erreur::capacite_depassee,
-                               "Impossible d'ouvrir ce fichier : la raie " + std::to_string(r + 1) + " a plus de " +
-                                   std::to_string(MAX_POINTS) + " points (ligne " + std::to_string(numero) +
-                                   "), la limite est de " + std::to_string(MAX_POINTS) + " points par raie.");
+                               {.code = Code::trop_de_points, .ligne = numero, .raie = r + 1, .limite = MAX_POINTS});
     };
     while (!fin && courante != "VALEUR_FORAGE=1" && courante != "VALEUR_FORAGE=0") {
         const bool entete_raie = courante == "NUM_RAIE=2" || courante == "NUM_RAIE=3";
@@ -201,7 +195,7 @@ Resultat lire_bloc(std::string_view bloc, int premiere_ligne, Profil& p, Forage_
             std::string_view remarque;
             if (!lire_point(ligne, raie == 0, ht, hd, remarque))
                 return Resultat::echec(Erreur::ligne_illisible,
-                                       ligne_illisible(lignes.numero(), "point « HT=<nombre> HD=<nombre> »"));
+                                       {.code = Code::ligne_point_illisible, .ligne = lignes.numero()});
             const int i = lu.nb[raie];
             if (i < MAX_POINTS) {
                 Point_lu& pt = lu.points[raie][i];
@@ -258,23 +252,37 @@ std::string remarque_ecrivable(std::string_view remarque) {
     return s;
 }
 
-std::string defaut_ecriture(const Etat_collection& etat) {
+Message defaut_ecriture(const Etat_collection& etat, int k) {
+    Message m{.code = Code::profil_non_enregistrable, .profil = k, .suite = Suite::non_modifie};
     const Profil& p = etat.profil;
     for (int r = 0; r < 3; ++r)
         for (int i = 0; i < std::min(p.raies[r].nb_points, MAX_POINTS); ++i)
-            if (!std::isfinite(p.raies[r].points[i].ht) || !std::isfinite(p.raies[r].points[i].hd))
-                return "le point " + std::to_string(i + 1) + " de la raie " + std::to_string(r + 1) +
-                       " n'a pas de coordonnées valides";
+            if (!std::isfinite(p.raies[r].points[i].ht) || !std::isfinite(p.raies[r].points[i].hd)) {
+                m.cause = Cause::point_invalide;
+                m.valeur = i + 1;
+                m.raie = r + 1;
+                return m;
+            }
     if (!p.avec_forage) return {};
     const Valeurs_forage& f = p.forage;
-    if (f.num_trou < 0 || f.num_trou >= MAX_TROUS)
-        return "le numéro de trou " + std::to_string(f.num_trou) + " sort des numéros permis, de 0 à 49";
-    if (f.pourcentage < 0 || f.pourcentage > MAX_POURCENTAGE)
-        return "le pourcentage " + std::to_string(f.pourcentage) + " sort des valeurs permises, de 0 à " +
-               std::to_string(MAX_POURCENTAGE);
+    if (f.num_trou < 0 || f.num_trou >= MAX_TROUS) {
+        m.cause = Cause::trou_hors_limites;
+        m.valeur = f.num_trou;
+        m.limite = MAX_TROUS - 1;
+        return m;
+    }
+    if (f.pourcentage < 0 || f.pourcentage > MAX_POURCENTAGE) {
+        m.cause = Cause::pourcentage_hors_limites;
+        m.valeur = f.pourcentage;
+        m.limite = MAX_POURCENTAGE;
+        return m;
+    }
     const Entree_trou& e = etat.entree_courante();
     for (float v : {e.distance, e.angle, e.diametre, e.profondeur, f.banquette, e.banquette_mesuree, e.bourrage})
-        if (!std::isfinite(v)) return "une valeur de forage n'est pas un nombre";
+        if (!std::isfinite(v)) {
+            m.cause = Cause::valeur_non_nombre;
+            return m;
+        }
     return {};
 }
 

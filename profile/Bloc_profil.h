@@ -31,8 +31,9 @@ std::string texte_bloc(const Etat_collection& etat, int k);
 int ajouter_texte_bloc(std::string& s, const Etat_collection& etat, int k);
 
 // Empty when the current profile can be written; otherwise why not (a value that is not finite
-// or a hole number outside 0..49 would make the file unreadable).
-std::string defaut_ecriture(const Etat_collection& etat);
+// or a hole number outside 0..49 would make the file unreadable), as the refusal to write
+// profile k (0: the profile is not named).
+Message defaut_ecriture(const Etat_collection& etat, int k = 0);
 
 // A remark as it may stand in a point line: control characters become spaces, at most 149 bytes.
 std::string remarque_ecrivable(std::string_view remarque);

@@ -51,14 +51,14 @@ bool Config::lire_config() {
         // Only a missing file is created: one that exists but cannot be read keeps its setting.
         const int code = errno;
         std::error_code ec;
-        if (std::filesystem::exists(chemin_, ec) || ec) return echec_lecture(message_systeme(code));
+        if (std::filesystem::exists(chemin_, ec) || ec) return echec_lecture(code);
         if (!creer_) {
             if (!valeur_lue_ && bourrage_defaut == 0.0f) bourrage_defaut = valeur_secours;
             return true;
         }
-        if (const Resultat r = ecrire(chemin_, "BOURAGE_DEFAUT = 0.5"); !r) return echec_lecture(r.message);
+        if (const Resultat r = ecrire(chemin_, "BOURAGE_DEFAUT = 0.5"); !r) return echec_creation(r.motif);
         f.open(chemin_, std::ios::binary);
-        if (!f) return echec_lecture(message_systeme(errno));
+        if (!f) return echec_lecture(errno);
     }
     std::string ligne;
     std::getline(f, ligne);
@@ -78,19 +78,29 @@ bool Config::lire_config() {
     return true;
 }
 
-bool Config::echec_lecture(const std::string& cause) {
+bool Config::echec_lecture(int code) {
+    return echec({.code = Message::Code::reglages_secours, .cause = cause_systeme(code), .code_systeme = code});
+}
+
+bool Config::echec_creation(const Message& ecriture) {
+    Message m = ecriture;
+    m.code = Message::Code::reglages_secours_creation;
+    return echec(std::move(m));
+}
+
+bool Config::echec(Message m) {
     if (!valeur_lue_ && bourrage_defaut == 0.0f) {
         bourrage_defaut = valeur_secours;
-        if (!averti_)
-            avertissement_ = "Le fichier de réglages " + chemin_.string() +
-                             " ne peut être ni lu ni créé, la hauteur de bourrage par défaut 0.50 m est utilisée. (" +
-                             cause + ")";
+        if (!averti_) {
+            m.detail = chemin_.string();
+            avertissement_ = std::move(m);
+        }
     }
     return false;
 }
 
-std::string Config::prendre_avertissement() {
-    if (!avertissement_.empty()) averti_ = true;
+Message Config::prendre_avertissement() {
+    if (!avertissement_.vide()) averti_ = true;
     return std::exchange(avertissement_, {});
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "Message.h"
+
 namespace orvaline {
 
 class Config {
@@ -31,9 +33,9 @@ public:
     // Whenever no value has been had from the file, 0.5 is used rather than 0, so that a stemming
     // of 0.00 is never written into a profile for want of a setting.
     bool lire_config();
-    // The French message, once, after the file could neither be read nor created and 0.50 was
-    // used: the first call after that failure returns it, every later call returns "".
-    std::string prendre_avertissement();
+    // The message, once, after the file could neither be read nor created and 0.50 was used: the
+    // first call after that failure returns it, every later call an empty one.
+    Message prendre_avertissement();
     // Writes "BOURAGE_DEFAUT = %.2f" without a line end (creating the folder when missing).
     // Returns false when it cannot be written.
     bool ecrire_config();
@@ -43,13 +45,15 @@ public:
 
 private:
     static constexpr float valeur_secours = 0.5f;  // the value a fresh file holds
-    bool echec_lecture(const std::string& cause);
+    bool echec_lecture(int code_systeme);
+    bool echec_creation(const Message& ecriture);
+    bool echec(Message m);
 
     std::filesystem::path chemin_;
     bool valeur_lue_ = false;  // a value was taken from the file
     bool creer_ = true;        // a missing file is created
     bool averti_ = false;      // the failure message was handed out
-    std::string avertissement_;
+    Message avertissement_;
 };
 
 }  // namespace orvaline

@@ -20,11 +20,14 @@ int lier_reel(const char* source, const char* nom) {
     return ::linkat(AT_FDCWD, source, AT_FDCWD, nom, AT_SYMLINK_FOLLOW);
 }
 
-Resultat echec_ecriture(const std::filesystem::path& cible, const std::string& cause, bool existe) {
-    return Resultat::echec(Erreur::ecriture_impossible,
-                           "Impossible d'enregistrer le fichier " + cible.filename().string() + " : " + cause +
-                               (existe ? ". Le fichier n'a pas été modifié." : ". Le fichier n'a pas été créé."));
+Resultat echec_ecriture(const std::filesystem::path& cible, Cause cause, int code_systeme, bool existe) {
+    return Resultat::echec(Erreur::ecriture_impossible, {.code = Message::Code::ecriture_impossible,
+                                                         .cause = cause,
+                                                         .code_systeme = code_systeme,
+                                                         .detail = cible.filename().string(),
+                                                         .suite = existe ? Suite::non_modifie : Suite::non_cree});
 }
+
 
 // The file a path names once the symbolic links of its last component are followed, so that
 // the rename replaces the real file and not the link. Errno-style failure in code.
@@ -76,6 +79,10 @@ struct Copie {
 
 }  // namespace
 
+Resultat echec_ecriture(const std::filesystem::path& cible, int code_systeme, bool existe) {
+    return echec_ecriture(cible, cause_systeme(code_systeme), code_systeme, existe);
+}
+
 Appels_ecriture appels_ecriture_reels() { return {ouvrir_reel, ::write, ::fsync, ::rename, lier_reel}; }
 
 Appels_ecriture& appels_ecriture() {
@@ -88,18 +95,18 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
     const Appels_ecriture& sys = appels_ecriture();
     int code = 0;
     const std::filesystem::path reelle = suivre_liens(cible, code);
-    if (reelle.empty()) return echec_ecriture(cible, message_systeme(code), true);
+    if (reelle.empty()) return echec_ecriture(cible, code, true);
 
     struct stat st {};
     const bool existe = ::stat(reelle.c_str(), &st) == 0;
-    if (!existe && errno != ENOENT) return echec_ecriture(cible, message_systeme(errno), false);
+    if (!existe && errno != ENOENT) return echec_ecriture(cible, errno, false);
     if (existe) {
-        if (S_ISDIR(st.st_mode)) return echec_ecriture(cible, message_systeme(EISDIR), true);
-        if (!S_ISREG(st.st_mode)) return echec_ecriture(cible, "ce n'est pas un fichier ordinaire", true);
+        if (S_ISDIR(st.st_mode)) return echec_ecriture(cible, EISDIR, true);
+        if (!S_ISREG(st.st_mode)) return echec_ecriture(cible, Cause::pas_ordinaire, 0, true);
         // A file the operator made read-only stays as it is, even where the folder would allow
         // replacing it (and even for the superuser, whom access() always lets write).
         if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, reelle.c_str(), W_OK, AT_EACCESS) != 0)
-            return echec_ecriture(cible, "le fichier est protégé en écriture", true);
+            return echec_ecriture(cible, Cause::protege, 0, true);
     }
     std::filesystem::path dossier = reelle.parent_path();
     if (dossier.empty()) dossier = ".";
@@ -127,7 +134,7 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
     const bool proc = ::access("/proc/self/fd", X_OK) == 0;  // where the unnamed copy gets its name
     if (proc) {
         copie.fd = sys.ouvrir(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_creation);
-        if (copie.fd < 0 && !sans_fichier_anonyme(errno)) return echec_ecriture(cible, message_systeme(errno), existe);
+        if (copie.fd < 0 && !sans_fichier_anonyme(errno)) return echec_ecriture(cible, errno, existe);
     }
     std::mt19937 alea{std::random_device{}()};
     auto nommer = [&](auto&& essayer) -> int {  // the first free name that essayer takes, or an errno
@@ -149,7 +156,7 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
             copie.fd = sys.ouvrir(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_creation);
             return copie.fd >= 0;
         });
-        if (e != 0) return echec_ecriture(cible, message_systeme(e), existe);
+        if (e != 0) return echec_ecriture(cible, e, existe);
     }
 
     if (existe) {
@@ -165,11 +172,11 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
     while (reste > 0) {
         const ssize_t n = sys.ecrire(copie.fd, p, reste);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return echec_ecriture(cible, message_systeme(n < 0 ? errno : ENOSPC), existe);
+        if (n <= 0) return echec_ecriture(cible, n < 0 ? errno : ENOSPC, existe);
         p += n;
         reste -= static_cast<std::size_t>(n);
     }
-    if (sys.synchroniser(copie.fd) != 0) return echec_ecriture(cible, message_systeme(errno), existe);
+    if (sys.synchroniser(copie.fd) != 0) return echec_ecriture(cible, errno, existe);
     Etat_disque nouveau;
     const bool etat_connu = etat_descripteur(copie.fd, nouveau);
 
@@ -184,13 +191,13 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
         // leaves the (complete) copy beside the file.
         const std::string source_lien = "/proc/self/fd/" + std::to_string(copie.fd);
         const int e = nommer([&](const std::filesystem::path& n) { return sys.lier(source_lien.c_str(), n.c_str()) == 0; });
-        if (e != 0) return echec_ecriture(cible, message_systeme(e), existe);
+        if (e != 0) return echec_ecriture(cible, e, existe);
     } else {
         const int fermeture = ::close(copie.fd);
         copie.fd = -1;
-        if (fermeture != 0) return echec_ecriture(cible, message_systeme(errno), existe);
+        if (fermeture != 0) return echec_ecriture(cible, errno, existe);
     }
-    if (sys.renommer(copie.nom.c_str(), reelle.c_str()) != 0) return echec_ecriture(cible, message_systeme(errno), existe);
+    if (sys.renommer(copie.nom.c_str(), reelle.c_str()) != 0) return echec_ecriture(cible, errno, existe);
     copie.nom.clear();
     synchroniser_dossier(dossier);
     if (ecrit && !(etat_connu ? (*ecrit = nouveau, true) : etat_disque(reelle, *ecrit))) *ecrit = Etat_disque{};

@@ -23,11 +23,15 @@ namespace orvaline {
 // new file follows the umask. A target without write permission, or that is not a regular file,
 // is refused. attendu, when given, is the state the target must still have just before it is
 // replaced (Erreur::fichier_change otherwise); ecrit, when given, gets the state of the new file.
-// On any failure the target is left as it was, our temporary file is removed, and the French
-// message names the cause.
+// On any failure the target is left as it was, our temporary file is removed, and the message
+// names the cause.
 Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& contenu,
                          const std::string& nom_temporaire = "texte.tmp", const Etat_disque* attendu = nullptr,
                          Etat_disque* ecrit = nullptr);
+
+// The refusal of a write of cible that failed with errno code_systeme; existe: cible was there
+// (and is unchanged) rather than not created.
+Resultat echec_ecriture(const std::filesystem::path& cible, int code_systeme, bool existe = true);
 
 // The system calls of the steps of a rewrite. Tests replace an entry to make that step fail and
 // put appels_ecriture_reels() back afterwards.

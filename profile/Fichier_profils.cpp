@@ -10,7 +10,16 @@ namespace orvaline {
 
 namespace {
 
-Resultat illisible() { return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier"); }
+using Code = Message::Code;
+
+Resultat illisible() { return Resultat::echec(Erreur::ouverture_impossible, {.code = Code::ouverture_impossible}); }
+Resultat sans_fichier() { return Resultat::echec(Erreur::aucun_fichier, {.code = Code::aucun_fichier}); }
+
+// A failure of a rewrite, said as such: nothing was written.
+Resultat non_ecrit(Message m) {
+    m.suite = Suite::non_modifie;
+    return Resultat::echec(Erreur::ecriture_impossible, std::move(m));
+}
 
 // The whole file, refused unread when it is larger than the format can hold.
 Resultat charger(const std::filesystem::path& chemin, std::string& contenu, Etat_disque& etat) {
@@ -67,7 +76,7 @@ void Fichier_profils::fermer() {
 int Fichier_profils::nb_profil_fichier() const { return index_.entete; }
 
 Resultat Fichier_profils::actualiser() {
-    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    if (!ouvert_) return sans_fichier();
     if (en_memoire_) return {};
     Etat_disque maintenant;
     if (!etat_disque(chemin_, maintenant)) return illisible();
@@ -110,7 +119,7 @@ Resultat Fichier_profils::ecrire(const std::filesystem::path& cible, const std::
 
 Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<Remplacement>& remplacements,
                                    int* nb_remplaces) {
-    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    if (!ouvert_) return sans_fichier();
     // The rewrite is made from the text last read or written, and only onto that same file: a
     // file another program changed meanwhile is never merged with what is held here.
     if (!en_memoire_) {
@@ -138,10 +147,10 @@ Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<
     // text of profiles it accepts (defaut_ecriture): their places are known without a new check.
     // A text the reader would refuse for its size is not written.
     if (nouveau.size() > TAILLE_MAX_FICHIER)
-        return Resultat::echec(Erreur::ecriture_impossible, fichier_trop_grand().message + " Le fichier n'a pas été modifié.");
+        return non_ecrit(fichier_trop_grand().motif);
     if (nouvel_index.fin_entete == 0) {
         r = indexer_fichier(nouveau, nouvel_index);
-        if (!r) return Resultat::echec(Erreur::ecriture_impossible, r.message + " Le fichier n'a pas été modifié.");
+        if (!r) return non_ecrit(r.motif);
     }
     if (!en_memoire_) {
         Etat_disque ecrit;
@@ -158,14 +167,13 @@ Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<
 Resultat Fichier_profils::ecrire_profil(Etat_collection& etat) { return ecrire_profil(etat, etat.profil_courant); }
 
 Resultat Fichier_profils::ecrire_profil(Etat_collection& etat, int k) {
-    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    if (!ouvert_) return sans_fichier();
     // k = 0, or beyond the blocks: a plain copy with the new header.
     std::vector<Remplacement> remplacements;
     std::string texte;
     if (k >= 1 && k <= static_cast<int>(index_.blocs.size()) + 1) {
-        if (const std::string defaut = defaut_ecriture(etat); !defaut.empty())
-            return Resultat::echec(Erreur::ecriture_impossible,
-                                   "Impossible d'enregistrer le profil : " + defaut + ". Le fichier n'a pas été modifié.");
+        if (Message defaut = defaut_ecriture(etat); !defaut.vide())
+            return Resultat::echec(Erreur::ecriture_impossible, std::move(defaut));
         texte = texte_bloc(etat, k);
         remplacements.push_back({k, texte});
     }
@@ -188,10 +196,10 @@ Resultat Fichier_profils::ecrire_blocs(int nb_profil, const std::vector<Remplace
 
 Resultat Fichier_profils::retirer_profil(Etat_collection& etat, int k) {
     // k names a block of the text held here; the rewrite refuses a file changed since.
-    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    if (!ouvert_) return sans_fichier();
     if (k < 1 || k > static_cast<int>(index_.blocs.size()))
         return Resultat::echec(Erreur::ecriture_impossible,
-                               "Le profil " + std::to_string(k) + " n'existe pas. Le fichier n'a pas été modifié.");
+                               {.code = Code::profil_inexistant, .profil = k, .suite = Suite::non_modifie});
     // The header becomes the number of blocks left: a header that disagreed cannot go below 0.
     Resultat r = reecrire(std::nullopt, {{k, {}}});
     if (!r) return r;
@@ -231,7 +239,7 @@ void Fichier_profils::reparer_entete(Etat_collection& etat, Resultat& res) {
             // on every read (each would go back to profile 1) until the file changes on disk.
             index_.entete = nb_blocs;
             res.erreur = r.erreur;
-            res.message = r.message;
+            res.motif = r.motif;
         }
         etat.profil_courant = 1;
     }
@@ -294,7 +302,7 @@ Resultat Fichier_profils::lire_texte(Etat_collection& etat, Config& config, Resu
             res.fichier_reecrit = true;
         } else {
             res.erreur = r.erreur;
-            res.message = r.message;
+            res.motif = r.motif;
         }
     }
     return res;
@@ -312,7 +320,7 @@ Resultat Fichier_profils::lire_tous(Etat_collection& etat, Config& config) {
         res.fichier_reecrit |= r.fichier_reecrit;
         if (!r && res.ok()) {
             res.erreur = r.erreur;
-            res.message = r.message;
+            res.motif = r.motif;
         }
     };
     // The text was brought up to the disk just above, and the rewrites made on the way keep it so.

@@ -12,11 +12,7 @@ namespace orvaline {
 
 namespace {
 
-Resultat refus(Erreur e, const std::string& detail) {
-    return Resultat::echec(e, "Impossible d'ouvrir ce fichier : " + detail);
-}
-
-std::string ligne_n(int n) { return "la ligne " + std::to_string(n); }
+using Code = Message::Code;
 
 // The first line holding a control character other than a tab, or a CR that does not end its
 // line (a file with CR line ends, or a line cut in two); 0 when there is none.
@@ -46,20 +42,19 @@ int ligne_de_controle(std::string_view contenu, bool& cr_isole) {
 }  // namespace
 
 Resultat fichier_trop_grand() {
-    return refus(Erreur::capacite_depassee, "il dépasse " + std::to_string(TAILLE_MAX_FICHIER / (1024 * 1024)) +
-                                                " Mo, plus qu'un fichier de " + std::to_string(MAX_PROFILS) +
-                                                " profils ne peut en contenir.");
+    return Resultat::echec(Erreur::capacite_depassee,
+                           {.code = Code::fichier_trop_grand,
+                            .valeur = static_cast<long>(TAILLE_MAX_FICHIER / (1024 * 1024)),
+                            .limite = MAX_PROFILS});
 }
 
 Resultat indexer_fichier(std::string_view contenu, Index_fichier& index) {
     if (contenu.size() > TAILLE_MAX_FICHIER) return fichier_trop_grand();
-    if (contenu.empty()) return refus(Erreur::pas_un_fichier, "le fichier est vide.");
+    if (contenu.empty()) return Resultat::echec(Erreur::pas_un_fichier, {.code = Code::fichier_vide});
     bool cr_isole = false;
     if (const int l = ligne_de_controle(contenu, cr_isole))
-        return refus(Erreur::pas_un_fichier,
-                     ligne_n(l) + (cr_isole ? " contient un retour chariot isolé au milieu de la ligne"
-                                            : " contient des caractères de contrôle") +
-                         ", ce n'est pas un fichier de profils.");
+        return Resultat::echec(Erreur::pas_un_fichier,
+                               {.code = cr_isole ? Code::retour_chariot_isole : Code::caracteres_controle, .ligne = l});
 
     Lecture_lignes lignes(contenu);
     std::string_view ligne;
@@ -67,16 +62,13 @@ Resultat indexer_fichier(std::string_view contenu, Index_fichier& index) {
     // As scanf reads it: the number at the start of the value, what follows is ignored.
     std::string_view valeur = ligne;
     int entete = 0;
-    if (!consommer(valeur, "NB_PROFIL="))
-        return refus(Erreur::pas_un_fichier,
-                     "la première ligne n'est pas « NB_PROFIL= » suivi d'un nombre, ce n'est pas un fichier de profils.");
+    if (!consommer(valeur, "NB_PROFIL=")) return Resultat::echec(Erreur::pas_un_fichier, {.code = Code::sans_nb_profil});
     if (!lire_entier(valeur, entete)) {
         sauter_blancs(valeur);
         if (!valeur.empty() && valeur.find_first_of("0123456789") == (valeur.front() == '-' || valeur.front() == '+' ? 1u : 0u))
-            return refus(Erreur::capacite_depassee, "le nombre de profils de la ligne 1 ne tient pas dans un entier, la limite est de " +
-                                                        std::to_string(MAX_PROFILS) + " profils par fichier.");
-        return refus(Erreur::pas_un_fichier,
-                     "la première ligne n'est pas « NB_PROFIL= » suivi d'un nombre, ce n'est pas un fichier de profils.");
+            return Resultat::echec(Erreur::capacite_depassee,
+                                   {.code = Code::entete_hors_entier, .limite = MAX_PROFILS});
+        return Resultat::echec(Erreur::pas_un_fichier, {.code = Code::sans_nb_profil});
     }
 
     std::vector<Bloc_indexe> blocs;
@@ -85,19 +77,16 @@ Resultat indexer_fichier(std::string_view contenu, Index_fichier& index) {
         const std::string_view cle = sans_blancs_finals(ligne);
         if (cle == "FIN_PROFIL") {
             if (static_cast<int>(blocs.size()) == MAX_PROFILS)
-                return refus(Erreur::capacite_depassee,
-                             "le fichier contient plus de " + std::to_string(MAX_PROFILS) + " profils (" +
-                                 ligne_n(lignes.numero()) + " termine le " + std::to_string(MAX_PROFILS + 1) +
-                                 "e), la limite est de " + std::to_string(MAX_PROFILS) + " profils par fichier.");
+                return Resultat::echec(Erreur::capacite_depassee,
+                                       {.code = Code::trop_de_profils, .ligne = lignes.numero(), .limite = MAX_PROFILS});
             bloc.fin = lignes.position();
             blocs.push_back(bloc);
             bloc = Bloc_indexe{lignes.position(), 0, lignes.numero() + 1};
         } else if (lignes.numero() != bloc.ligne && cle.starts_with("NUM_PROFIL")) {
             // The FIN_PROFIL line of the block above was lost: two profiles would read as one.
-            return refus(Erreur::ligne_illisible,
-                         ligne_n(lignes.numero()) + " « NUM_PROFIL » se trouve à l'intérieur du profil commencé à la ligne " +
-                             std::to_string(bloc.ligne) +
-                             " : il manque une ligne « FIN_PROFIL » avant elle, le fichier est abîmé.");
+            return Resultat::echec(Erreur::ligne_illisible, {.code = Code::num_profil_dans_bloc,
+                                                             .ligne = lignes.numero(),
+                                                             .autre_ligne = bloc.ligne});
         }
     }
     // After the last FIN_PROFIL only blank lines may follow; anything else is a block cut short.
@@ -105,10 +94,9 @@ Resultat indexer_fichier(std::string_view contenu, Index_fichier& index) {
     bool ouvert = false;
     while (reste.suivante(ligne)) ouvert |= !sans_blancs_finals(ligne).empty();
     if (ouvert)
-        return refus(Erreur::ligne_illisible,
-                     "le profil commencé à la ligne " + std::to_string(bloc.ligne) +
-                         " n'a pas de ligne « FIN_PROFIL » : le fichier se termine ligne " +
-                         std::to_string(reste.numero()) + " au milieu de ce profil, il est coupé ou abîmé.");
+        return Resultat::echec(Erreur::ligne_illisible, {.code = Code::fin_profil_manquante,
+                                                         .ligne = reste.numero(),
+                                                         .autre_ligne = bloc.ligne});
 
     index.entete = entete;
     index.fin_entete = blocs.empty() ? bloc.debut : blocs.front().debut;

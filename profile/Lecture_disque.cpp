@@ -50,17 +50,20 @@ Lecture_tout lire_descripteur(int fd, const struct stat& st, std::uint64_t taill
 }
 
 // Why a descriptor that is no regular file cannot be read as a profile file.
-std::string nature(mode_t mode) {
-    if (S_ISDIR(mode)) return "c'est un dossier";
-    if (S_ISFIFO(mode)) return "c'est un tube (FIFO), pas un fichier ordinaire";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "c'est un périphérique, pas un fichier ordinaire";
-    if (S_ISSOCK(mode)) return "c'est une socket, pas un fichier ordinaire";
-    return "ce n'est pas un fichier ordinaire";
+Cause nature(mode_t mode) {
+    if (S_ISDIR(mode)) return Cause::dossier;
+    if (S_ISFIFO(mode)) return Cause::tube;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Cause::peripherique;
+    if (S_ISSOCK(mode)) return Cause::socket;
+    return Cause::pas_ordinaire;
 }
 
-Resultat refus_entree(const std::string& cause) {
-    return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier : " + cause + ".");
+Resultat refus_entree(Cause cause, int code_systeme = 0) {
+    return Resultat::echec(Erreur::ouverture_impossible,
+                           {.code = Message::Code::ouverture_refusee, .cause = cause, .code_systeme = code_systeme});
 }
+
+Resultat refus_systeme(int code) { return refus_entree(cause_systeme(code), code); }
 
 }  // namespace
 
@@ -111,17 +114,17 @@ Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_m
     if (fd < 0) {
         const int code = errno;
         switch (code) {
-            case ENOENT: return refus_entree("fichier introuvable");
-            case ELOOP: return refus_entree("boucle de liens symboliques");
+            case ENOENT: return refus_entree(Cause::introuvable);
+            case ELOOP: return refus_entree(Cause::boucle_liens);
             case ENXIO: return refus_entree(nature(S_IFSOCK));  // a socket, or a device without its driver
-            default: return refus_entree(message_systeme(code));
+            default: return refus_systeme(code);
         }
     }
     struct stat st {};
     Resultat r;
     int code = 0;
     if (::fstat(fd, &st) != 0) {
-        r = refus_entree(message_systeme(errno));
+        r = refus_systeme(errno);
     } else if (!S_ISREG(st.st_mode)) {
         r = refus_entree(nature(st.st_mode));
     } else if (static_cast<std::uint64_t>(st.st_size) > taille_max) {
@@ -130,7 +133,7 @@ Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_m
         switch (lire_descripteur(fd, st, taille_max, contenu, code)) {
             case Lecture_tout::lu: break;
             case Lecture_tout::trop_grand: r = fichier_trop_grand(); break;
-            case Lecture_tout::illisible: r = refus_entree(message_systeme(code)); break;
+            case Lecture_tout::illisible: r = refus_systeme(code); break;
         }
     }
     ::close(fd);

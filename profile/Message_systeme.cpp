@@ -4,20 +4,24 @@
 
 namespace orvaline {
 
-std::string message_systeme(int code) {
+Cause cause_systeme(int code) {
     switch (code) {
-        case ENOENT: return "fichier ou dossier introuvable";
+        case ENOENT: return Cause::introuvable_chemin;
         case EACCES:
-        case EPERM: return "permission refusée";
+        case EPERM: return Cause::permission;
         case ENOSPC:
-        case EDQUOT: return "disque plein";
-        case EROFS: return "support en lecture seule";
-        case EISDIR: return "c'est un dossier";
-        case ENOTDIR: return "un élément du chemin n'est pas un dossier";
-        case ENAMETOOLONG: return "nom de fichier trop long";
-        case EIO: return "erreur de lecture ou d'écriture sur le support";
-        default: return "erreur du système (code " + std::to_string(code) + ")";
+        case EDQUOT: return Cause::disque_plein;
+        case EROFS: return Cause::lecture_seule;
+        case EISDIR: return Cause::dossier;
+        case ENOTDIR: return Cause::pas_un_dossier;
+        case ENAMETOOLONG: return Cause::nom_trop_long;
+        case EIO: return Cause::erreur_support;
+        default: return Cause::systeme;
     }
+}
+
+std::string message_systeme(int code) {
+    return cause_francaise({.cause = cause_systeme(code), .code_systeme = code});
 }
 
 }  // namespace orvaline

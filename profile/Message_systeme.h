@@ -4,7 +4,12 @@
 
 #include <string>
 
+#include "Message.h"
+
 namespace orvaline {
+
+// The cause an errno stands for; Cause::systeme for the uncommon ones.
+Cause cause_systeme(int code);
 
 // "fichier introuvable", "permission refusée", "disque plein", "support en lecture seule",
 // "c'est un dossier", ...; an uncommon cause gives a generic phrase with its number.

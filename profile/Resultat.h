@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "Message.h"
+
 namespace orvaline {
 
 enum class Erreur {
@@ -18,7 +20,7 @@ enum class Erreur {
 
 struct Resultat {
     Erreur erreur = Erreur::aucune;
-    std::string message;   // French text for the operator, windows-1252 free (plain ASCII or UTF-8)
+    Message motif;  // what to tell the operator; the window words it in the interface's language
 
     // What a read did, so the caller can refresh its windows.
     bool profil_lu = false;        // the current profile was replaced
@@ -28,11 +30,13 @@ struct Resultat {
 
     bool ok() const { return erreur == Erreur::aucune; }
     explicit operator bool() const { return ok(); }
+    // The French sentence, as the command line prints it.
+    std::string message() const { return texte_francais(motif); }
 
-    static Resultat echec(Erreur e, std::string msg) {
+    static Resultat echec(Erreur e, Message m = {}) {
         Resultat r;
         r.erreur = e;
-        r.message = std::move(msg);
+        r.motif = std::move(m);
         return r;
     }
 };

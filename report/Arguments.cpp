@@ -51,7 +51,8 @@ const char* const AIDE =
     "\n"
     "Langue de la fenêtre : celle du système (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), en français,\n"
     "anglais ou allemand ; le français pour toute autre langue. Les messages de la ligne de\n"
-    "commande et les fichiers écrits restent en français.\n"
+    "commande et les fichiers écrits restent en français, sauf la raison d'un fichier refusé par\n"
+    "--print-pdf, donnée en anglais ou en allemand quand LANGUAGE le demande (LANGUAGE=en, de).\n"
     "Code de sortie : 0 en cas de succès, 2 en cas d'erreur.\n";
 
 namespace {

@@ -98,7 +98,7 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
     for (const std::string& fichier : o.fichiers) {
         Rapport rapport;
         if (const Resultat r = construire_rapport(fichier, cfg, rapport); !r) {
-            erreur_commande(err, fichier + " : " + r.message);
+            erreur_commande(err, fichier + " : " + r.message());
             refus = true;
             continue;
         }
@@ -126,7 +126,7 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
     const std::string temporaire = sortie.filename().string() + ".tmp";
     if (const Resultat r = ecrire_atomique(sortie, texte, temporaire); !r)
         return erreur_commande(err, sortie.string() + " : impossible d'écrire le rapport" +
-                                        (r.message.empty() ? "" : " (" + r.message + ")"));
+                                        (r.motif.vide() ? "" : " (" + r.message() + ")"));
     return code;
 }
 

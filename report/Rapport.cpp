@@ -95,7 +95,7 @@ Resultat construire_rapport(const std::filesystem::path& fichier, const std::fil
     try {
         return construire(fichier, config, rapport);
     } catch (const std::bad_alloc&) {
-        return Resultat::echec(Erreur::ouverture_impossible, "Impossible de lire ce fichier : mémoire insuffisante.");
+        return Resultat::echec(Erreur::ouverture_impossible, {.code = Message::Code::memoire_insuffisante});
     }
 }
 

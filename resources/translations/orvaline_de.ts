@@ -336,6 +336,193 @@ Datei neu einlesen? Ungespeicherte Änderungen gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>Messages_profil</name>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>Systemfehler (Code %1)</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>disque plein</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>schreibgeschützter Datenträger</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture sur le support</source>
+        <translation>Lese- oder Schreibfehler auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>boucle de liens symboliques</source>
+        <translation>Schleife symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>c&apos;est un tube (FIFO), pas un fichier ordinaire</source>
+        <translation>es ist eine Pipe (FIFO), keine normale Datei</translation>
+    </message>
+    <message>
+        <source>c&apos;est un périphérique, pas un fichier ordinaire</source>
+        <translation>es ist ein Gerät, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>c&apos;est une socket, pas un fichier ordinaire</source>
+        <translation>es ist ein Socket, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>le fichier est protégé en écriture</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>le point %1 de la raie %2 n&apos;a pas de coordonnées valides</source>
+        <translation>Punkt %1 der Scanlinie %2 hat keine gültigen Koordinaten</translation>
+    </message>
+    <message>
+        <source>le numéro de trou %1 sort des numéros permis, de 0 à %2</source>
+        <translation>die Bohrlochnummer %1 liegt außerhalb der erlaubten Nummern 0 bis %2</translation>
+    </message>
+    <message>
+        <source>le pourcentage %1 sort des valeurs permises, de 0 à %2</source>
+        <translation>der Prozentsatz %1 liegt außerhalb der erlaubten Werte 0 bis %2</translation>
+    </message>
+    <message>
+        <source>une valeur de forage n&apos;est pas un nombre</source>
+        <translation>ein Bohrwert ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été modifié.</source>
+        <translation>Die Datei wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été créé.</source>
+        <translation>Die Datei wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le fichier %1 : %2.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier</source>
+        <translation>Diese Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : %1.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire ce fichier : mémoire insuffisante.</source>
+        <translation>Diese Datei kann nicht gelesen werden: nicht genügend Speicher.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le fichier est vide.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 contient des caractères de contrôle, ce n&apos;est pas un fichier de profils.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: Zeile %1 enthält Steuerzeichen, dies ist keine Profildatei.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 contient un retour chariot isolé au milieu de la ligne, ce n&apos;est pas un fichier de profils.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: Zeile %1 enthält einen einzelnen Wagenrücklauf mitten in der Zeile, dies ist keine Profildatei.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la première ligne n&apos;est pas « NB_PROFIL= » suivi d&apos;un nombre, ce n&apos;est pas un fichier de profils.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: die erste Zeile ist nicht „NB_PROFIL=“ gefolgt von einer Zahl, dies ist keine Profildatei.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le nombre de profils de la ligne 1 ne tient pas dans un entier, la limite est de %1 profils par fichier.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: die Anzahl der Profile in Zeile 1 passt in keine ganze Zahl, die Grenze ist %1 Profile pro Datei.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le fichier contient plus de %1 profils (la ligne %2 termine le %3e), la limite est de %1 profils par fichier.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: die Datei enthält mehr als %1 Profile (Zeile %2 beendet Profil %3), die Grenze ist %1 Profile pro Datei.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 « NUM_PROFIL » se trouve à l&apos;intérieur du profil commencé à la ligne %2 : il manque une ligne « FIN_PROFIL » avant elle, le fichier est abîmé.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: Zeile %1 „NUM_PROFIL“ steht innerhalb des in Zeile %2 begonnenen Profils: davor fehlt eine Zeile „FIN_PROFIL“, die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le profil commencé à la ligne %1 n&apos;a pas de ligne « FIN_PROFIL » : le fichier se termine ligne %2 au milieu de ce profil, il est coupé ou abîmé.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: das in Zeile %1 begonnene Profil hat keine Zeile „FIN_PROFIL“: die Datei endet in Zeile %2 mitten in diesem Profil, sie ist abgeschnitten oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : il dépasse %1 Mo, plus qu&apos;un fichier de %2 profils ne peut en contenir.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: sie ist größer als %1 MB, mehr als eine Datei mit %2 Profilen enthalten kann.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le bloc de forage se termine avant la ligne %1 (ligne %2).</source>
+        <translation>Diese Datei kann nicht geöffnet werden: der Bohrblock endet vor der Zeile %1 (Zeile %2).</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 est illisible (« %2 » suivi d&apos;un nombre attendu).</source>
+        <translation>Diese Datei kann nicht geöffnet werden: Zeile %1 ist unlesbar („%2“ gefolgt von einer Zahl erwartet).</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 est illisible (point « HT=&lt;nombre&gt; HD=&lt;nombre&gt; » attendu).</source>
+        <translation>Diese Datei kann nicht geöffnet werden: Zeile %1 ist unlesbar (Punkt „HT=&lt;Zahl&gt; HD=&lt;Zahl&gt;“ erwartet).</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le trou numéro %1 (ligne %2) sort des numéros permis, de 0 à %3.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: die Bohrlochnummer %1 (Zeile %2) liegt außerhalb der erlaubten Nummern 0 bis %3.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la valeur %1 de « %2 » (ligne %3) sort des valeurs permises, de 0 à %4.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: der Wert %1 von „%2“ (Zeile %3) liegt außerhalb der erlaubten Werte 0 bis %4.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la raie %1 a plus de %2 points (ligne %3), la limite est de %2 points par raie.</source>
+        <translation>Diese Datei kann nicht geöffnet werden: Scanlinie %1 hat mehr als %2 Punkte (Zeile %3), die Grenze ist %2 Punkte pro Scanlinie.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le profil %1 : %2.</source>
+        <translation>Profil %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le profil : %1.</source>
+        <translation>Das Profil kann nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Le profil %1 n&apos;existe pas.</source>
+        <translation>Profil %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier de profils n&apos;est ouvert.</source>
+        <translation>Es ist keine Profildatei geöffnet.</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages %1 ne peut être ni lu ni créé, la hauteur de bourrage par défaut 0.50 m est utilisée. (%2)</source>
+        <translation>Die Einstellungsdatei %1 kann weder gelesen noch angelegt werden, die Standard-Besatzhöhe 0,50 m wird verwendet. (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Profil_info</name>
     <message>
         <source>Informations profil</source>

@@ -336,6 +336,193 @@ Read the file again? Unsaved changes will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>Messages_profil</name>
+    <message>
+        <source>erreur du système (code %1)</source>
+        <translation>system error (code %1)</translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>disque plein</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>read-only medium</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture sur le support</source>
+        <translation>read or write error on the medium</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>boucle de liens symboliques</source>
+        <translation>loop of symbolic links</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>c&apos;est un tube (FIFO), pas un fichier ordinaire</source>
+        <translation>it is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>c&apos;est un périphérique, pas un fichier ordinaire</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>c&apos;est une socket, pas un fichier ordinaire</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>le fichier est protégé en écriture</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>le point %1 de la raie %2 n&apos;a pas de coordonnées valides</source>
+        <translation>point %1 of scan line %2 has no valid coordinates</translation>
+    </message>
+    <message>
+        <source>le numéro de trou %1 sort des numéros permis, de 0 à %2</source>
+        <translation>hole number %1 is outside the numbers allowed, 0 to %2</translation>
+    </message>
+    <message>
+        <source>le pourcentage %1 sort des valeurs permises, de 0 à %2</source>
+        <translation>the percentage %1 is outside the values allowed, 0 to %2</translation>
+    </message>
+    <message>
+        <source>une valeur de forage n&apos;est pas un nombre</source>
+        <translation>a drilling value is not a number</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été modifié.</source>
+        <translation>The file has not been changed.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été créé.</source>
+        <translation>The file has not been created.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le fichier %1 : %2.</source>
+        <translation>Cannot save the file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier</source>
+        <translation>Cannot open this file</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : %1.</source>
+        <translation>Cannot open this file: %1.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire ce fichier : mémoire insuffisante.</source>
+        <translation>Cannot read this file: not enough memory.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le fichier est vide.</source>
+        <translation>Cannot open this file: the file is empty.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 contient des caractères de contrôle, ce n&apos;est pas un fichier de profils.</source>
+        <translation>Cannot open this file: line %1 holds control characters, this is not a profile file.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 contient un retour chariot isolé au milieu de la ligne, ce n&apos;est pas un fichier de profils.</source>
+        <translation>Cannot open this file: line %1 holds a lone carriage return in the middle of the line, this is not a profile file.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la première ligne n&apos;est pas « NB_PROFIL= » suivi d&apos;un nombre, ce n&apos;est pas un fichier de profils.</source>
+        <translation>Cannot open this file: the first line is not “NB_PROFIL=” followed by a number, this is not a profile file.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le nombre de profils de la ligne 1 ne tient pas dans un entier, la limite est de %1 profils par fichier.</source>
+        <translation>Cannot open this file: the number of profiles on line 1 does not fit in an integer, the limit is %1 profiles per file.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le fichier contient plus de %1 profils (la ligne %2 termine le %3e), la limite est de %1 profils par fichier.</source>
+        <translation>Cannot open this file: the file holds more than %1 profiles (line %2 ends profile %3), the limit is %1 profiles per file.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 « NUM_PROFIL » se trouve à l&apos;intérieur du profil commencé à la ligne %2 : il manque une ligne « FIN_PROFIL » avant elle, le fichier est abîmé.</source>
+        <translation>Cannot open this file: line %1 “NUM_PROFIL” stands inside the profile begun on line %2: a “FIN_PROFIL” line is missing before it, the file is damaged.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le profil commencé à la ligne %1 n&apos;a pas de ligne « FIN_PROFIL » : le fichier se termine ligne %2 au milieu de ce profil, il est coupé ou abîmé.</source>
+        <translation>Cannot open this file: the profile begun on line %1 has no “FIN_PROFIL” line: the file ends on line %2 in the middle of this profile, it is cut or damaged.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : il dépasse %1 Mo, plus qu&apos;un fichier de %2 profils ne peut en contenir.</source>
+        <translation>Cannot open this file: it is larger than %1 MB, more than a file of %2 profiles can hold.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le bloc de forage se termine avant la ligne %1 (ligne %2).</source>
+        <translation>Cannot open this file: the drilling block ends before the %1 line (line %2).</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 est illisible (« %2 » suivi d&apos;un nombre attendu).</source>
+        <translation>Cannot open this file: line %1 cannot be read (“%2” followed by a number expected).</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la ligne %1 est illisible (point « HT=&lt;nombre&gt; HD=&lt;nombre&gt; » attendu).</source>
+        <translation>Cannot open this file: line %1 cannot be read (point “HT=&lt;number&gt; HD=&lt;number&gt;” expected).</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : le trou numéro %1 (ligne %2) sort des numéros permis, de 0 à %3.</source>
+        <translation>Cannot open this file: hole number %1 (line %2) is outside the numbers allowed, 0 to %3.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la valeur %1 de « %2 » (ligne %3) sort des valeurs permises, de 0 à %4.</source>
+        <translation>Cannot open this file: the value %1 of “%2” (line %3) is outside the values allowed, 0 to %4.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir ce fichier : la raie %1 a plus de %2 points (ligne %3), la limite est de %2 points par raie.</source>
+        <translation>Cannot open this file: scan line %1 has more than %2 points (line %3), the limit is %2 points per scan line.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le profil %1 : %2.</source>
+        <translation>Cannot save profile %1: %2.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer le profil : %1.</source>
+        <translation>Cannot save the profile: %1.</translation>
+    </message>
+    <message>
+        <source>Le profil %1 n&apos;existe pas.</source>
+        <translation>Profile %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier de profils n&apos;est ouvert.</source>
+        <translation>No profile file is open.</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages %1 ne peut être ni lu ni créé, la hauteur de bourrage par défaut 0.50 m est utilisée. (%2)</source>
+        <translation>The settings file %1 can be neither read nor created, the default stemming height of 0.50 m is used. (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Profil_info</name>
     <message>
         <source>Informations profil</source>

@@ -42,9 +42,9 @@ inline Profil lire_profil_texte(const std::string& texte) {
     Config cfg(d.chemin() / "Config.cfg");
     auto etat = std::make_unique<Etat_collection>();
     const Resultat o = f.ouvrir(d.ecrire("essai.log", texte));
-    EXPECT_TRUE(o.ok()) << o.message;
+    EXPECT_TRUE(o.ok()) << o.message();
     const Resultat r = f.lire_tous(*etat, cfg);
-    EXPECT_TRUE(r.ok()) << r.message;
+    EXPECT_TRUE(r.ok()) << r.message();
     return etat->profil;
 }
 

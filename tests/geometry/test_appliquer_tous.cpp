@@ -1,11 +1,13 @@
 // "Appliquer à tous les profils" over a small file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 
 #include "Appliquer_tous.h"
 #include "Bloc_profil.h"
 #include "Calcul_mesures.h"
+#include "Ecriture_atomique.h"
 #include "Dossier_essai.h"
 
 using namespace orvaline;
@@ -163,7 +165,7 @@ TEST(AppliquerTous, FailedWriteLeavesFileAndTables) {
     Session s(chemin);
     const auto tables = s.etat.table_trous;
     s.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
-        return Resultat::echec(Erreur::ecriture_impossible, "disque plein");
+        return echec_ecriture("f.log", ENOSPC);
     });
     s.etat.profil.forage.distance = 9;
     s.etat.ranger_valeurs_trou();

@@ -1,6 +1,7 @@
 // The main window driven as an operator would: open, browse, modify, delete; and what the
 // profile view leaves on the canvas at positions taken from the geometry of the pass.
 #include <QCoreApplication>
+#include <cerrno>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include "Bandeau_profil.h"
 #include "Bouton_invisible.h"
 #include "Commandes.h"
+#include "Ecriture_atomique.h"
 #include "Ecran_profil.h"
 #include "Fenetre_essai.h"
 #include "Fichier_profils.h"
@@ -199,13 +201,14 @@ TEST_F(Fenetre, AFailedWriteIsToldAndLeavesTheFileAsItWas) {
     const QString avant = lire(chemin);
     Etat_fichier& f = dlg->etat().fichier;
     f.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
-        return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, "Disque plein");
+        return orvaline::echec_ecriture("e.log", ENOSPC);
     });
     f.collection.profil.raie1().points[1].ht = 7.5f;
     f.collection.profil_modifie = true;
     dlg->OnCommand(commande::profil_suivant);
     ASSERT_EQ(dialogues->avertissements.size(), 1);
-    EXPECT_EQ(dialogues->avertissements[0], "Enregistrement impossible | Disque plein");
+    EXPECT_EQ(dialogues->avertissements[0], "Enregistrement impossible | Impossible d'enregistrer le fichier e.log : disque plein. Le fichier n'a pas été "
+              "modifié.");
     EXPECT_EQ(lire(chemin), avant);
 }
 

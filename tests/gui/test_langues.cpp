@@ -15,21 +15,26 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <string_view>
 
+#include "Bloc_essai.h"
 #include "Bourage_defaut.h"
 #include "CAboutDlg.h"
 #include "CLASSML1.h"
 #include "CTableau_Profil.h"
 #include "Commandes.h"
+#include "Commandes_fichier.h"
 #include "Dialogues.h"
 #include "Hote_essai.h"
 #include "Lecture_profil.h"
 #include "Libelles_info.h"
 #include "Menu_principal.h"
+#include "Messages_profil.h"
 #include "Profil_info.h"
 #include "Table_valeurs.h"
 #include "Traductions.h"
@@ -65,6 +70,12 @@ public:
     Dialogues vrais;
     Dialogues& dialogues() override { return vrais; }
 };
+
+// No French word is left in an English or German sentence.
+void sans_francais(const QString& texte) {
+    for (const char* mot : {"Impossible", "fichier", "ligne", "raie", "dossier", "profils", "permises", "d'", "n'", "« "})
+        EXPECT_FALSE(texte.contains(QString::fromUtf8(mot))) << mot << " in " << texte.toStdString();
+}
 
 }  // namespace
 
@@ -234,6 +245,136 @@ TEST(Langues, FileDialogInTheLanguage) {
         for (const char* anglais : {"Cancel", "&Open", "Open", "Look in:", "File name:", "Files of type:"}) {
             EXPECT_FALSE(boutons.contains(anglais)) << anglais;
             EXPECT_FALSE(labels.contains(anglais)) << anglais;
+        }
+    }
+}
+
+
+// Damaged files opened as Open opens them: the refusal in the language, with the file's line
+// numbers and limits put in.
+TEST(Langues, DamagedFilesRefusedInTheLanguage) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString sans_forage = "VALEUR_FORAGE=0\r\n";
+    const auto forage = [](const QString& trou, const QString& pourcentage) {
+        return "VALEUR_FORAGE=1\r\nNUM_TROU=" + trou +
+               "\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=102.0\r\nPROFONDEUR=16.5\r\nBANQUETTE=3.5\r\n"
+               "POURCENTAGE=" + pourcentage + "\r\nBANQUETTE_MESUREE=3.20\r\nBOURRAGE=2.50\r\n";
+    };
+    const QString deux_points = essai::bloc(1, "12.0 30.0;6.0 28.5", sans_forage);  // lines 2 to 7 of a file
+    QString cent = "NB_PROFIL=100\r\n";
+    for (int k = 1; k <= 100; ++k) cent += essai::bloc(k, "5.0 10.0", sans_forage);  // five lines each
+    QStringList points;
+    for (int i = 151; i > 0; --i) points << QString("%1.0 10.0").arg(i);
+    struct Cas {
+        const char* nom;
+        QByteArray contenu;
+        QStringList nombres;   // the line numbers and limits the sentence names
+        Texte phrase{};        // the whole sentence, where given
+    };
+    const std::vector<Cas> cas = {
+        {"vide", "", {}, {"Impossible d'ouvrir ce fichier : le fichier est vide.", "Cannot open this file: the file is empty.",
+                          "Diese Datei kann nicht geöffnet werden: die Datei ist leer."}},
+        {"binaire", QByteArray("NB_PROFIL=1\r\n\x00\x01\x02\xff\xfe", 18), {"2"}},
+        {"retours chariot seuls", "NB_PROFIL=1\rNUM_PROFIL=1\rNUM_RAIE=1\rVALEUR_FORAGE=0\rFIN_PROFIL\r", {"1"}},
+        {"sans NB_PROFIL", ("PROFILS=1\r\n" + deux_points).toUtf8(), {}},
+        {"entête au-delà d'un entier", ("NB_PROFIL=2147483648\r\n" + deux_points).toUtf8(), {"1", "99"}},
+        {"100 profils", cent.toUtf8(), {"99", "501", "100"},
+         {"Impossible d'ouvrir ce fichier : le fichier contient plus de 99 profils (la ligne 501 termine le 100e), la "
+          "limite est de 99 profils par fichier.",
+          "Cannot open this file: the file holds more than 99 profiles (line 501 ends profile 100), the limit is 99 "
+          "profiles per file.",
+          "Diese Datei kann nicht geöffnet werden: die Datei enthält mehr als 99 Profile (Zeile 501 beendet Profil 100), "
+          "die Grenze ist 99 Profile pro Datei."}},
+        {"NUM_PROFIL dans un bloc",
+         ("NB_PROFIL=2\r\n" + deux_points.left(deux_points.indexOf("FIN_PROFIL")) + essai::bloc(2, "5.0 10.0", sans_forage))
+             .toUtf8(),
+         {"7", "2"}},
+        {"coupé dans un bloc", ("NB_PROFIL=2\r\n" + deux_points + "NUM_PROFIL=2\r\nNUM_RAIE=1\r\nHT=5.0\tHD=10.0\t\r\n").toUtf8(),
+         {"8", "10"}},
+        {"151 points", ("NB_PROFIL=1\r\n" + essai::bloc(1, points.join(';'), sans_forage)).toUtf8(), {"1", "150", "154"},
+         {"Impossible d'ouvrir ce fichier : la raie 1 a plus de 150 points (ligne 154), la limite est de 150 points par "
+          "raie.",
+          "Cannot open this file: scan line 1 has more than 150 points (line 154), the limit is 150 points per scan line.",
+          "Diese Datei kann nicht geöffnet werden: Scanlinie 1 hat mehr als 150 Punkte (Zeile 154), die Grenze ist 150 "
+          "Punkte pro Scanlinie."}},
+        {"bloc de forage coupé",
+         ("NB_PROFIL=1\r\n" + essai::bloc(1, "5.0 1.0", "VALEUR_FORAGE=1\r\nNUM_TROU=3\r\nDISTANCE=3.0\r\n")).toUtf8(),
+         {"8", "ANGLE="}},
+        {"point illisible", "NB_PROFIL=1\r\nNUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=haut\tHD=1.0\r\nVALEUR_FORAGE=0\r\nFIN_PROFIL\r\n",
+         {"4", "HT="}},
+        {"trou 50", ("NB_PROFIL=1\r\n" + essai::bloc(1, "5.0 1.0", forage("50", "15"))).toUtf8(), {"50", "6", "49"}},
+        {"POURCENTAGE=1001", ("NB_PROFIL=1\r\n" + essai::bloc(1, "5.0 1.0", forage("3", "1001"))).toUtf8(),
+         {"1001", "12", "1000"},
+         {"Impossible d'ouvrir ce fichier : la valeur 1001 de « POURCENTAGE= » (ligne 12) sort des valeurs permises, de 0 "
+          "à 1000.",
+          "Cannot open this file: the value 1001 of \u201cPOURCENTAGE=\u201d (line 12) is outside the values allowed, 0 to "
+          "1000.",
+          "Diese Datei kann nicht geöffnet werden: der Wert 1001 von \u201ePOURCENTAGE=\u201c (Zeile 12) liegt außerhalb der "
+          "erlaubten Werte 0 bis 1000."}},
+        {"dossier", {}, {}, {"Impossible d'ouvrir ce fichier", "Cannot open this file", "Diese Datei kann nicht geöffnet werden"}},
+        {"trop grand", "NB_PROFIL=0\r\n", {"10", "99"}},
+    };
+    const Texte titre{"Impossible d'ouvrir ce fichier", "Cannot open this file", "Diese Datei kann nicht geöffnet werden"};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = dossier.filePath(QString::fromUtf8(c.nom));
+        if (std::string_view(c.nom) == "dossier") {
+            ASSERT_TRUE(QDir().mkdir(chemin));
+        } else {
+            QFile f(chemin);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.contenu);
+            f.close();
+            // Sparse: one byte past 10 MiB, nothing to read in practice.
+            if (std::string_view(c.nom) == "trop grand") f.resize(10 * 1024 * 1024 + 1);
+        }
+        Etat_application etat;
+        essai::Hote_essai hote(etat);
+        Commandes_fichier(etat, hote).ouvrir(false, chemin);
+        EXPECT_FALSE(etat.fichier.fichier_ouvert());
+        const QStringList& vus = hote.dialogues_essai.avertissements;
+        ASSERT_EQ(vus.size(), 1) << vus.join('\n').toStdString();
+        const QString prefixe = titre.dans(langue_attendue) + " | ";
+        ASSERT_TRUE(vus[0].startsWith(prefixe)) << vus[0].toStdString();
+        const QString phrase = vus[0].mid(prefixe.size());
+        if (c.phrase.fr) {
+            EXPECT_EQ(phrase, c.phrase.dans(langue_attendue));
+        }
+        for (const QString& nombre : c.nombres) EXPECT_TRUE(phrase.contains(nombre)) << nombre.toStdString();
+        if (langue_attendue != "fr") sans_francais(phrase);
+    }
+}
+
+// Every code with every cause has its sentence: the French one is the command line's, word for
+// word; the English and German ones have their arguments put in and no French left.
+TEST(Langues, EveryMessageOfTheProfileLayerHasItsSentence) {
+    using orvaline::Cause;
+    using orvaline::Message;
+    using C = Message::Code;
+    for (int code = static_cast<int>(C::ouverture_impossible); code <= static_cast<int>(C::reglages_secours_creation);
+         ++code) {
+        for (int cause = static_cast<int>(Cause::aucune); cause <= static_cast<int>(Cause::valeur_non_nombre); ++cause) {
+            const Message m{.code = static_cast<C>(code),
+                            .cause = static_cast<Cause>(cause),
+                            .code_systeme = 1234,
+                            .ligne = 7,
+                            .autre_ligne = 2,
+                            .raie = 3,
+                            .profil = 4,
+                            .valeur = 51,
+                            .limite = 49,
+                            .detail = "releves/Config.cfg",
+                            .suite = orvaline::Suite::non_modifie};
+            const QString texte = texte_message(m);
+            SCOPED_TRACE(texte.toStdString());
+            ASSERT_FALSE(texte.isEmpty()) << code;
+            if (langue_attendue == "fr") {
+                EXPECT_EQ(texte, QString::fromStdString(orvaline::texte_francais(m))) << code << " " << cause;
+            } else {
+                sans_francais(texte);
+                EXPECT_FALSE(texte.contains('%')) << code << " " << cause;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 // dialog shows, the dashed hole while it is open, Appliquer and Annuler, and the table's ticked rows
 // written in one rewrite.
 #include <QFile>
+#include <cerrno>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -200,7 +201,7 @@ TEST_F(Proposition, TableUntickedRowAndFailedWriteChangeNothing) {
 
     const QByteArray avant = lire(chemin);
     etat->fichier.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
-        return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, "disque plein");
+        return orvaline::echec_ecriture("f.log", ENOSPC);
     });
     commandes->proposer_tous([](Propositions_tous&) { return int(QDialog::Accepted); });
     EXPECT_EQ(lire(chemin), avant);

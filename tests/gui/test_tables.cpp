@@ -1,6 +1,7 @@
 // The table of values and the bench table: built from the state with a fake host, and driven in
 // the main window as an operator would (F5, F6, the menu, the close box).
 #include <QCoreApplication>
+#include <cerrno>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 
 #include "Bloc_essai.h"
 #include "CTableau_Profil.h"
+#include "Ecriture_atomique.h"
 #include "Commandes.h"
 #include "Fenetre_essai.h"
 #include "Hote_essai.h"
@@ -280,11 +282,12 @@ TEST_F(Tables, MenuCommandOnAChangedProfile) {
     c.profil.raie1().points[1].hd = 4.1f;
     c.profil_modifie = true;
     etat->fichier.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
-        return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible, "disque plein");
+        return orvaline::echec_ecriture("tableau.log", ENOSPC);
     });
     table->basculer();
     EXPECT_EQ(hote->dialogues_essai.textes_questions.size(), 2);
-    EXPECT_EQ(hote->dialogues_essai.avertissements, QStringList{"Enregistrement impossible | disque plein"});
+    EXPECT_EQ(hote->dialogues_essai.avertissements, QStringList{"Enregistrement impossible | Impossible d'enregistrer le fichier tableau.log : disque plein. Le "
+                          "fichier n'a pas été modifié."});
     EXPECT_FLOAT_EQ(c.profil.raie1().points[1].hd, 4.1f);
     EXPECT_TRUE(c.profil_modifie);
     EXPECT_EQ(liste(Table_valeurs::id_profils)->topLevelItemCount(), 1);

@@ -44,7 +44,7 @@ protected:
     std::filesystem::path ouvrir(const std::string& contenu) {
         const auto p = ecrire("front.log", contenu);
         const Resultat r = fichier.ouvrir(p);
-        EXPECT_TRUE(r.ok()) << r.message;
+        EXPECT_TRUE(r.ok()) << r.message();
         return p;
     }
 

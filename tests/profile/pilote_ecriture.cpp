@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <random>
 #include <string>
 
@@ -73,10 +74,10 @@ int boucle(const char* chemin, const char* journal) {
     const int fd = ::open(journal, O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return 3;
     // One write per line: a kill leaves either the whole line or none of it.
-    s.fichier.definir_ecrivain([fd](const std::filesystem::path& cible, const std::string& contenu) {
+    s.fichier.definir_ecrivain([fd, journal](const std::filesystem::path& cible, const std::string& contenu) {
         const std::string ligne = test::empreinte(contenu) + "\n";
         if (::write(fd, ligne.data(), ligne.size()) != static_cast<ssize_t>(ligne.size()))
-            return Resultat::echec(Erreur::ecriture_impossible, "journal");
+            return echec_ecriture(journal, errno);
         return ecrire_atomique(cible, contenu);
     });
     std::puts("pret");

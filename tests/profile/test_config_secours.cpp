@@ -15,13 +15,13 @@ TEST_F(Config_secours, NeitherReadNorCreatedGivesHalfAMetreSaidOnce) {
     Config c(chemin("fichier/Config.cfg"));  // its folder is a file: no read, no creation
     EXPECT_FALSE(c.lire_config());
     EXPECT_FLOAT_EQ(c.bourrage_defaut, 0.5f);
-    const std::string message = c.prendre_avertissement();
+    const std::string message = texte_francais(c.prendre_avertissement());
     EXPECT_NE(message.find("0.50"), std::string::npos) << message;
     EXPECT_NE(message.find("ni lu ni créé"), std::string::npos) << message;
     EXPECT_NE(message.find("n'est pas un dossier"), std::string::npos) << message;  // our wording of ENOTDIR
-    EXPECT_EQ(c.prendre_avertissement(), "");
+    EXPECT_TRUE(c.prendre_avertissement().vide());
     EXPECT_FALSE(c.lire_config());
-    EXPECT_EQ(c.prendre_avertissement(), "");
+    EXPECT_TRUE(c.prendre_avertissement().vide());
     EXPECT_FLOAT_EQ(c.bourrage_defaut, 0.5f);
 }
 
@@ -37,7 +37,7 @@ TEST_F(Config_secours, LineWithoutAValueGivesHalfAMetreUnlessOneWasRead) {
     ecrire("Config.cfg", "illisible");
     EXPECT_TRUE(d.lire_config());
     EXPECT_FLOAT_EQ(d.bourrage_defaut, 0.0f);
-    EXPECT_EQ(d.prendre_avertissement(), "");
+    EXPECT_TRUE(d.prendre_avertissement().vide());
 }
 
 TEST_F(Config_secours, OlderDrillingBlockCompletedWithHalfAMetre) {
@@ -50,5 +50,5 @@ TEST_F(Config_secours, OlderDrillingBlockCompletedWithHalfAMetre) {
     ASSERT_TRUE(lire(1).profil_lu);
     EXPECT_FLOAT_EQ(etat.profil.forage.bourrage, 0.5f);
     EXPECT_NE(contenu_de(p).find("BOURRAGE=0.50\r\n"), std::string::npos) << contenu_de(p);
-    EXPECT_FALSE(config.prendre_avertissement().empty());
+    EXPECT_FALSE(config.prendre_avertissement().vide());
 }

@@ -15,7 +15,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(source)) << source;
         ouvrir(contenu_de(source));
         const Resultat r = fichier.lire_tous(etat, config);
-        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_TRUE(r.ok()) << r.message();
         EXPECT_FALSE(r.entete_repare);
     }
 };

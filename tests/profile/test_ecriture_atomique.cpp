@@ -68,7 +68,7 @@ TEST_F(Ecriture_atomique, TakenWorkingCopyNameIsNeverOpened) {
         const std::string contenu_tmp = fs::is_symlink(tmp) ? "" : contenu_de(tmp);
 
         const Resultat r = ecrire_atomique(cible, "nouveau");
-        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_TRUE(r.ok()) << r.message();
         EXPECT_EQ(contenu_de(cible), "nouveau");
         EXPECT_EQ(contenu_de(victime), "victime");
         if (!fs::is_symlink(tmp)) {
@@ -119,7 +119,7 @@ TEST_F(Ecriture_atomique, ModeOfNewAndRewrittenFiles) {
         ::umask(c.umask);
         const Resultat r = ecrire_atomique(p, "nouveau");
         ::umask(022);
-        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_TRUE(r.ok()) << r.message();
         EXPECT_EQ(mode_de(p), c.attendu);
     }
     ::umask(avant);
@@ -133,7 +133,7 @@ TEST_F(Ecriture_atomique, SaveAsCopyFollowsTheUmaskAndARewriteKeepsTheOwner) {
     Config reglages(chemin("reglages/Config.cfg"));
     const bool cree = reglages.lire_config();
     ::umask(avant);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message();
     ASSERT_TRUE(cree);
     // Both used to be forced to 0666, so any local user could change them.
     EXPECT_EQ(mode_de(chemin("copie.log")), 0600u);
@@ -178,7 +178,7 @@ TEST_F(Ecriture_atomique, ReadOnlyFileIsNeverRewritten) {
     etat.profil.raie1().points[0].ht = 13.0f;
     const Resultat r = fichier.ecrire_profil(etat);
     EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
-    EXPECT_NE(r.message.find("protégé en écriture"), std::string::npos) << r.message;
+    EXPECT_NE(r.message().find("protégé en écriture"), std::string::npos) << r.message();
     EXPECT_EQ(contenu_de(p), UN_PROFIL);
     EXPECT_EQ(mode_de(p), 0444u);
     EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
@@ -229,9 +229,9 @@ TEST_F(Ecriture_atomique, FailureAtEachStepLeavesTheOriginalWithAFrenchCause) {
         const Resultat r = fichier.ecrire_profil(etat);
         a = appels_ecriture_reels();
         EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
-        EXPECT_NE(r.message.find(c.cause), std::string::npos) << r.message;
-        EXPECT_NE(r.message.find("front.log"), std::string::npos) << r.message;
-        EXPECT_EQ(r.message.find(std::strerror(c.code)), std::string::npos) << r.message;
+        EXPECT_NE(r.message().find(c.cause), std::string::npos) << r.message();
+        EXPECT_NE(r.message().find("front.log"), std::string::npos) << r.message();
+        EXPECT_EQ(r.message().find(std::strerror(c.code)), std::string::npos) << r.message();
         EXPECT_EQ(contenu_de(p), original);
         EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
         // The file still reads, and the next write goes through.
@@ -288,7 +288,7 @@ TEST_F(Ecriture_atomique, CopyIsUnnamedUntilComplete) {
     appels_ecriture().ecrire = ecrire_en_regardant;
     const Resultat r = ecrire_atomique(p, "nouveau");
     appels_ecriture() = appels_ecriture_reels();
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(contenu_de(p), "nouveau");
     EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
     const int fd = ::open(dossier_.c_str(), O_TMPFILE | O_WRONLY, 0600);
@@ -316,7 +316,7 @@ TEST_F(Ecriture_atomique, ReplacementKeepsTheAclAndExtendedAttributes) {
     ASSERT_TRUE(lire(1).profil_lu);
     etat.profil.raie1().points[0].ht = 13.0f;
     const Resultat r = fichier.ecrire_profil(etat);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_NE(contenu_de(p).find("HT=13.0"), std::string::npos);
     EXPECT_EQ(acl_de(p), avant);
     EXPECT_EQ(mode_de(p), 0660u);

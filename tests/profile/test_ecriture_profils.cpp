@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cmath>
@@ -29,7 +30,7 @@ TEST_F(Ecriture, RemovingTheMiddleProfileKeepsTheOtherNumberLines) {
     const auto p = ouvrir("NB_PROFIL=3\r\n" + p1 + p2 + p3);
     ASSERT_TRUE(fichier.lire_tous(etat, config).ok());
     const Resultat r = fichier.retirer_profil(etat, 2);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(etat.nb_profil, 2);
     EXPECT_EQ(contenu_de(p), "NB_PROFIL=2\r\n" + p1 + p3);
     ASSERT_TRUE(lire(2).profil_lu);
@@ -62,7 +63,7 @@ TEST_F(Ecriture, ReadWriteReadKeepsEveryValueRemarkAndScanLine) {
 
     etat.profil_modifie = true;
     const Resultat r = fichier.ecrire_profil(etat);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message();
     const std::string ecrit = contenu_de(p);
     EXPECT_EQ(ecrit.substr(0, 13 + p1.size()), "NB_PROFIL=3\r\n" + p1);
     EXPECT_EQ(ecrit.substr(ecrit.size() - p3.size()), p3);
@@ -119,12 +120,12 @@ TEST_F(Ecriture, FailedRewriteLeavesTheFileByteForByte) {
     ASSERT_TRUE(lire(1).profil_lu);
     fichier.definir_ecrivain([](const std::filesystem::path&, const std::string& contenu) {
         EXPECT_FALSE(contenu.empty());
-        return Resultat::echec(Erreur::ecriture_impossible, "Impossible d'enregistrer le fichier : disque plein.");
+        return echec_ecriture("front.log", ENOSPC);
     });
     etat.profil.raie1().points[0].ht = 13.0f;
     const Resultat r = fichier.ecrire_profil(etat);
     EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
-    EXPECT_FALSE(r.message.empty());
+    EXPECT_FALSE(r.message().empty());
     EXPECT_EQ(fichier.retirer_profil(etat, 1).erreur, Erreur::ecriture_impossible);
     EXPECT_EQ(fichier.copier(chemin("copie.log")).erreur, Erreur::ecriture_impossible);
     EXPECT_EQ(contenu_de(p), original);
@@ -176,7 +177,7 @@ TEST_F(Ecriture, AtomicWriterReplacesOrLeavesTheTarget) {
     std::filesystem::create_directories(chemin("dossier/plein"));
     const Resultat r = ecrire_atomique(chemin("dossier"), "x");
     EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
-    EXPECT_NE(r.message.find("dossier"), std::string::npos) << r.message;
+    EXPECT_NE(r.message().find("dossier"), std::string::npos) << r.message();
     EXPECT_TRUE(std::filesystem::is_directory(chemin("dossier/plein")));
     EXPECT_FALSE(std::filesystem::exists(chemin("texte.tmp")));
 
@@ -284,7 +285,7 @@ TEST_F(Ecriture, EveryRewriteOfAFileChangedSinceItWasReadIsRefused) {
             const std::string apres = c.changer(*this, p, autre);
 
             const Resultat r = e.ecrire(*this);
-            EXPECT_EQ(r.erreur, Erreur::fichier_change) << r.message;
+            EXPECT_EQ(r.erreur, Erreur::fichier_change) << r.message();
             EXPECT_FALSE(r.fichier_reecrit);
             EXPECT_EQ(contenu_de(p), apres);
             if (!repare) {

@@ -2,8 +2,10 @@
 // its line named, and its bytes never change.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
+#include "Ecriture_atomique.h"
 #include "Fichier_test.h"
 
 using namespace orvaline;
@@ -148,20 +150,20 @@ TEST_F(Fichiers_abimes, ReadAsTheFormatReadsThemOrRefusedWithTheirLine) {
         // A header repair is attempted and refused here: the bytes stay as they are either way.
         f.definir_ecrivain([&ecritures](const std::filesystem::path&, const std::string&) {
             ++ecritures;
-            return Resultat::echec(Erreur::ecriture_impossible, "refusé par l'essai");
+            return echec_ecriture("abime.log", EROFS);
         });
         Etat_collection e;
         const Resultat r = f.ouvrir(p);
         if (c.erreur == Erreur::aucune) {
-            ASSERT_TRUE(r.ok()) << r.message;
+            ASSERT_TRUE(r.ok()) << r.message();
             const Resultat lu = f.lire_tous(e, config);
             EXPECT_EQ(lu.entete_repare, c.repare);
-            EXPECT_EQ(lu.ok(), !c.repare) << lu.message;
+            EXPECT_EQ(lu.ok(), !c.repare) << lu.message();
             EXPECT_EQ(e.nb_profil, c.nb_profil);
             if (c.verifier) c.verifier(e);
         } else {
-            EXPECT_EQ(r.erreur, c.erreur) << r.message;
-            EXPECT_NE(r.message.find(c.dans_message), std::string::npos) << r.message;
+            EXPECT_EQ(r.erreur, c.erreur) << r.message();
+            EXPECT_NE(r.message().find(c.dans_message), std::string::npos) << r.message();
             EXPECT_FALSE(f.fichier_ouvert());
             EXPECT_EQ(f.lire_tous(e, config).erreur, Erreur::aucun_fichier);
             EXPECT_EQ(ecritures, 0);
@@ -188,7 +190,7 @@ TEST_F(Fichiers_abimes, CutFileAndMergedBlockAreRefusedWithTheirLineAndLeftAsThe
         const std::size_t avant = empreinte(contenu_de(p));
         const Resultat r = fichier.ouvrir(p);
         EXPECT_EQ(r.erreur, Erreur::ligne_illisible);
-        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.message(), c.message);
         EXPECT_EQ(fichier.lire_profil(etat, config).erreur, Erreur::aucun_fichier);
         EXPECT_EQ(empreinte(contenu_de(p)), avant);
     }
@@ -200,6 +202,6 @@ TEST_F(Fichiers_abimes, OversizedFileRefusedUnread) {
     std::filesystem::resize_file(p, TAILLE_MAX_FICHIER + 1);  // sparse: nothing to read in practice
     const Resultat r = fichier.ouvrir(p);
     EXPECT_EQ(r.erreur, Erreur::capacite_depassee);
-    EXPECT_NE(r.message.find("10 Mo"), std::string::npos) << r.message;
+    EXPECT_NE(r.message().find("10 Mo"), std::string::npos) << r.message();
     EXPECT_EQ(std::filesystem::file_size(p), TAILLE_MAX_FICHIER + 1);
 }

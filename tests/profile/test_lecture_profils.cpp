@@ -24,7 +24,7 @@ TEST_F(Lecture, HeaderDisagreeingWithTheBlocksIsRepairedAndProfileOneShown) {
     const std::string corps = p1 + p2 + p3 + p4;
     const auto p = ouvrir("NB_PROFIL=5\r\n" + corps);
     const Resultat r = lire(3);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_TRUE(r.entete_repare);
     EXPECT_EQ(etat.nb_profil, 4);
     EXPECT_EQ(etat.profil_courant, 1);
@@ -43,7 +43,7 @@ TEST_F(Lecture, HeaderThatCannotBeRepairedIsToldOnceAndEveryProfileStillRead) {
     EXPECT_EQ(etat.nb_profil, 3);
     // Profile 3 is reached (its single point is 40 m away), without a further rewrite.
     const Resultat r = lire(3);
-    EXPECT_TRUE(r.ok()) << r.message;
+    EXPECT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(etat.profil_courant, 3);
     EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].hd, 40.0f);
     EXPECT_EQ(contenu_de(p), contenu);
@@ -98,7 +98,7 @@ TEST_F(Lecture, OlderDrillingBlockIsCompletedFromTheDefaultStemmingAndWrittenBac
     const auto p = ouvrir("NB_PROFIL=2\r\n" + p1 + bloc(2, {"HT=10.0\tHD=25.0\t"}, forage(4, "3.0", "")));
     ASSERT_FALSE(std::filesystem::exists(config.chemin()));
     const Resultat r = lire(2);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_TRUE(r.fichier_reecrit);
     EXPECT_TRUE(etat.profil_modifie);
     EXPECT_FLOAT_EQ(etat.profil.forage.bourrage, 0.5f);
@@ -120,7 +120,7 @@ TEST_F(Lecture, OpeningFillsTheHoleTablesLastReaderOfAHoleWins) {
            bloc(3, {"HT=9.5\tHD=22.0\t"}, forage(3, "4.0", "BOURRAGE=2.123456")));
     etat.trou_du_profil[2] = 17;  // left over from a previous file
     const Resultat r = fichier.lire_tous(etat, config);
-    ASSERT_TRUE(r.ok()) << r.message;
+    ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(etat.profil_courant, 1);
     EXPECT_EQ(etat.trou_du_profil[1], 3);
     EXPECT_EQ(etat.trou_du_profil[2], 0);
@@ -242,7 +242,7 @@ TEST_F(Lecture, RefusedFilesAreLeftUntouched) {
         Fichier_profils f;
         const Resultat r = f.ouvrir(p);
         EXPECT_EQ(r.erreur, c.erreur);
-        EXPECT_NE(r.message.find(c.dans_message), std::string::npos) << r.message;
+        EXPECT_NE(r.message().find(c.dans_message), std::string::npos) << r.message();
         EXPECT_FALSE(f.fichier_ouvert());
         EXPECT_EQ(contenu_de(p), c.contenu);
         EXPECT_EQ(f.lire_profil(etat, config).erreur, Erreur::aucun_fichier);

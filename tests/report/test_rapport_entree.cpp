@@ -77,8 +77,8 @@ TEST_F(Copie_privee, NothingLeftInTmpdirOnSuccessOrRefusal) {
         SCOPED_TRACE(c.fichier.filename().string());
         Rapport rapport;
         const Resultat r = construire_rapport(c.fichier, {}, rapport);
-        EXPECT_EQ(r.ok(), c.ok) << r.message;
-        EXPECT_NE(r.message.find(c.dans_message), std::string::npos) << r.message;
+        EXPECT_EQ(r.ok(), c.ok) << r.message();
+        EXPECT_NE(r.message().find(c.dans_message), std::string::npos) << r.message();
         EXPECT_TRUE(tmp_vide());
     }
 }
