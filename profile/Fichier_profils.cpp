@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "Bloc_profil.h"
+#include "Copies_travail.h"
 #include "Ecriture_atomique.h"
 #include "Lecture_lignes.h"
 
 namespace orvaline {
 
 namespace {
+
+// The name the working copies of a rewrite start with.
+constexpr const char* nom_copie = "texte.tmp";
 
 Resultat illisible() { return Resultat::echec(Erreur::ouverture_impossible, "Impossible d'ouvrir ce fichier"); }
 
@@ -102,7 +106,7 @@ Resultat Fichier_profils::relire(std::string& lu, Index_fichier& index, Etat_dis
 
 Resultat Fichier_profils::ecrire(const std::filesystem::path& cible, const std::string& contenu,
                                  const Etat_disque* attendu, Etat_disque* ecrit) {
-    if (!ecrivain_) return ecrire_atomique(cible, contenu, "texte.tmp", attendu, ecrit);
+    if (!ecrivain_) return ecrire_atomique(cible, contenu, nom_copie, attendu, ecrit);
     Resultat r = ecrivain_(cible, contenu);
     if (r && ecrit && !etat_disque(cible, *ecrit)) *ecrit = Etat_disque{};
     return r;
@@ -213,6 +217,35 @@ Resultat Fichier_profils::copier(const std::filesystem::path& destination) {
     r = ecrire(destination, copie);
     if (!r) return r;
     return ouvrir(destination);
+}
+
+Resultat Fichier_profils::copier_avec_profil(const std::filesystem::path& destination, const Etat_collection& etat) {
+    if (!ouvert_) return Resultat::echec(Erreur::aucun_fichier, "Aucun fichier de profils n'est ouvert.");
+    const int k = etat.profil_courant;
+    if (k < 1 || k > static_cast<int>(index_.blocs.size()))
+        return Resultat::echec(Erreur::ecriture_impossible,
+                               "Le profil " + std::to_string(k) + " n'existe pas. Le fichier n'a pas été créé.");
+    if (const std::string defaut = defaut_ecriture(etat); !defaut.empty())
+        return Resultat::echec(Erreur::ecriture_impossible,
+                               "Impossible d'enregistrer le profil : " + defaut + ". Le fichier n'a pas été créé.");
+    const std::string texte = texte_bloc(etat, k);
+    int remplaces = 0;
+    Index_fichier nouvel_index;
+    const std::string copie = texte_reecrit(contenu_, index_, etat.nb_profil, {{k, texte}}, remplaces, nouvel_index);
+    if (copie.size() > TAILLE_MAX_FICHIER)
+        return Resultat::echec(Erreur::ecriture_impossible, fichier_trop_grand().message + " Le fichier n'a pas été créé.");
+    if (Resultat r = ecrire(destination, copie); !r) return r;
+    return ouvrir(destination);
+}
+
+bool Fichier_profils::change_sur_disque() const {
+    if (!ouvert_ || en_memoire_) return false;
+    Etat_disque maintenant;
+    return !etat_disque(chemin_, maintenant) || !(maintenant == disque_);
+}
+
+int Fichier_profils::nettoyer_copies_abandonnees() const {
+    return ouvert_ && !en_memoire_ ? nettoyer_copies_travail(chemin_, nom_copie) : 0;
 }
 
 // --- Reading ---------------------------------------------------------------------------------
