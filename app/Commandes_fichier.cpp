@@ -116,7 +116,6 @@ bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& ref
             if (const orvaline::Resultat r = tenter_ecriture_profil(etat_); !r) refus = r;
     }
     const bool avec_modification = f.collection.profil_modifie && refus;
-    const QString original = QFileInfo(f.chemin_fichier()).fileName();
     // The open file is never its own destination, whatever the spelling or link that names it.
     *destination = meme_fichier(*destination, f.chemin_fichier()) ? f.chemin_fichier() + QStringLiteral(".log")
                                                                 : absolu(*destination);
@@ -137,9 +136,9 @@ bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& ref
     charger_profils();
     if (avec_modification)
         d.avertissement(hote_.parent_dialogues(),
-                        Messages::tr("« %1 » n'a pas été modifié : %2\n\n« %3 » contient le fichier tel qu'il avait "
-                                     "été lu, avec vos modifications.")
-                            .arg(original, texte_resultat(*refus, Messages::tr("Le profil n'a pas pu être enregistré.")),
+                        Messages::tr("%1\n\n« %2 » contient le fichier tel qu'il avait été lu, avec vos "
+                                     "modifications.")
+                            .arg(texte_resultat(*refus, Messages::tr("Le profil n'a pas pu être enregistré.")),
                                  QFileInfo(*destination).fileName()),
                         Messages::tr("Modifications enregistrées dans la copie"));
     return true;

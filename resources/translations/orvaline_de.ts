@@ -327,12 +327,12 @@
         <translation>Die Profile konnten nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>« %1 » n&apos;a pas été modifié : %2
+        <source>%1
 
-« %3 » contient le fichier tel qu&apos;il avait été lu, avec vos modifications.</source>
-        <translation>„%1“ wurde nicht geändert: %2
+« %2 » contient le fichier tel qu&apos;il avait été lu, avec vos modifications.</source>
+        <translation>%1
 
-„%3“ enthält die Datei, wie sie gelesen wurde, mit Ihren Änderungen.</translation>
+„%2“ enthält die Datei, wie sie gelesen wurde, mit Ihren Änderungen.</translation>
     </message>
     <message>
         <source>Modifications enregistrées dans la copie</source>

@@ -327,12 +327,12 @@
         <translation>The profiles could not be saved.</translation>
     </message>
     <message>
-        <source>« %1 » n&apos;a pas été modifié : %2
+        <source>%1
 
-« %3 » contient le fichier tel qu&apos;il avait été lu, avec vos modifications.</source>
-        <translation>“%1” was not changed: %2
+« %2 » contient le fichier tel qu&apos;il avait été lu, avec vos modifications.</source>
+        <translation>%1
 
-“%3” holds the file as it was read, with your changes.</translation>
+“%2” holds the file as it was read, with your changes.</translation>
     </message>
     <message>
         <source>Modifications enregistrées dans la copie</source>

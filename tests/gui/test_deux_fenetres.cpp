@@ -181,9 +181,10 @@ TEST_F(Deux_fenetres, QuittingWithAChangeTheFileRefusedOffersToSaveItElsewhere) 
             EXPECT_TRUE(profil_2.contains("ANGLE=5.0\r\n") && profil_2.contains("HT=12.0")) << profil_2.toStdString();
             EXPECT_EQ(ecrit.count("NUM_PROFIL="), 3);
             ASSERT_EQ(dialogues->avertissements.size(), 1);
-            EXPECT_TRUE(dialogues->avertissements[0].startsWith(
-                "Modifications enregistrées dans la copie | « releve.log » n'a pas été modifié : "))
-                << dialogues->avertissements[0].toStdString();
+            EXPECT_EQ(dialogues->avertissements[0],
+                      "Modifications enregistrées dans la copie | Le fichier a été modifié par un autre programme "
+                      "depuis sa lecture : rien n'y a été écrit.\n\n« sauve.log » contient le fichier tel qu'il "
+                      "avait été lu, avec vos modifications.");
             EXPECT_EQ(x.chemin_fichier(), copie);
         }
         dlg.reset();
