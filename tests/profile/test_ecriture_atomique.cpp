@@ -405,3 +405,42 @@ TEST_F(Ecriture_atomique, NextWriteRemovesOnlyTheCopiesKilledWritesLeft) {
     EXPECT_TRUE(est_copie_travail(n, long_nom));
     EXPECT_FALSE(est_copie_travail(n, "r.pdf.tmp"));
 }
+
+namespace {
+
+// A file system without unnamed files: the copy is named from its creation.
+int ouvrir_sans_tmpfile(const char* chemin, int drapeaux, mode_t mode) {
+    if ((drapeaux & O_TMPFILE) == O_TMPFILE) return errno = EOPNOTSUPP, -1;
+    return ::open(chemin, drapeaux, mode);
+}
+// While the named copy is written, another instance's cleanup runs on the folder.
+fs::path cible_observee;
+int retires_pendant = -1;
+std::set<std::string>* copies_pendant = nullptr;
+ssize_t ecrire_pendant_nettoyage(int fd, const void* p, std::size_t n) {
+    retires_pendant = nettoyer_copies_travail(cible_observee, "texte.tmp");
+    for (const auto& e : fs::directory_iterator(cible_observee.parent_path()))
+        if (est_copie_travail(e.path().filename().string(), "texte.tmp")) copies_pendant->insert(e.path().filename());
+    return ::write(fd, p, n);
+}
+
+}  // namespace
+
+// Where the copy has a name from the start, its writer's lock keeps a cleanup running meanwhile
+// (another instance's write in the same folder) from taking it for a leftover.
+TEST_F(Ecriture_atomique, NamedCopyIsHeldAgainstACleanupWhileWritten) {
+    const auto p = ecrire("front.log", "ancien");
+    std::set<std::string> copies;
+    cible_observee = p;
+    copies_pendant = &copies;
+    appels_ecriture().ouvrir = ouvrir_sans_tmpfile;
+    appels_ecriture().ecrire = ecrire_pendant_nettoyage;
+    const Resultat r = ecrire_atomique(p, "nouveau");
+    appels_ecriture() = appels_ecriture_reels();
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_EQ(retires_pendant, 0);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies.begin()->rfind("texte.tmp." + std::to_string(::getpid()) + ".", 0), 0u) << *copies.begin();
+    EXPECT_EQ(contenu_de(p), "nouveau");
+    EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
+}
