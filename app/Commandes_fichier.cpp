@@ -82,13 +82,15 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
         oublier_fichier(etat_, hote_);
         return;
     }
+    // What a rewrite of a file in this folder left when it was killed goes now, not at the next save.
+    f.fichier.nettoyer_copies_abandonnees();
     fixer_titre();
     if (!charger_profils(r)) return;
     if (!e.fenetre_info_affichee) hote_.executer_commande(commande::informations_profil);
     if (!e.tableau_banquettes_affiche) hote_.executer_commande(commande::tableau_banquettes);
 }
 
-void Commandes_fichier::enregistrer() {
+bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& refus_donne) {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     Dialogues& d = hote_.dialogues();
@@ -96,30 +98,50 @@ void Commandes_fichier::enregistrer() {
     e.barre_commandes = false;
     e.dessin_complet = true;
     std::optional<QString> destination = d.fichier_a_enregistrer(hote_.parent_dialogues());
-    if (!destination) return;
+    if (!destination) return false;
     if (!f.fichier.fichier_ouvert()) {
         d.avertissement(hote_.parent_dialogues(), Messages::tr("Aucun fichier de profils n'est ouvert."),
                         Messages::tr("Enregistrement impossible"));
-        return;
+        return false;
     }
-    // The file is read again from the copy below: offer to keep the change first.
-    if (!question_si_modifie(etat_, hote_)) return;
+    // The file is read again from the copy below: the change is offered first. One the open file
+    // cannot take goes into the copy, which is then the file as it was read with the change, never
+    // what another program wrote since with the change inside.
+    std::optional<orvaline::Resultat> refus = refus_donne;
+    if (f.collection.profil_modifie && !refus) {
+        if (f.fichier.change_sur_disque())
+            refus = orvaline::Resultat::echec(orvaline::Erreur::fichier_change, {});
+        else if (d.question(hote_.parent_dialogues(), Messages::tr("Voulez-vous enregistrer les modifications?"),
+                            Messages::tr("Le profil a été modifié")))
+            if (const orvaline::Resultat r = tenter_ecriture_profil(etat_); !r) refus = r;
+    }
+    const bool avec_modification = f.collection.profil_modifie && refus;
     // The open file is never its own destination, whatever the spelling or link that names it.
     *destination = meme_fichier(*destination, f.chemin_fichier()) ? f.chemin_fichier() + QStringLiteral(".log")
                                                                 : absolu(*destination);
 
-    const orvaline::Resultat r = f.fichier.copier(QFile::encodeName(*destination).toStdString());
+    const std::string cible = QFile::encodeName(*destination).toStdString();
+    const orvaline::Resultat r =
+        avec_modification ? f.fichier.copier_avec_profil(cible, f.collection) : f.fichier.copier(cible);
     if (!r) {
         d.avertissement(hote_.parent_dialogues(),
                         texte_resultat(r, Messages::tr("Le fichier n'a pas pu être enregistré.")),
                         Messages::tr("Enregistrement impossible"));
         // A copy written but not reopened leaves no file open: nothing of the old one stays shown.
         if (!f.fichier.fichier_ouvert()) oublier_fichier(etat_, hote_);
-        return;
+        return false;
     }
     // From now on the saved copy is the open file.
     fixer_titre();
     charger_profils();
+    if (avec_modification)
+        d.avertissement(hote_.parent_dialogues(),
+                        Messages::tr("%1\n\n« %2 » contient le fichier tel qu'il avait été lu, avec vos "
+                                     "modifications.")
+                            .arg(texte_resultat(*refus, Messages::tr("Le profil n'a pas pu être enregistré.")),
+                                 QFileInfo(*destination).fileName()),
+                        Messages::tr("Modifications enregistrées dans la copie"));
+    return true;
 }
 
 void Commandes_fichier::vue_profils() {

@@ -15,7 +15,12 @@ public:
 
     // Open (32771). With `demarrage`, cancelling quits. With `chemin`, no dialog is shown.
     void ouvrir(bool demarrage, const std::optional<QString>& chemin = std::nullopt);
-    void enregistrer();      // 32781
+    // Save under another name (32781). A changed profile is offered first: OK writes it into the
+    // open file, or, where that file cannot take it (another program changed it, a write error),
+    // into the copy, made then from the file as it was read. refus: the change was already offered
+    // and that write failed for this reason, so it goes into the copy without a question. True when
+    // the copy was written.
+    bool enregistrer(const std::optional<orvaline::Resultat>& refus = std::nullopt);
     void vue_profils();      // 32776
     void supprimer_profil(); // 32778
     void precedent();        // 32802

@@ -258,15 +258,52 @@ void ORVALINEDlg::OnCommand(int id) {
 }
 
 void ORVALINEDlg::quitter() {
-    proposer_enregistrement();
+    if (!proposer_enregistrement()) return;
     quitte_ = true;
     dialogues_->quitter(1);
 }
 
-void ORVALINEDlg::proposer_enregistrement() {
-    // An unsaved edit is offered once before leaving: OK writes it, Cancel drops it.
-    question_si_modifie(etat_, *this);
-    etat_.fichier.collection.profil_modifie = false;
+bool ORVALINEDlg::proposer_enregistrement() {
+    // An unsaved edit is offered once before leaving: OK writes it, Cancel drops it. One the file
+    // could not take is never dropped without the operator's word.
+    Etat_fichier& f = etat_.fichier;
+    if (f.collection.profil_modifie && f.fichier_ouvert() &&
+        dialogues_->question(this, Messages::tr("Voulez-vous enregistrer les modifications?"),
+                             Messages::tr("Le profil a été modifié")))
+        if (const orvaline::Resultat r = tenter_ecriture_profil(etat_); !r && !garder_modification_non_ecrite(r))
+            return false;
+    f.collection.profil_modifie = false;
+    return true;
+}
+
+bool ORVALINEDlg::garder_modification_non_ecrite(const orvaline::Resultat& refus) {
+    const bool change = refus.erreur == orvaline::Erreur::fichier_change;
+    const QString cause = change ? texte_fichier_change(etat_)
+                                 : texte_resultat(refus, Messages::tr("Le profil n'a pas pu être enregistré."));
+    const QString texte =
+        cause + QStringLiteral("\n\n") +
+        Messages::tr("Vos modifications ne sont enregistrées nulle part. « Enregistrer sous… » les enregistre dans "
+                     "un autre fichier, puis quitte. « Relire le fichier » les abandonne et affiche le fichier tel "
+                     "qu'il est maintenant, sans quitter. « Annuler » ne quitte pas et garde vos modifications.");
+    const QString titre =
+        change ? Messages::tr("Fichier modifié par un autre programme") : Messages::tr("Enregistrement impossible");
+    const QStringList boutons{Messages::tr("Enregistrer sous…"), Messages::tr("Relire le fichier"),
+                              Messages::tr("Annuler")};
+    for (;;) {
+        switch (dialogues_->choix(this, texte, titre, boutons)) {
+        case 0:
+            // A save-as cancelled or failed comes back to the choice.
+            if (commandes_fichier_.enregistrer(refus)) return true;
+            if (!etat_.fichier.fichier_ouvert()) return true;  // nothing left to keep
+            break;
+        case 1:
+            etat_.fichier.collection.profil_modifie = false;
+            commandes_fichier_.relire();
+            return false;
+        default:
+            return false;
+        }
+    }
 }
 
 void ORVALINEDlg::OnInformationsProfil() { commandes_dialogues_->informations_profil(); }
@@ -327,8 +364,11 @@ void ORVALINEDlg::changeEvent(QEvent* e) {
 }
 
 void ORVALINEDlg::closeEvent(QCloseEvent* e) {
-    // Ends the application, after the question an unsaved edit asks.
-    proposer_enregistrement();
+    // Ends the application, after the question an unsaved edit asks, unless the operator stays.
+    if (!proposer_enregistrement()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     emit fermee();
 }

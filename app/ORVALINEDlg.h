@@ -100,7 +100,11 @@ private:
     void passe_ecran(int n, const Effacement& effacement);
     void servir_appliquer_tous();
     void placer_boutons();
-    void proposer_enregistrement();
+    // The question an unsaved edit asks before the program ends; false when the operator stays.
+    bool proposer_enregistrement();
+    // An edit the file could not take, at the quit: saved under another name, dropped with the file
+    // read again, or kept with the quit cancelled. True when the program may end.
+    bool garder_modification_non_ecrite(const orvaline::Resultat& refus);
 
     Etat_application etat_;
     std::unique_ptr<Dialogues> dialogues_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -26,6 +27,19 @@ bool Dialogues::question(QWidget* parent, const QString& texte, const QString& t
 
 void Dialogues::avertissement(QWidget* parent, const QString& texte, const QString& titre) {
     QMessageBox::warning(parent, titre, texte, QMessageBox::Ok);
+}
+
+int Dialogues::choix(QWidget* parent, const QString& texte, const QString& titre, const QStringList& boutons) {
+    QMessageBox m(QMessageBox::Warning, titre, texte, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> liste;
+    for (qsizetype i = 0; i < boutons.size(); ++i)
+        liste << m.addButton(boutons[i], i + 1 == boutons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    if (liste.isEmpty()) return -1;
+    m.setDefaultButton(qobject_cast<QPushButton*>(liste.constFirst()));
+    m.setEscapeButton(liste.constLast());
+    m.exec();
+    const qsizetype i = liste.indexOf(m.clickedButton());
+    return static_cast<int>(i < 0 ? liste.size() - 1 : i);
 }
 
 std::optional<QString> Dialogues::fichier_a_ouvrir(QWidget* parent) {

@@ -3,6 +3,7 @@
 // Tests replace it to answer without a modal loop.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -15,6 +16,9 @@ public:
     virtual bool question(QWidget* parent, const QString& texte, const QString& titre);
     // Warning icon and OK.
     virtual void avertissement(QWidget* parent, const QString& texte, const QString& titre);
+    // Warning icon and one button per choice, the first the default; the index of the one chosen.
+    // The last choice is the one that changes nothing: Escape and closing the box give it.
+    virtual int choix(QWidget* parent, const QString& texte, const QString& titre, const QStringList& boutons);
     // "Fichier LOG (*.log)"; nothing when cancelled.
     virtual std::optional<QString> fichier_a_ouvrir(QWidget* parent);
     virtual std::optional<QString> fichier_a_enregistrer(QWidget* parent);

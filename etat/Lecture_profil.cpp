@@ -38,15 +38,18 @@ QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
     return r.motif.vide() ? defaut : texte_message(r.motif);
 }
 
-void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote) {
-    const QString nom = QFileInfo(etat.fichier.chemin_fichier()).fileName();
-    const bool relire = hote.dialogues().question(
-        hote.parent_dialogues(),
-        Messages::tr("Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n'y a été "
-                     "écrit : vos modifications restent affichées, sans être enregistrées.\n\nRelire le fichier ? "
-                     "Les modifications non enregistrées seront perdues.")
-            .arg(nom),
-        Messages::tr("Fichier modifié par un autre programme"));
+QString texte_fichier_change(const Etat_application& etat) {
+    return Messages::tr("Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n'y a été "
+                        "écrit : vos modifications restent affichées, sans être enregistrées.")
+        .arg(QFileInfo(etat.fichier.chemin_fichier()).fileName());
+}
+
+void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
+    QString texte = texte_fichier_change(etat) + QStringLiteral("\n\n");
+    if (!consequence.isEmpty()) texte += consequence + QStringLiteral("\n\n");
+    texte += Messages::tr("Relire le fichier ? Les modifications non enregistrées seront perdues.");
+    const bool relire =
+        hote.dialogues().question(hote.parent_dialogues(), texte, Messages::tr("Fichier modifié par un autre programme"));
     if (!relire) return;
     // Read again once the command that tried to write is over: it may be building a window
     // that the read would close and open again.
@@ -58,10 +61,15 @@ void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote) {
     else relecture();
 }
 
-void signaler_ecriture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r, const QString& defaut) {
-    if (r.erreur == orvaline::Erreur::fichier_change) signaler_fichier_change(etat, hote);
-    else hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, defaut),
-                                        Messages::tr("Enregistrement impossible"));
+void signaler_ecriture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r, const QString& defaut,
+                       const QString& consequence) {
+    if (r.erreur == orvaline::Erreur::fichier_change) {
+        signaler_fichier_change(etat, hote, consequence);
+        return;
+    }
+    QString texte = texte_resultat(r, defaut);
+    if (!consequence.isEmpty()) texte += QStringLiteral("\n\n") + consequence;
+    hote.dialogues().avertissement(hote.parent_dialogues(), texte, Messages::tr("Enregistrement impossible"));
 }
 
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
@@ -127,37 +135,41 @@ bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
     return apres_lecture(etat, hote, f.fichier.lire_tous(f.collection, f.config));
 }
 
-Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote) {
+Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
     if (!hote.dialogues().question(hote.parent_dialogues(),
                                    Messages::tr("Voulez-vous enregistrer les modifications?"),
                                    Messages::tr("Le profil a été modifié")))
         return Reponse_modifie::abandonne;
-    if (!ecrire_profil_courant(etat, hote) && etat.fichier.ecriture_refusee) return Reponse_modifie::refuse;
+    if (!ecrire_profil_courant(etat, hote, consequence) && etat.fichier.ecriture_refusee) return Reponse_modifie::refuse;
     return Reponse_modifie::enregistre;
 }
 
-bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
+orvaline::Resultat tenter_ecriture_profil(Etat_application& etat) {
     Etat_fichier& f = etat.fichier;
     f.ecriture_refusee = false;
     // The writer copies the file unchanged for a number that is no block of it: an edit the
     // operator confirmed is then told as not written rather than lost without a word.
     const orvaline::Etat_collection& c = f.collection;
-    if (c.profil_courant < 1 || c.profil_courant > c.nb_profil) {
-        hote.dialogues().avertissement(hote.parent_dialogues(),
-                                       QCoreApplication::translate("Messages",
-                                                                   "Le profil n°%1 n'existe pas dans le fichier : "
-                                                                   "les modifications n'ont pas été enregistrées.")
-                                           .arg(c.profil_courant),
-                                       Messages::tr("Enregistrement impossible"));
-        return false;
-    }
+    if (c.profil_courant < 1 || c.profil_courant > c.nb_profil)
+        return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible,
+                                         QCoreApplication::translate("Messages",
+                                                                     "Le profil n°%1 n'existe pas dans le fichier : "
+                                                                     "les modifications n'ont pas été enregistrées.")
+                                             .arg(c.profil_courant)
+                                             .toStdString());
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
     f.ecriture_refusee = r.erreur == orvaline::Erreur::fichier_change;
-    if (!r) signaler_ecriture(etat, hote, r, Messages::tr("Le profil n'a pas pu être enregistré."));
+    return r;
+}
+
+bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
+    const orvaline::Resultat r = tenter_ecriture_profil(etat);
+    if (!r) signaler_ecriture(etat, hote, r, Messages::tr("Le profil n'a pas pu être enregistré."), consequence);
     return r.ok();
 }
 
-bool question_si_modifie(Etat_application& etat, Hote_fenetre& hote) {
+bool question_si_modifie(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
     const Etat_fichier& f = etat.fichier;
-    return !(f.collection.profil_modifie && f.fichier_ouvert()) || question_modifie(etat, hote) != Reponse_modifie::refuse;
+    return !(f.collection.profil_modifie && f.fichier_ouvert()) ||
+           question_modifie(etat, hote, consequence) != Reponse_modifie::refuse;
 }

@@ -2,10 +2,11 @@
 // Reading the current profile and the question before a modified profile is left: shared by the
 // file commands, the screens and the dialogs, with what goes wrong told to the operator.
 
+#include <QString>
+
 #include "Resultat.h"
 
 class Hote_fenetre;
-class QString;
 struct Etat_application;
 struct Etat_fichier;
 
@@ -42,20 +43,28 @@ enum class Reponse_modifie {
                  // the change stays in memory, and the caller must not read another profile over it
 };
 // "Voulez-vous enregistrer les modifications?": OK writes the current profile, Cancel does not.
-Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote);
-// Writes the current profile into the file without a question; a failure is told. True when written.
-bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote);
+// consequence, when given, is what the failure of that write stops, told with it.
+Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
+// Writes the current profile into the file without a question; a failure is told, with
+// consequence when given. True when written.
+bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
+// The same write with nothing told: the caller tells the failure its own way. Sets
+// ecriture_refusee when another program changed the file since it was read.
+orvaline::Resultat tenter_ecriture_profil(Etat_application& etat);
 // The same question, asked only when the profile was changed and a file is open. False when the
 // caller must stay on the profile in memory (Reponse_modifie::refuse).
-bool question_si_modifie(Etat_application& etat, Hote_fenetre& hote);
+bool question_si_modifie(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
 // A failed rewrite told: a file changed by another program since it was read with the offer to
 // read it again (signaler_fichier_change), any other failure in a warning with its message or
-// defaut.
-void signaler_ecriture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r, const QString& defaut);
-// Another program changed the file since it was read, so nothing was written: said, with the
-// offer to read the file again. OK reads it again once the current command is over (the
-// unwritten change is dropped); Cancel keeps the change in memory.
-void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote);
+// defaut; consequence, when given, follows the cause.
+void signaler_ecriture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r, const QString& defaut,
+                       const QString& consequence = {});
+// Another program changed the file since it was read, so nothing was written: said (with
+// consequence when given), with the offer to read the file again. OK reads it again once the
+// current command is over (the unwritten change is dropped); Cancel keeps the change in memory.
+void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
+// The first sentences of that message: the file named, nothing written to it.
+QString texte_fichier_change(const Etat_application& etat);
 // The message of a result, or the default text when it has none; the window's own sentence for a
 // file changed by another program.
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut);

@@ -12,6 +12,7 @@
 #include "Etat_application.h"
 #include "Hote_fenetre.h"
 #include "Lecture_profil.h"
+#include "Messages.h"
 #include "Page_banquettes.h"
 #include "Page_resume.h"
 #include "Rapport.h"
@@ -61,7 +62,15 @@ std::optional<Bilan_impression> Impression::PrintProfiles(bool tous) {
     if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
     hote_.activer();
 
-    if (f.collection.profil_modifie && f.fichier_ouvert()) ecrire_profil_courant(etat_, hote_);
+    // The pages are read from the file: a change it could not take would be printed as the file
+    // holds it and then lost. Nothing is printed; the change stays on screen.
+    if (f.collection.profil_modifie && f.fichier_ouvert() &&
+        !ecrire_profil_courant(etat_, hote_, Messages::tr("Rien n'a été imprimé : le profil modifié n'est pas "
+                                                          "enregistré."))) {
+        if (info) hote_.executer_commande(commande::informations_profil);
+        if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
+        return std::nullopt;
+    }
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : tous ? Pages::tous : Pages::courant;
 
     QPrinter imprimante(QPrinter::HighResolution);
@@ -82,7 +91,8 @@ std::optional<Bilan_impression> Impression::PrintFromButton() {
     Drapeaux_ecran& e = etat_.drapeaux;
     const int garde = etat_.fichier.collection.profil_courant;
     // Printing reads every profile: a change the file could not take stays on screen instead.
-    if (!question_si_modifie(etat_, hote_)) return std::nullopt;
+    if (!question_si_modifie(etat_, hote_, Messages::tr("Rien n'a été imprimé : le profil modifié n'est pas enregistré.")))
+        return std::nullopt;
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : Pages::bouton;
 
     QPrinter imprimante(QPrinter::HighResolution);

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <random>
-#include <system_error>
 
 #include "Attributs_fichier.h"
+#include "Copies_travail.h"
 #include "Message_systeme.h"
 
 namespace orvaline {
@@ -28,34 +28,6 @@ Resultat echec_ecriture(const std::filesystem::path& cible, Cause cause, int cod
                                                          .suite = existe ? Suite::non_modifie : Suite::non_cree});
 }
 
-
-// The file a path names once the symbolic links of its last component are followed, so that
-// the rename replaces the real file and not the link. Errno-style failure in code.
-std::filesystem::path suivre_liens(const std::filesystem::path& cible, int& code) {
-    std::filesystem::path p = cible;
-    for (int i = 0; i < 40; ++i) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
-        std::error_code ec;
-        const std::filesystem::path lien = std::filesystem::read_symlink(p, ec);
-        if (ec) {
-            code = ec.value();
-            return {};
-        }
-        p = lien.is_absolute() ? lien : p.parent_path() / lien;
-    }
-    code = ELOOP;
-    return {};
-}
-
-// A unique name beside the preferred one, for when that one is taken.
-std::string nom_unique(const std::string& nom, std::mt19937& alea) {
-    static constexpr char chiffres[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string s = nom + ".";
-    for (int i = 0; i < 8; ++i) s += chiffres[alea() % 36];
-    return s;
-}
-
 // Makes the rename itself durable; a failure here no longer endangers the data.
 void synchroniser_dossier(const std::filesystem::path& dossier) {
     const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -67,13 +39,14 @@ void synchroniser_dossier(const std::filesystem::path& dossier) {
 // O_TMPFILE refused because the file system (or the kernel) has none: the named copy is used.
 bool sans_fichier_anonyme(int code) { return code == EOPNOTSUPP || code == EISDIR || code == EINVAL; }
 
-// The temporary copy and what undoes it.
+// The temporary copy and what undoes it. The name goes before the descriptor, which holds our
+// lock: a cleanup never sees the copy unlocked while it still has its name.
 struct Copie {
     int fd = -1;
     std::filesystem::path nom;  // empty while the copy has no name
     ~Copie() {
-        if (fd >= 0) ::close(fd);
         if (!nom.empty()) ::unlink(nom.c_str());
+        if (fd >= 0) ::close(fd);
     }
 };
 
@@ -110,6 +83,8 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
     }
     std::filesystem::path dossier = reelle.parent_path();
     if (dossier.empty()) dossier = ".";
+    // The copies that killed writes left here go first.
+    nettoyer_copies_travail(reelle, nom_temporaire);
 
     // The original's attributes are read through one descriptor (the path where it cannot be
     // opened); its group bits hold an ACL's mask, so the copy starts with the owning group's.
@@ -128,6 +103,8 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
 
     // First an unnamed copy, given its name only once complete; else a named one, created
     // exclusively: a file or a link already at the name is never opened, truncated or followed.
+    // Either way the name is one a later cleanup knows for ours (Copies_travail.h), and the copy
+    // is locked from its creation until it is renamed or removed.
     // A new file gets 0666 less the umask; a replacement starts no wider than the file it replaces.
     Copie copie;
     const mode_t mode_creation = mode & 0666;
@@ -139,8 +116,8 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
     std::mt19937 alea{std::random_device{}()};
     auto nommer = [&](auto&& essayer) -> int {  // the first free name that essayer takes, or an errno
         for (int essai = 0; essai < 100; ++essai) {
-            const std::string nom = essai == 0 ? nom_temporaire : nom_unique(nom_temporaire, alea);
-            if (nom == reelle.filename().string()) continue;  // a target itself named like the working copy
+            const std::string nom = nom_copie_travail(nom_temporaire, alea);
+            if (nom == reelle.filename().string()) continue;  // a target itself named like a working copy
             const std::filesystem::path p = dossier / nom;
             if (essayer(p)) {
                 copie.nom = p;
@@ -151,10 +128,19 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
         return EEXIST;
     };
     const bool anonyme = copie.fd >= 0;
-    if (!anonyme) {
+    if (anonyme) {
+        (void)verrouiller_copie(copie.fd, false);
+    } else {
         const int e = nommer([&](const std::filesystem::path& p) {
             copie.fd = sys.ouvrir(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_creation);
-            return copie.fd >= 0;
+            if (copie.fd < 0) return false;
+            if (verrouiller_copie(copie.fd, true)) return true;
+            // Taken for a leftover by a cleanup before we held it: gone, or about to be.
+            ::unlink(p.c_str());
+            ::close(copie.fd);
+            copie.fd = -1;
+            errno = EEXIST;
+            return false;
         });
         if (e != 0) return echec_ecriture(cible, e, existe);
     }
@@ -188,13 +174,16 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
     }
     if (anonyme) {
         // Named and renamed in two calls in a row: a kill between them is the only one that
-        // leaves the (complete) copy beside the file.
+        // leaves the (complete) copy beside the file, under a name the next cleanup removes.
         const std::string source_lien = "/proc/self/fd/" + std::to_string(copie.fd);
         const int e = nommer([&](const std::filesystem::path& n) { return sys.lier(source_lien.c_str(), n.c_str()) == 0; });
         if (e != 0) return echec_ecriture(cible, e, existe);
     } else {
+        // close reports what a network file system could not write; a second descriptor keeps
+        // our lock on the copy until it is renamed.
+        const int garde = ::fcntl(copie.fd, F_DUPFD_CLOEXEC, 0);
         const int fermeture = ::close(copie.fd);
-        copie.fd = -1;
+        copie.fd = garde;
         if (fermeture != 0) return echec_ecriture(cible, errno, existe);
     }
     if (sys.renommer(copie.nom.c_str(), reelle.c_str()) != 0) return echec_ecriture(cible, errno, existe);

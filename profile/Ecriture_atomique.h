@@ -15,8 +15,9 @@ namespace orvaline {
 // Writes contenu to a temporary file in the target's folder, syncs it, renames it over cible and
 // syncs the folder. The temporary file is an unnamed one (O_TMPFILE) where the file system allows
 // it, given a name only once complete, so that a write killed before that leaves nothing; elsewhere
-// it is created exclusively. Its name is nom_temporaire when that name is free, else a unique name
-// beside it: an existing file or link there is never opened or taken over.
+// it is created exclusively. Its name is nom_temporaire followed by our pid and a random suffix
+// (Copies_travail.h), a free one: an existing file or link there is never opened or taken over. The
+// copies that killed writes left beside the file under such names are removed first.
 // cible reached through a symbolic link is written at the link's target (the link stays a link).
 // An existing target keeps its mode, owner and group (the owner where permitted), its ACL and its
 // other extended attributes; one whose ACL cannot be kept is replaced no more open than it was. A

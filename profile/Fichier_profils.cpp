@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "Bloc_profil.h"
+#include "Copies_travail.h"
 #include "Ecriture_atomique.h"
 #include "Lecture_lignes.h"
 
 namespace orvaline {
 
 namespace {
+
+// The name the working copies of a rewrite start with.
+constexpr const char* nom_copie = "texte.tmp";
 
 using Code = Message::Code;
 
@@ -111,7 +115,7 @@ Resultat Fichier_profils::relire(std::string& lu, Index_fichier& index, Etat_dis
 
 Resultat Fichier_profils::ecrire(const std::filesystem::path& cible, const std::string& contenu,
                                  const Etat_disque* attendu, Etat_disque* ecrit) {
-    if (!ecrivain_) return ecrire_atomique(cible, contenu, "texte.tmp", attendu, ecrit);
+    if (!ecrivain_) return ecrire_atomique(cible, contenu, nom_copie, attendu, ecrit);
     Resultat r = ecrivain_(cible, contenu);
     if (r && ecrit && !etat_disque(cible, *ecrit)) *ecrit = Etat_disque{};
     return r;
@@ -221,6 +225,39 @@ Resultat Fichier_profils::copier(const std::filesystem::path& destination) {
     r = ecrire(destination, copie);
     if (!r) return r;
     return ouvrir(destination);
+}
+
+Resultat Fichier_profils::copier_avec_profil(const std::filesystem::path& destination, const Etat_collection& etat) {
+    if (!ouvert_) return sans_fichier();
+    const int k = etat.profil_courant;
+    if (k < 1 || k > static_cast<int>(index_.blocs.size()))
+        return Resultat::echec(Erreur::ecriture_impossible,
+                               {.code = Code::profil_inexistant, .profil = k, .suite = Suite::non_cree});
+    if (Message defaut = defaut_ecriture(etat); !defaut.vide()) {
+        defaut.suite = Suite::non_cree;
+        return Resultat::echec(Erreur::ecriture_impossible, std::move(defaut));
+    }
+    const std::string texte = texte_bloc(etat, k);
+    int remplaces = 0;
+    Index_fichier nouvel_index;
+    const std::string copie = texte_reecrit(contenu_, index_, etat.nb_profil, {{k, texte}}, remplaces, nouvel_index);
+    if (copie.size() > TAILLE_MAX_FICHIER) {
+        Message m = fichier_trop_grand().motif;
+        m.suite = Suite::non_cree;
+        return Resultat::echec(Erreur::ecriture_impossible, std::move(m));
+    }
+    if (Resultat r = ecrire(destination, copie); !r) return r;
+    return ouvrir(destination);
+}
+
+bool Fichier_profils::change_sur_disque() const {
+    if (!ouvert_ || en_memoire_) return false;
+    Etat_disque maintenant;
+    return !etat_disque(chemin_, maintenant) || !(maintenant == disque_);
+}
+
+int Fichier_profils::nettoyer_copies_abandonnees() const {
+    return ouvert_ && !en_memoire_ ? nettoyer_copies_travail(chemin_, nom_copie) : 0;
 }
 
 // --- Reading ---------------------------------------------------------------------------------

@@ -77,6 +77,16 @@ public:
 
     // Copies the open file to destination (atomically), then opens the copy as the profile file.
     Resultat copier(const std::filesystem::path& destination);
+    // The same with the block of etat.profil_courant replaced by the current profile, for a change
+    // the open file could not take: the copy is made from the text last read or written, never
+    // from the file on disk, which another program may have changed since (the copy never holds
+    // one version of the survey with a profile of another).
+    Resultat copier_avec_profil(const std::filesystem::path& destination, const Etat_collection& etat);
+    // Whether the file on disk is no longer the one last read or written: a rewrite would be refused.
+    bool change_sur_disque() const;
+    // Removes the working copies that rewrites killed before their rename left beside the open
+    // file (only ours, and none a live writer holds: Copies_travail.h). Returns how many.
+    int nettoyer_copies_abandonnees() const;
 
     // When set, writes go through this hook instead of the real atomic writer (tests inject failures).
     // Hooks see the final path and the complete new content.

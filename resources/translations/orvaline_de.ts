@@ -311,14 +311,6 @@
         <translation>Die Datei wurde seit dem Lesen von einem anderen Programm geändert: Es wurde nichts hineingeschrieben.</translation>
     </message>
     <message>
-        <source>Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n&apos;y a été écrit : vos modifications restent affichées, sans être enregistrées.
-
-Relire le fichier ? Les modifications non enregistrées seront perdues.</source>
-        <translation>Die Datei „%1“ wurde seit dem Lesen von einem anderen Programm geändert. Es wurde nichts hineingeschrieben: Ihre Änderungen werden weiter angezeigt, ungespeichert.
-
-Datei neu einlesen? Ungespeicherte Änderungen gehen verloren.</translation>
-    </message>
-    <message>
         <source>Fichier modifié par un autre programme</source>
         <translation>Datei von einem anderen Programm geändert</translation>
     </message>
@@ -333,6 +325,46 @@ Datei neu einlesen? Ungespeicherte Änderungen gehen verloren.</translation>
     <message>
         <source>Les profils n&apos;ont pas pu être enregistrés.</source>
         <translation>Die Profile konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1
+
+« %2 » contient le fichier tel qu&apos;il avait été lu, avec vos modifications.</source>
+        <translation>%1
+
+„%2“ enthält die Datei, wie sie gelesen wurde, mit Ihren Änderungen.</translation>
+    </message>
+    <message>
+        <source>Modifications enregistrées dans la copie</source>
+        <translation>Änderungen in der Kopie gespeichert</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n&apos;y a été écrit : vos modifications restent affichées, sans être enregistrées.</source>
+        <translation>Die Datei „%1“ wurde seit dem Lesen von einem anderen Programm geändert. Es wurde nichts hineingeschrieben: Ihre Änderungen werden weiter angezeigt, ungespeichert.</translation>
+    </message>
+    <message>
+        <source>Relire le fichier ? Les modifications non enregistrées seront perdues.</source>
+        <translation>Datei neu einlesen? Ungespeicherte Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Vos modifications ne sont enregistrées nulle part. « Enregistrer sous… » les enregistre dans un autre fichier, puis quitte. « Relire le fichier » les abandonne et affiche le fichier tel qu&apos;il est maintenant, sans quitter. « Annuler » ne quitte pas et garde vos modifications.</source>
+        <translation>Ihre Änderungen sind nirgends gespeichert. „Speichern unter…“ speichert sie in einer anderen Datei und beendet dann. „Datei neu einlesen“ verwirft sie und zeigt die Datei, wie sie jetzt ist, ohne zu beenden. „Abbrechen“ beendet nicht und behält Ihre Änderungen.</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Relire le fichier</source>
+        <translation>Datei neu einlesen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été imprimé : le profil modifié n&apos;est pas enregistré.</source>
+        <translation>Es wurde nichts gedruckt: das geänderte Profil ist nicht gespeichert.</translation>
     </message>
 </context>
 <context>

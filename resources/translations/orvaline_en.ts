@@ -311,14 +311,6 @@
         <translation>Another program changed the file since it was read: nothing was written to it.</translation>
     </message>
     <message>
-        <source>Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n&apos;y a été écrit : vos modifications restent affichées, sans être enregistrées.
-
-Relire le fichier ? Les modifications non enregistrées seront perdues.</source>
-        <translation>Another program changed the file “%1” since it was read. Nothing was written to it: your changes are still shown, unsaved.
-
-Read the file again? Unsaved changes will be lost.</translation>
-    </message>
-    <message>
         <source>Fichier modifié par un autre programme</source>
         <translation>File changed by another program</translation>
     </message>
@@ -333,6 +325,46 @@ Read the file again? Unsaved changes will be lost.</translation>
     <message>
         <source>Les profils n&apos;ont pas pu être enregistrés.</source>
         <translation>The profiles could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1
+
+« %2 » contient le fichier tel qu&apos;il avait été lu, avec vos modifications.</source>
+        <translation>%1
+
+“%2” holds the file as it was read, with your changes.</translation>
+    </message>
+    <message>
+        <source>Modifications enregistrées dans la copie</source>
+        <translation>Changes saved in the copy</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » a été modifié par un autre programme depuis sa lecture. Rien n&apos;y a été écrit : vos modifications restent affichées, sans être enregistrées.</source>
+        <translation>Another program changed the file “%1” since it was read. Nothing was written to it: your changes are still shown, unsaved.</translation>
+    </message>
+    <message>
+        <source>Relire le fichier ? Les modifications non enregistrées seront perdues.</source>
+        <translation>Read the file again? Unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Vos modifications ne sont enregistrées nulle part. « Enregistrer sous… » les enregistre dans un autre fichier, puis quitte. « Relire le fichier » les abandonne et affiche le fichier tel qu&apos;il est maintenant, sans quitter. « Annuler » ne quitte pas et garde vos modifications.</source>
+        <translation>Your changes are saved nowhere. “Save as…” saves them to another file, then quits. “Read the file again” drops them and shows the file as it is now, without quitting. “Cancel” does not quit and keeps your changes.</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Relire le fichier</source>
+        <translation>Read the file again</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été imprimé : le profil modifié n&apos;est pas enregistré.</source>
+        <translation>Nothing was printed: the changed profile is not saved.</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,9 @@ namespace essai {
 class Dialogues_essai : public Dialogues {
 public:
     std::deque<bool> reponses;
+    std::deque<int> choix_faits;            // answers to choix (the last button when empty)
     QStringList questions, avertissements;  // "title | text"
+    QStringList choix_poses;                // "title | text | button / button / ..."
     QStringList textes_questions;           // the question texts alone
     std::optional<QString> a_ouvrir, a_enregistrer;
     int code_quitter = -1;
@@ -26,6 +28,13 @@ public:
     }
     void avertissement(QWidget*, const QString& texte, const QString& titre) override {
         avertissements << titre + " | " + texte;
+    }
+    int choix(QWidget*, const QString& texte, const QString& titre, const QStringList& boutons) override {
+        choix_poses << titre + " | " + texte + " | " + boutons.join(" / ");
+        if (choix_faits.empty()) return static_cast<int>(boutons.size()) - 1;
+        const int c = choix_faits.front();
+        choix_faits.pop_front();
+        return c;
     }
     std::optional<QString> fichier_a_ouvrir(QWidget*) override { return a_ouvrir; }
     std::optional<QString> fichier_a_enregistrer(QWidget*) override { return a_enregistrer; }

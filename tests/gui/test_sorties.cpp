@@ -203,6 +203,56 @@ TEST_F(Sorties, PrintKeyPrintsEveryProfileAtTheWidthsScale) {
     EXPECT_EQ(hote->minuteries[3], 1000);
 }
 
+// Printing writes a changed profile first and reads the pages from the file: where the file could
+// not take the change (another program changed it, or it is protected), nothing is printed, the
+// operator is told why, and the change stays on screen instead of being printed as the file holds
+// it and then lost.
+TEST_F(Sorties, PrintAfterAWriteTheFileRefusedStopsAndKeepsTheChange) {
+    enum class Refus { autre_programme, protege };
+    for (const Refus refus : {Refus::autre_programme, Refus::protege}) {
+        for (const bool tous : {false, true}) {
+            SCOPED_TRACE(static_cast<int>(refus) * 2 + tous);
+            etat = std::make_unique<Etat_application>();
+            ouvrir("front.log", fichier_profils(3));
+            const QString chemin = dossier.filePath("front.log");
+            etat->drapeaux.tableau_banquettes_affiche = true;
+            etat->fichier.collection.profil_courant = 2;
+            ASSERT_TRUE(lire_profil_courant(*etat, *hote));
+            etat->fichier.collection.profil.raie1().points[0].hd = 9.25f;
+            etat->fichier.collection.profil_modifie = true;
+            QByteArray sur_disque = fichier_profils(3);
+            if (refus == Refus::autre_programme) {
+                sur_disque = fichier_profils(1);
+                ecrire(chemin, sur_disque);
+            } else {
+                ASSERT_EQ(::chmod(chemin.toLocal8Bit().constData(), 0444), 0);
+            }
+            hote->commandes.clear();
+            hote->dialogues_essai.reponses = {false};  // not read again
+            int dialogues_impression = 0;
+            Impression impression(*etat, *hote);
+            impression.dialogue_impression = [&](QPrinter&, QWidget*) { return ++dialogues_impression, true; };
+
+            EXPECT_FALSE(impression.PrintProfiles(tous));
+            EXPECT_EQ(dialogues_impression, 0);
+            const QStringList dits = hote->dialogues_essai.questions + hote->dialogues_essai.avertissements;
+            ASSERT_EQ(dits.size(), 1);
+            EXPECT_TRUE(dits[0].startsWith(refus == Refus::autre_programme ? "Fichier modifié par un autre programme | "
+                                                                           : "Enregistrement impossible | "))
+                << dits[0].toStdString();
+            EXPECT_TRUE(dits[0].contains("Rien n'a été imprimé : le profil modifié n'est pas enregistré."))
+                << dits[0].toStdString();
+            EXPECT_EQ(lire(chemin), sur_disque);
+            EXPECT_TRUE(etat->fichier.collection.profil_modifie);
+            EXPECT_EQ(etat->fichier.collection.profil_courant, 2);
+            EXPECT_FLOAT_EQ(etat->fichier.collection.profil.raie1().points[0].hd, 9.25f);
+            // The bench table closed for the pages is back.
+            EXPECT_EQ(hote->commandes, (std::vector<int>{32800, 32800}));
+            ::chmod(chemin.toLocal8Bit().constData(), 0644);
+        }
+    }
+}
+
 TEST_F(Sorties, CancelledPrintDialogPrintsNothingAndReopensTheWindows) {
     ouvrir("front.log", fichier_profils(2));
     etat->drapeaux.fenetre_info_affichee = true;

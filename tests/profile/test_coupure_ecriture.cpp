@@ -11,6 +11,7 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -80,11 +81,20 @@ bool se_rouvre(const fs::path& p, int& nb_profil) {
 class Coupure : public Dossier_temporaire {
 protected:
     struct Bilan {
-        int coupures = 0, abimes = 0, ecritures = 0, nouveaux = 0, pendant_ecriture = 0;
+        int coupures = 0, abimes = 0, ecritures = 0, nouveaux = 0, restes = 0, retires = 0, apres_nettoyage = 0;
     };
 
+    // The driver's one write in a new process, as a later run of the program makes it.
+    bool une_ecriture(const fs::path& p) {
+        const pid_t pid = lancer({"serie", p.string(), "1"});
+        int statut = 0;
+        return pid > 0 && ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+    }
+
     // Starts the looping driver on the file nom and kills it at a random moment, nb times; after
-    // each kill the file must be the content last announced or the one before it, whole, and reopen.
+    // each kill the file must be the content last announced or the one before it, whole, and reopen,
+    // and the working copy a kill left is gone after the cleanup: the window's on opening the file
+    // (even kills) or the next write's (odd kills).
     Bilan couper(const std::string& nom, int nb) {
         Bilan b;
         const std::string initial = fichier_de_profils(99, "releve");
@@ -107,9 +117,6 @@ protected:
                 contenu = initial;
             }
             ecrire("journal", empreinte(contenu) + "\n");
-            // Every other run starts with the working copy's name free, the others with the leftovers.
-            if (i % 2)
-                for (const auto& t : copies_de_travail()) fs::remove(t);
 
             int sortie = -1;
             const pid_t pid = lancer({"boucle", p.string(), journal.string()}, &sortie);
@@ -140,15 +147,25 @@ protected:
             }
             b.nouveaux += nouveau && annonces.size() >= 2;
             b.ecritures += static_cast<int>(annonces.size()) - 1;
-            for (const auto& t : copies_de_travail())
-                if (fs::last_write_time(t) >= fs::last_write_time(journal)) {
-                    ++b.pendant_ecriture;
-                    break;
-                }
+
+            const std::size_t restes = copies_de_travail().size();
+            b.restes += restes > 0;
+            if (i % 2 == 0) {
+                Fichier_profils f;
+                EXPECT_TRUE(f.ouvrir(p).ok());
+                b.retires += f.nettoyer_copies_abandonnees();
+            } else {
+                EXPECT_TRUE(une_ecriture(p)) << "kill " << i << ": the next write failed";
+                b.retires += static_cast<int>(restes);
+            }
+            const std::vector<fs::path> encore = copies_de_travail();
+            b.apres_nettoyage += static_cast<int>(encore.size());
+            EXPECT_TRUE(encore.empty()) << nom << ", kill " << i << ": " << encore.front().filename() << " left";
         }
         std::cout << nom << ": " << b.coupures << " kills, " << b.abimes << " damaged files; " << b.ecritures
-                  << " rewrites announced, " << b.nouveaux << " kills found the newest content, " << b.pendant_ecriture
-                  << " left a working copy of that run (killed mid-write)\n";
+                  << " rewrites announced, " << b.nouveaux << " kills found the newest content; " << b.restes
+                  << " kills left the complete copy (named, not yet renamed), " << b.retires
+                  << " removed by the cleanup, " << b.apres_nettoyage << " left after it\n";
         return b;
     }
 };
@@ -162,6 +179,7 @@ TEST_F(Coupure, KilledRewriteLeavesTheOldOrTheNewFileWhole) {
     const Bilan b = couper("texte.tmp", 100);
     EXPECT_EQ(a.coupures + b.coupures, 300);
     EXPECT_EQ(a.abimes + b.abimes, 0);
+    EXPECT_EQ(a.apres_nettoyage + b.apres_nettoyage, 0);
 }
 
 TEST_F(Coupure, TwoWritersInOneFolderNeverExchangeContent) {
@@ -209,8 +227,8 @@ TEST_F(Coupure, TwoWritersInOneFolderNeverExchangeContent) {
 
 // A write killed at each step of the rewrite, and what it leaves beside the file: nothing before
 // the copy is complete, since it has no name until then (where the file system allows unnamed
-// files). Killed between the naming and the rename, the complete copy stays under its name; the
-// file itself is always the old one, whole.
+// files). Killed between the naming and the rename, the complete copy stays under its name until
+// the next write removes it; the file itself is always the old one, whole.
 TEST_F(Coupure, KillAtEachStepLeavesNothingBeforeTheCopyIsNamed) {
     const int essai = ::open(dossier_.c_str(), O_TMPFILE | O_WRONLY, 0600);
     if (essai < 0) GTEST_SKIP() << "no O_TMPFILE here: the copy is named from the start";
@@ -234,7 +252,10 @@ TEST_F(Coupure, KillAtEachStepLeavesNothingBeforeTheCopyIsNamed) {
         std::cout << "killed at " << c.etape << ": " << restes << " file(s) left beside the profile file\n";
         EXPECT_EQ(restes, c.restes);
         EXPECT_EQ(contenu_de(p), initial);
+        ASSERT_TRUE(une_ecriture(p));
+        std::set<std::string> noms;
         for (const auto& e : fs::directory_iterator(dossier_))
-            if (e.path().filename() != "front.log" && e.path().filename() != "Config.cfg") fs::remove(e.path());
+            if (e.path().filename() != "Config.cfg") noms.insert(e.path().filename().string());
+        EXPECT_EQ(noms, std::set<std::string>{"front.log"});
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -12,9 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <random>
 #include <set>
 
 #include "Attributs_fichier.h"
+#include "Copies_travail.h"
 #include "Ecriture_atomique.h"
 #include "Fichier_test.h"
 #include "Message_systeme.h"
@@ -329,4 +333,114 @@ TEST_F(Ecriture_atomique, ReplacementKeepsTheAclAndExtendedAttributes) {
     const auto q = ecrire("sans_acl.log", "x");
     ASSERT_EQ(::chmod(q.c_str(), 0664), 0);
     EXPECT_EQ(mode_sans_acl(-1, q, 0664), 0664u);
+}
+
+// The copies a killed write left (its complete copy named, not yet renamed) are removed by the
+// next write in the folder, and nothing else is: not a copy a live writer holds, not what only
+// looks like one, not another user's file, never the file itself.
+TEST_F(Ecriture_atomique, NextWriteRemovesOnlyTheCopiesKilledWritesLeft) {
+    const auto victime = ecrire("victime.log", "victime");
+    int tenu = -1;  // a live writer's lock
+    const struct {
+        const char* nom;
+        void (*preparer)(const fs::path& p, const fs::path& victime, int& tenu);
+        bool retire;
+    } cas[] = {
+        {"texte.tmp.4711.k3j9x0aa", [](const fs::path& p, const fs::path&, int&) { std::ofstream(p) << "reste"; }, true},
+        {"texte.tmp.4712.k3j9x0ab",
+         [](const fs::path& p, const fs::path&, int& fd) {
+             std::ofstream(p) << "en cours";
+             fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+             ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+         },
+         false},
+        {"texte.tmp.4713.k3j9x0ac", [](const fs::path& p, const fs::path& v, int&) { fs::create_hard_link(v, p); }, false},
+        {"texte.tmp.4714.k3j9x0ad", [](const fs::path& p, const fs::path& v, int&) { fs::create_symlink(v, p); }, false},
+        {"texte.tmp.4715.k3j9x0ae",
+         [](const fs::path& p, const fs::path&, int&) {
+             std::ofstream(p) << "a un autre";
+             if (::geteuid() == 0) ASSERT_EQ(::chown(p.c_str(), 1, 1), 0);
+             else fs::remove(p);  // only the superuser can give a file away
+         },
+         false},
+        {"texte.tmp", [](const fs::path& p, const fs::path&, int&) { std::ofstream(p) << "ancien nom"; }, false},
+        {"texte.tmp.k3j9x0af", [](const fs::path& p, const fs::path&, int&) { std::ofstream(p) << "sans pid"; }, false},
+        {"texte.tmp.4716.k3j9x0a", [](const fs::path& p, const fs::path&, int&) { std::ofstream(p) << "court"; }, false},
+        {"texte.tmp.47a6.k3j9x0ag", [](const fs::path& p, const fs::path&, int&) { std::ofstream(p) << "pid"; }, false},
+        {"copie.tmp.4717.k3j9x0ah", [](const fs::path& p, const fs::path&, int&) { std::ofstream(p) << "autre"; }, false},
+    };
+    for (const auto& c : cas) c.preparer(chemin(c.nom), victime, tenu);
+    const auto avant = noms();
+
+    const auto cible = ecrire("front.log", "ancien");
+    ASSERT_TRUE(ecrire_atomique(cible, "nouveau").ok());
+    EXPECT_EQ(contenu_de(cible), "nouveau");
+    EXPECT_EQ(contenu_de(victime), "victime");
+    for (const auto& c : cas) {
+        if (avant.count(c.nom)) {
+            EXPECT_EQ(fs::exists(fs::symlink_status(chemin(c.nom))), !c.retire) << c.nom;
+        }
+    }
+    std::set<std::string> attendu = avant;
+    attendu.erase("texte.tmp.4711.k3j9x0aa");
+    attendu.insert("front.log");
+    EXPECT_EQ(noms(), attendu);
+
+    // The live writer ends without renaming its copy: the next write removes it.
+    ::close(tenu);
+    ASSERT_TRUE(ecrire_atomique(cible, "encore").ok());
+    EXPECT_FALSE(fs::exists(chemin("texte.tmp.4712.k3j9x0ab")));
+
+    // A profile file that bears a working copy's name is rewritten, never removed.
+    const auto nommee = ecrire("texte.tmp.4718.k3j9x0ai", "ancien");
+    EXPECT_EQ(nettoyer_copies_travail(nommee, "texte.tmp"), 0);
+    ASSERT_TRUE(ecrire_atomique(nommee, "nouveau").ok());
+    EXPECT_EQ(contenu_de(nommee), "nouveau");
+
+    // A name too long for the suffix is shortened, and still known for a copy.
+    std::mt19937 alea{7};
+    const std::string long_nom = std::string(250, 'r') + ".pdf.tmp";
+    const std::string n = nom_copie_travail(long_nom, alea);
+    EXPECT_LE(n.size(), 255u);
+    EXPECT_TRUE(est_copie_travail(n, long_nom));
+    EXPECT_FALSE(est_copie_travail(n, "r.pdf.tmp"));
+}
+
+namespace {
+
+// A file system without unnamed files: the copy is named from its creation.
+int ouvrir_sans_tmpfile(const char* chemin, int drapeaux, mode_t mode) {
+    if ((drapeaux & O_TMPFILE) == O_TMPFILE) return errno = EOPNOTSUPP, -1;
+    return ::open(chemin, drapeaux, mode);
+}
+// While the named copy is written, another instance's cleanup runs on the folder.
+fs::path cible_observee;
+int retires_pendant = -1;
+std::set<std::string>* copies_pendant = nullptr;
+ssize_t ecrire_pendant_nettoyage(int fd, const void* p, std::size_t n) {
+    retires_pendant = nettoyer_copies_travail(cible_observee, "texte.tmp");
+    for (const auto& e : fs::directory_iterator(cible_observee.parent_path()))
+        if (est_copie_travail(e.path().filename().string(), "texte.tmp")) copies_pendant->insert(e.path().filename());
+    return ::write(fd, p, n);
+}
+
+}  // namespace
+
+// Where the copy has a name from the start, its writer's lock keeps a cleanup running meanwhile
+// (another instance's write in the same folder) from taking it for a leftover.
+TEST_F(Ecriture_atomique, NamedCopyIsHeldAgainstACleanupWhileWritten) {
+    const auto p = ecrire("front.log", "ancien");
+    std::set<std::string> copies;
+    cible_observee = p;
+    copies_pendant = &copies;
+    appels_ecriture().ouvrir = ouvrir_sans_tmpfile;
+    appels_ecriture().ecrire = ecrire_pendant_nettoyage;
+    const Resultat r = ecrire_atomique(p, "nouveau");
+    appels_ecriture() = appels_ecriture_reels();
+    ASSERT_TRUE(r.ok()) << r.message();
+    EXPECT_EQ(retires_pendant, 0);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies.begin()->rfind("texte.tmp." + std::to_string(::getpid()) + ".", 0), 0u) << *copies.begin();
+    EXPECT_EQ(contenu_de(p), "nouveau");
+    EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
 }
