@@ -152,11 +152,9 @@ orvaline::Resultat tenter_ecriture_profil(Etat_application& etat) {
     const orvaline::Etat_collection& c = f.collection;
     if (c.profil_courant < 1 || c.profil_courant > c.nb_profil)
         return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible,
-                                         QCoreApplication::translate("Messages",
-                                                                     "Le profil n°%1 n'existe pas dans le fichier : "
-                                                                     "les modifications n'ont pas été enregistrées.")
-                                             .arg(c.profil_courant)
-                                             .toStdString());
+                                         {.code = orvaline::Message::Code::profil_inexistant,
+                                          .profil = c.profil_courant,
+                                          .suite = orvaline::Suite::non_modifie});
     const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
     f.ecriture_refusee = r.erreur == orvaline::Erreur::fichier_change;
     return r;
