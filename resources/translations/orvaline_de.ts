@@ -271,10 +271,6 @@
         <translation>Datei nicht ergänzt</translation>
     </message>
     <message>
-        <source>Le profil n°%1 n&apos;existe pas dans le fichier : les modifications n&apos;ont pas été enregistrées.</source>
-        <translation>Profil Nr. %1 ist in der Datei nicht vorhanden: Die Änderungen wurden nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>Aucun profil</source>
         <translation>Kein Profil</translation>
     </message>

@@ -271,10 +271,6 @@
         <translation>File not completed</translation>
     </message>
     <message>
-        <source>Le profil n°%1 n&apos;existe pas dans le fichier : les modifications n&apos;ont pas été enregistrées.</source>
-        <translation>Profile no. %1 does not exist in the file: the changes were not saved.</translation>
-    </message>
-    <message>
         <source>Aucun profil</source>
         <translation>No profile</translation>
     </message>
