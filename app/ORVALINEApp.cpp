@@ -46,6 +46,9 @@ int ORVALINEApp::executer(QApplication& app, const std::optional<QString>& fichi
     // Ties the windows to the installed desktop entry (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("orvaline"));
 
+    // The menu bar is part of the window's fixed pixel layout, on every desktop: never moved to a
+    // global menu, which also spares the session-bus query for one before the window is built.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The main window's own close ends the application, even with its modeless windows open.
     app.setQuitOnLastWindowClosed(false);
     ORVALINEDlg dlg;

@@ -110,7 +110,9 @@ void ORVALINEDlg::preparer_demarrage() {
     f.collection.profil_courant = 1;
     e.ecran_courant = ecran::depart;
     c.pointeur_x = c.pointeur_y = 0;
-    etat_.ressources.charger_bitmaps_demarrage(c.largeur_ecran);
+    // The first frame shows the start screen's bar alone; the profile view's bitmaps come in
+    // finir_demarrage, after that frame when a file is given.
+    etat_.ressources.charger_barre_depart(c.largeur_ecran);
     e.occupe = false;
     f.collection.profil.forage.distance = 0.0f;
     f.collection.profil.forage.banquette = 0.0f;
@@ -123,6 +125,7 @@ void ORVALINEDlg::preparer_demarrage() {
 
 bool ORVALINEDlg::finir_demarrage(const std::optional<QString>& fichier) {
     Drapeaux_ecran& e = etat_.drapeaux;
+    etat_.ressources.charger_bitmaps_profil();
     commandes_fichier_.ouvrir(true, fichier);
     if (quitte_) return false;
 
@@ -186,6 +189,8 @@ void ORVALINEDlg::redessiner(int n) {
 }
 
 void ORVALINEDlg::passe_ecran(int n, const Effacement& effacement) {
+    // Any screen but the start screen may show them, even one reached before the start ends.
+    if (n != ecran::depart) etat_.ressources.charger_bitmaps_profil();
     if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee) setFocus();
     const Suite_vue suite = executer_passe(etat_, *ecrans_, n, effacement, zone_->canvas(), zone_->size());
     if (n == ecran::vue_profil) {

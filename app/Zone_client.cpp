@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "Canvas_blanc.h"
+
 Zone_client::Zone_client(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
@@ -11,8 +13,7 @@ Zone_client::Zone_client(QWidget* parent) : QWidget(parent) {
 void Zone_client::ajuster_canvas() {
     const QSize taille = size().expandedTo(QSize(1, 1));
     if (canvas_.size() == taille) return;
-    QImage nouveau(taille, QImage::Format_RGB32);
-    nouveau.fill(Qt::white);
+    QImage nouveau = canvas_blanc(taille);
     if (!canvas_.isNull()) {
         QPainter p(&nouveau);
         p.drawImage(0, 0, canvas_);

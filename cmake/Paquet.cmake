@@ -6,6 +6,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvaline)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The project has published no address: the maintainer is the team, at an address of the domain
+# reserved for documentation (RFC 2606), which names no one and reaches no one; lintian refuses
+# the reserved .invalid. The home page is given only when the project has one (below).
 set(CPACK_PACKAGE_VENDOR "ORVALINE developers")
 set(CPACK_PACKAGE_CONTACT "ORVALINE developers <orvaline@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -16,7 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/orvaline/")
+if(ORVALINE_URL_PUBLICATION)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVALINE_URL_PUBLICATION}/")
+endif()
 # The first line is the summary, the others the long text (CPack indents them; an empty line
 # becomes the paragraph mark " .").
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "blast design on surveyed quarry face profiles

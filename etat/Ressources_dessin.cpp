@@ -63,6 +63,12 @@ void Ressources_dessin::creer_stylos() {
 }
 
 void Ressources_dessin::charger_bitmaps_demarrage(int largeur_ecran) {
+    charger_barre_depart(largeur_ecran);
+    charger_bitmaps_profil();
+}
+
+void Ressources_dessin::charger_barre_depart(int largeur_ecran) {
+    bitmaps_profil_charges_ = false;
     barre_chrono_D = charger_bitmap(QStringLiteral("barre_chrono_D.bmp"));
     if (!barre_chrono_D.vide() && barre_chrono_D.largeur > 0) {
         // Kept at the screen width, the height scaled alike (single precision, truncated).
@@ -70,6 +76,11 @@ void Ressources_dessin::charger_bitmaps_demarrage(int largeur_ecran) {
         barre_chrono_D.hauteur = static_cast<int>(static_cast<float>(barre_chrono_D.hauteur) * f);
         barre_chrono_D.largeur = static_cast<int>(static_cast<float>(barre_chrono_D.largeur) * f);
     }
+}
+
+void Ressources_dessin::charger_bitmaps_profil() {
+    if (bitmaps_profil_charges_) return;
+    bitmaps_profil_charges_ = true;
     barre_chrono_GD = charger_bitmap(QStringLiteral("barre_chrono_GD.bmp"));
     bp_plus_petit = charger_bitmap(QStringLiteral("BP_Plus_petit.bmp"));
     bp_moins_petit = charger_bitmap(QStringLiteral("BP_Moins_petit.bmp"));

@@ -26,6 +26,10 @@ public:
     void creer_stylos();
     // The bitmaps loaded at start-up; the start screen's bar is kept at the screen width.
     void charger_bitmaps_demarrage(int largeur_ecran);
+    // The same in two steps: the start screen's bar, which the first frame shows, then the
+    // profile view's bar and buttons (once; again only after charger_bitmaps_demarrage).
+    void charger_barre_depart(int largeur_ecran);
+    void charger_bitmaps_profil();
     // The plus and minus buttons of the display-settings screen (reloaded on each entry).
     void charger_boutons_reglages();
 
@@ -44,6 +48,9 @@ public:
     Bitmap bp_moins_petit;
     Bitmap bp_plus;
     Bitmap bp_moins;
+
+private:
+    bool bitmaps_profil_charges_ = false;
 };
 
 // Copies a bitmap at (x, y) at its kept size (the part beyond the image stays as it was).

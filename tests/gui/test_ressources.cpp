@@ -1,9 +1,16 @@
-// Bitmaps: the working directory's copy first, our bundled copy second; the start bar's kept size.
+// Bitmaps: the working directory's copy first, our bundled copy second; the start bar's kept size;
+// the profile view's bitmaps there for any screen but the first; the canvas's memory.
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
+#include "Canvas_blanc.h"
+#include "Dialogues_essai.h"
+#include "Drapeaux_ecran.h"
+#include "ORVALINEDlg.h"
 #include "Ressources_dessin.h"
 
 namespace {
@@ -44,6 +51,43 @@ TEST_F(Dossier_travail, StartBarIsKeptAtTheScreenWidth) {
         r.charger_bitmaps_demarrage(c.largeur_ecran);
         EXPECT_EQ(QSize(r.barre_chrono_D.largeur, r.barre_chrono_D.hauteur), c.attendue) << c.largeur_ecran;
         EXPECT_FALSE(r.barre_chrono_GD.vide());
+    }
+}
+
+// The start screen's frame needs only its bar; the others wait, but a pass of another screen
+// before the start has ended (a key in that instant) still finds them.
+TEST(Demarrage, BitmapsOfTheOtherScreensAreThereForTheirFirstPass) {
+    ORVALINEDlg dlg(std::make_unique<essai::Dialogues_essai>());
+    dlg.preparer_demarrage();
+    const Ressources_dessin& r = dlg.etat().ressources;
+    EXPECT_FALSE(r.barre_chrono_D.vide());
+    dlg.etat().drapeaux.dessin_complet = true;
+    dlg.OnTimer(ecran::vue_profil);
+    EXPECT_FALSE(r.barre_chrono_GD.vide());
+    EXPECT_FALSE(r.bp_plus_petit.vide());
+    EXPECT_FALSE(r.bp_moins_petit.vide());
+}
+
+// The window-sized canvas lives in memory of its own: white, its pixels kept by a copy that
+// outlives it, and a copy painted on leaves the original as it was.
+TEST(Canvas, WhiteAndKeptByItsCopies) {
+    for (const QSize taille : {QSize(800, 790), QSize(1184, 864), QSize(30, 20)}) {
+        QImage copie;
+        {
+            QImage canvas = canvas_blanc(taille);
+            ASSERT_EQ(canvas.size(), taille);
+            ASSERT_EQ(canvas.format(), QImage::Format_RGB32);
+            QImage blanche(taille, QImage::Format_RGB32);
+            blanche.fill(Qt::white);
+            EXPECT_EQ(canvas, blanche) << taille.width();
+            canvas.setPixel(7, 5, qRgb(255, 0, 0));
+            copie = canvas;
+            QImage peinte = canvas;
+            QPainter(&peinte).fillRect(0, 0, 4, 4, Qt::black);
+            EXPECT_EQ(canvas.pixel(0, 0), qRgb(255, 255, 255));
+        }
+        EXPECT_EQ(copie.pixel(7, 5), qRgb(255, 0, 0));
+        EXPECT_EQ(copie.pixel(taille.width() - 1, taille.height() - 1), qRgb(255, 255, 255));
     }
 }
 
