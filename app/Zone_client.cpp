@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "Canvas_blanc.h"
-
 Zone_client::Zone_client(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
@@ -13,7 +11,8 @@ Zone_client::Zone_client(QWidget* parent) : QWidget(parent) {
 void Zone_client::ajuster_canvas() {
     const QSize taille = size().expandedTo(QSize(1, 1));
     if (canvas_.size() == taille) return;
-    QImage nouveau = canvas_blanc(taille);
+    QImage nouveau(taille, QImage::Format_RGB32);
+    nouveau.fill(Qt::white);
     if (!canvas_.isNull()) {
         QPainter p(&nouveau);
         p.drawImage(0, 0, canvas_);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Canvas_blanc.h"
 #include "Dialogues_essai.h"
 #include "Drapeaux_ecran.h"
 #include "ORVALINEDlg.h"
@@ -66,29 +65,6 @@ TEST(Demarrage, BitmapsOfTheOtherScreensAreThereForTheirFirstPass) {
     EXPECT_FALSE(r.barre_chrono_GD.vide());
     EXPECT_FALSE(r.bp_plus_petit.vide());
     EXPECT_FALSE(r.bp_moins_petit.vide());
-}
-
-// The window-sized canvas lives in memory of its own: white, its pixels kept by a copy that
-// outlives it, and a copy painted on leaves the original as it was.
-TEST(Canvas, WhiteAndKeptByItsCopies) {
-    for (const QSize taille : {QSize(800, 790), QSize(1184, 864), QSize(30, 20)}) {
-        QImage copie;
-        {
-            QImage canvas = canvas_blanc(taille);
-            ASSERT_EQ(canvas.size(), taille);
-            ASSERT_EQ(canvas.format(), QImage::Format_RGB32);
-            QImage blanche(taille, QImage::Format_RGB32);
-            blanche.fill(Qt::white);
-            EXPECT_EQ(canvas, blanche) << taille.width();
-            canvas.setPixel(7, 5, qRgb(255, 0, 0));
-            copie = canvas;
-            QImage peinte = canvas;
-            QPainter(&peinte).fillRect(0, 0, 4, 4, Qt::black);
-            EXPECT_EQ(canvas.pixel(0, 0), qRgb(255, 255, 255));
-        }
-        EXPECT_EQ(copie.pixel(7, 5), qRgb(255, 0, 0));
-        EXPECT_EQ(copie.pixel(taille.width() - 1, taille.height() - 1), qRgb(255, 255, 255));
-    }
 }
 
 }  // namespace
