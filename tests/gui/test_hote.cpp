@@ -7,16 +7,13 @@
 
 #include "Commandes.h"
 #include "Entree_fenetre.h"
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Hote_essai.h"
 
 namespace {
 
 QString forage(int trou) {
-    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=89.0\r\n"
-                   "PROFONDEUR=11.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
-                   "BOURRAGE=2.50\r\n")
-        .arg(trou);
+    return essai::forage({.trou = trou, .angle = "10.0"});
 }
 const QString face = "10.0 22.0;5.0 21.0;0.0 20.0";
 
@@ -32,7 +29,7 @@ protected:
         const QString chemin = dossier.filePath("h.log");
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("NB_PROFIL=3\r\n" + essai::bloc(1, face, forage(1)) + essai::bloc(2, face, "VALEUR_FORAGE=0\r\n") +
+        f.write(("NB_PROFIL=3\r\n" + essai::bloc(1, face, forage(1)) + essai::bloc(2, face) +
                  essai::bloc(3, face, forage(2)))
                     .toLatin1());
         f.close();
