@@ -7,8 +7,9 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # Test sources: optimised like the code they call (the tests compute figures over whole files) but
-# with line tables only, which is all a failure's backtrace needs; full debug info doubled their
-# compile time. The precompiled headers are built with the same options, as GCC requires.
+# with line tables only, which is all a failure's backtrace needs: full debug info took 40 % more
+# processor time per test source and six times the object size. The precompiled headers are built
+# with the same options, as GCC requires.
 set(ORVALINE_OPTIONS_ESSAI -g1)
 
 # The precompiled headers of a support library; QT adds the Qt headers of the widget tests.
