@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "Affichage_qt.h"
 #include "Texte_profil_qt.h"
 #include "CTableau_Profil.h"
 #include "Commandes.h"
@@ -20,9 +21,6 @@
 #include "Menu_principal.h"
 #include "Table_valeurs.h"
 #include "Tableau_banquettes.h"
-
-// Failures show the texts.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

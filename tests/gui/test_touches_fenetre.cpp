@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "Affichage_qt.h"
 #include "Texte_profil_qt.h"
 #include "CLASSML1.h"
 #include "CTableau_Profil.h"
@@ -30,7 +31,6 @@
 #include "Table_valeurs.h"
 #include "Tableau_banquettes.h"
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 std::string texte(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
