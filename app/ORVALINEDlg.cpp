@@ -10,7 +10,6 @@
 #include <optional>
 #include <utility>
 
-#include "Appliquer_tous.h"
 #include "Bouton_invisible.h"
 #include "CAboutDlg.h"
 #include "Commandes_dialogues.h"
@@ -18,14 +17,13 @@
 #include "Commandes.h"
 #include "Ecran_depart.h"
 #include "Ecrans_secondaires.h"
-#include "Effacement.h"
 #include "Entree_fenetre.h"
 #include "Figures_profil.h"
 #include "Sans_profil.h"
 #include "Messages.h"
 #include "Messages_profil.h"
 #include "Lecture_profil.h"
-#include "Passe_ecran.h"
+#include "Tic_ecran.h"
 #include "Table_valeurs.h"
 #include "Tableau_banquettes.h"
 #include "Sorties.h"
@@ -158,24 +156,10 @@ bool ORVALINEDlg::timer_actif(int id) const { return minuteries_->actif(id); }
 int ORVALINEDlg::periode_timer(int id) const { return minuteries_->periode(id); }
 
 void ORVALINEDlg::OnTimer(int n) {
-    Drapeaux_ecran& e = etat_.drapeaux;
-    if (e.occupe) return;
-
-    if (e.demande_rafraichir && !e.table_valeurs_affichee) {
-        e.demande_rafraichir = false;
-        SetTimer(ecran::vue_profil, 50);
-        if (e.init_terminee) activateWindow();
-        e.maintien_vue = 1;
-    }
-    if (e.demande_appliquer_tous) {
-        e.demande_appliquer_tous = false;
-        servir_appliquer_tous();
-    }
-
-    if (n == ecran::depart || n == ecran::vue_profil || n == ecran::reglages || n == ecran::vue_dessus)
-        passe_ecran(n, preparer_effacement(etat_, n, zone_->size()));
-
-    e.demande_rafraichir = false;
+    if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee && !etat_.drapeaux.occupe) setFocus();
+    if (!executer_tic(etat_, *this, *ecrans_, n, zone_->canvas())) return;
+    // The pass moves the cursor's figures, which the information window shows.
+    if (n == ecran::vue_profil) commandes_dialogues_->suivre_profil();
     bouton_suivant_->raise();
     bouton_precedent_->raise();
     bouton_suivant_->show();
@@ -186,35 +170,6 @@ void ORVALINEDlg::OnTimer(int n) {
 void ORVALINEDlg::redessiner(int n) {
     etat_.drapeaux.dessin_complet = true;
     OnTimer(n);
-}
-
-void ORVALINEDlg::passe_ecran(int n, const Effacement& effacement) {
-    // Any screen but the start screen may show them, even one reached before the start ends.
-    if (n != ecran::depart) etat_.ressources.charger_bitmaps_profil();
-    if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee) setFocus();
-    const Suite_vue suite = executer_passe(etat_, *ecrans_, n, effacement, zone_->canvas(), zone_->size());
-    if (n == ecran::vue_profil) {
-        suivre_passe_profil(suite, etat_, *this);
-        // The pass moves the cursor's figures, which the information window shows.
-        commandes_dialogues_->suivre_profil();
-    }
-}
-
-void ORVALINEDlg::servir_appliquer_tous() {
-    const Drapeaux_ecran& e = etat_.drapeaux;
-    Etat_fichier& f = etat_.fichier;
-    const orvaline::Selection_appliquer& s = e.selection;
-    const orvaline::Parametres_passe pp{zone_->width(), zone_->height(), e.mode_edition_points != 0,
-                                        e.table_valeurs_affichee, false};
-    const orvaline::Resultat r = orvaline::appliquer_a_tous(f.fichier, f.collection, f.config, f.mesures,
-                                                            etat_.vue.reperes, pp, s);
-    if (!r)
-        dialogues_->avertissement(this, texte_message(r.motif),
-                                  Messages::tr("Enregistrement impossible"));
-    // Profile 1 is current now, with its new values: every window shows it.
-    profil_lu();
-    etat_.drapeaux.dessin_complet = true;
-    SetTimer(ecran::vue_profil, 100);
 }
 
 // ---------------------------------------------------------------- commands

@@ -22,7 +22,6 @@ class Minuteries;
 class Table_valeurs;
 class Tableau_banquettes;
 struct Sorties;
-struct Effacement;
 
 class ORVALINEDlg : public QMainWindow, public Hote_fenetre {
     Q_OBJECT
@@ -97,8 +96,6 @@ protected:
 private:
     void OnSize();
     void OnActivation(bool active);
-    void passe_ecran(int n, const Effacement& effacement);
-    void servir_appliquer_tous();
     void placer_boutons();
     // The question an unsaved edit asks before the program ends; false when the operator stays.
     bool proposer_enregistrement();

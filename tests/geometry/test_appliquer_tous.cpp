@@ -7,8 +7,8 @@
 #include "Appliquer_tous.h"
 #include "Bloc_profil.h"
 #include "Calcul_mesures.h"
+#include "Dossier_temporaire.h"
 #include "Ecriture_atomique.h"
-#include "Dossier_essai.h"
 
 using namespace orvaline;
 
@@ -103,13 +103,13 @@ TEST(AppliquerTous, SameFileAsOneRewritePerProfile) {
     melange += "\n  \r\n\t";
     for (const std::string& contenu : {std::string(FICHIER), melange}) {
         for (const Selection_appliquer& sel : selections) {
-            essai::Dossier_essai d;
+            essai::Dossier_temporaire d;
             const auto a = d.ecrire("a.log", contenu);
             const auto b = d.ecrire("b.log", contenu);
             Session groupe(a), reference(b);
             ASSERT_TRUE(appliquer_a_tous(groupe.fichier, groupe.etat, groupe.config, groupe.m, groupe.vue, PASSE, sel).ok());
             appliquer_profil_par_profil(reference, sel);
-            EXPECT_EQ(essai::Dossier_essai::lire(a), essai::Dossier_essai::lire(b));
+            EXPECT_EQ(essai::Dossier_temporaire::lire(a), essai::Dossier_temporaire::lire(b));
             EXPECT_EQ(groupe.etat.profil_courant, 1);
             EXPECT_TRUE(memes(groupe.etat.table_trous, reference.etat.table_trous));
             EXPECT_EQ(groupe.etat.profil.forage.profondeur, reference.etat.profil.forage.profondeur);
@@ -125,7 +125,7 @@ TEST(AppliquerTous, SameFileAsOneRewritePerProfile) {
 }
 
 TEST(AppliquerTous, DepthKeepsTheSubdrilling) {
-    essai::Dossier_essai d;
+    essai::Dossier_temporaire d;
     const auto chemin = d.ecrire("f.log", FICHIER);
     Session s(chemin);
     const float surprofondeur = s.m.surprofondeur;  // cos 10 * 11 - 10 = 0.8329
@@ -147,12 +147,12 @@ TEST(AppliquerTous, DepthKeepsTheSubdrilling) {
 }
 
 TEST(AppliquerTous, ProfileWithoutDrillingValuesStaysAsItWas) {
-    essai::Dossier_essai d;
+    essai::Dossier_temporaire d;
     const auto chemin = d.ecrire("f.log", FICHIER);
     Session s(chemin);
     Selection_appliquer sel{true, true, true, true, true, true};
     ASSERT_TRUE(appliquer_a_tous(s.fichier, s.etat, s.config, s.m, s.vue, PASSE, sel).ok());
-    const std::string apres = essai::Dossier_essai::lire(chemin);
+    const std::string apres = essai::Dossier_temporaire::lire(chemin);
     EXPECT_NE(apres.find("NUM_PROFIL=2\r\nNUM_RAIE=1\r\nHT=9.0\tHD=4.0\r\nHT=0.0\tHD=6.0\r\nVALEUR_FORAGE=0\r\nFIN_PROFIL\r\n"),
               std::string::npos);
     EXPECT_EQ(s.etat.trou_du_profil[2], 0);
@@ -160,7 +160,7 @@ TEST(AppliquerTous, ProfileWithoutDrillingValuesStaysAsItWas) {
 }
 
 TEST(AppliquerTous, FailedWriteLeavesFileAndTables) {
-    essai::Dossier_essai d;
+    essai::Dossier_temporaire d;
     const auto chemin = d.ecrire("f.log", FICHIER);
     Session s(chemin);
     const auto tables = s.etat.table_trous;
@@ -174,7 +174,7 @@ TEST(AppliquerTous, FailedWriteLeavesFileAndTables) {
     const Resultat r = appliquer_a_tous(s.fichier, s.etat, s.config, s.m, s.vue, PASSE, sel);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
-    EXPECT_EQ(essai::Dossier_essai::lire(chemin), FICHIER);
+    EXPECT_EQ(essai::Dossier_temporaire::lire(chemin), FICHIER);
     EXPECT_TRUE(memes(s.etat.table_trous, tables));  // back to what the file holds
     EXPECT_FALSE(memes(avant_lot, tables));
     EXPECT_EQ(s.etat.profil_courant, 1);

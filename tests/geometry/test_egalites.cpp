@@ -10,7 +10,7 @@
 
 #include "Calcul_mesures.h"
 #include "Lignes_tableau.h"
-#include "Profil_texte.h"
+#include "Fichier_essai.h"
 #include "Tolerance.h"
 
 using namespace orvaline;
@@ -19,7 +19,7 @@ TEST(Egalites, DecidedOnTheFilesDecimals) {
     struct Cas {
         const char* nom;
         std::vector<std::pair<const char*, const char*>> points;
-        essai::Forage_texte forage;
+        essai::Valeurs_figures forage;
         std::vector<bool> hors_tolerance, au_dessus_fond;
         int indice_min, indice_max;
     };

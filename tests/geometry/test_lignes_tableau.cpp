@@ -5,7 +5,7 @@
 
 #include "Lignes_tableau.h"
 #include "Profils_essai.h"
-#include "Profil_texte.h"
+#include "Fichier_essai.h"
 
 using namespace orvaline;
 
@@ -35,7 +35,7 @@ void comparer(const std::vector<Ligne_tableau>& l, const std::vector<Ligne_atten
 }
 
 std::vector<Ligne_tableau> lignes(const std::vector<std::pair<const char*, const char*>>& points,
-                                  const essai::Forage_texte& f) {
+                                  const essai::Valeurs_figures& f) {
     const Profil p = essai::lire_profil_texte(essai::fichier_un_profil(points, f));
     return lignes_tableau(p.raie1(), p.forage, p.raie1().points[0].ht);
 }

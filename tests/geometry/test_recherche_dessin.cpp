@@ -123,10 +123,3 @@ TEST(RechercheDessin, EveryFaceOfTheSamples) {
     EXPECT_GE(faces, 15);
     std::filesystem::remove_all(dossier);
 }
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

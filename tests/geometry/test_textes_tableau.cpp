@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Profil_texte.h"
+#include "Fichier_essai.h"
 #include "Textes_tableau.h"
 
 using namespace orvaline;

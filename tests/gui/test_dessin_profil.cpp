@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Ecran_profil.h"
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Hote_essai.h"
 
 namespace {
@@ -20,9 +20,7 @@ namespace {
 //   x(HD) = 640 - (HD - 20) * 45, y(h) = 600 - h * 45 - 20;
 //   face points (550, 130), (595, 355), (640, 580); collar x(25) = 415 at row 130;
 //   hole bottom y(1) = 535; stemming bottom trunc(600 - 7.5 * 45) - 20 = 242.
-const QString forage =
-    "VALEUR_FORAGE=1\r\nNUM_TROU=1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\nPROFONDEUR=9.0\r\n"
-    "BANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\nBOURRAGE=2.50\r\n";
+const QString forage = essai::forage({.profondeur = "9.0"});
 const QSize client(800, 600);
 
 const QRgb blanc = qRgb(255, 255, 255), noir = qRgb(0, 0, 0), roche = qRgb(231, 196, 129),

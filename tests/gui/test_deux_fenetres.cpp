@@ -15,9 +15,7 @@ namespace {
 using essai::bloc;
 using essai::Dialogues_essai;
 
-const QString forage =
-    "VALEUR_FORAGE=1\r\nNUM_TROU=1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\nPROFONDEUR=11.0\r\n"
-    "BANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\nBOURRAGE=2.50\r\n";
+const QString forage = essai::forage({});
 
 class Deux_fenetres : public essai::Fenetre_essai {
 protected:

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Bourage_defaut.h"
 #include "CLASSML1.h"
 #include "Commandes.h"
@@ -29,18 +29,15 @@ using orvaline::Ligne_reglable;
 namespace {
 
 QString forage(int trou, const char* diametre, const char* profondeur) {
-    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=%2\r\n"
-                   "PROFONDEUR=%3\r\nBANQUETTE=3.2\r\nPOURCENTAGE=15\r\nBANQUETTE_MESUREE=2.80\r\n"
-                   "BOURRAGE=2.50\r\n")
-        .arg(trou)
-        .arg(diametre, profondeur);
+    return essai::forage({.trou = trou, .angle = "10.0", .diametre = diametre, .profondeur = profondeur,
+                          .banquette = "3.2", .pourcentage = "15"});
 }
 
 // Profile 1: hole 1 under a 10 m face; profile 2 without drilling values; profile 3: hole 2
 // under a 12 m face.
 QStringList blocs_essai() {
     return {essai::bloc(1, "10.0 5.0;6.0 6.0;0.0 7.0", forage(1, "89.0", "11.0")),
-            essai::bloc(2, "9.0 4.0;0.0 6.0", "VALEUR_FORAGE=0\r\n"),
+            essai::bloc(2, "9.0 4.0;0.0 6.0"),
             essai::bloc(3, "12.0 5.0;0.0 8.0", forage(2, "102.0", "13.0"))};
 }
 QByteArray contenu_essai() { return ("NB_PROFIL=3\r\n" + blocs_essai().join(QString())).toLatin1(); }
@@ -262,7 +259,7 @@ TEST_F(Forage, HoleNumberClearKeyboardAndCheckBox) {
     // OK to all profiles: profile 1 is written as confirmed (no drilling values) before the
     // batch reads it back; hole 2 keeps its diameter.
     const QByteArray fichier = lire(chemin);
-    EXPECT_TRUE(fichier.startsWith(("NB_PROFIL=3\r\n" + essai::bloc(1, "10.0 5.0;6.0 6.0;0.0 7.0", "VALEUR_FORAGE=0\r\n")).toLatin1()));
+    EXPECT_TRUE(fichier.startsWith(("NB_PROFIL=3\r\n" + essai::bloc(1, "10.0 5.0;6.0 6.0;0.0 7.0")).toLatin1()));
     EXPECT_FALSE(fichier.contains("DIAMETRE=100.0"));
     EXPECT_TRUE(fichier.contains("DIAMETRE=102.0"));
 }

@@ -123,10 +123,3 @@ TEST(Dessin_ecrans, TopViewBenchHolesAndSelection) {
         avec.save(qEnvironmentVariable("ORVALINE_IMAGES") + "/vue_dessus.png");
     }
 }
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -14,11 +14,8 @@ namespace {
 
 // Drilling values of hole `trou`; hole 0 for a profile without drilling values.
 QString forage(int trou) {
-    if (trou == 0) return "VALEUR_FORAGE=0\r\n";
-    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=89.0\r\n"
-                   "PROFONDEUR=11.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
-                   "BOURRAGE=2.50\r\n")
-        .arg(trou);
+    if (trou == 0) return essai::sans_forage;
+    return essai::forage({.trou = trou, .angle = "10.0"});
 }
 
 QString bloc(int numero, const QString& points, int trou) { return essai::bloc(numero, points, forage(trou)); }

@@ -20,14 +20,10 @@ using essai::bloc;
 
 const QString face = "10.0 22.0;5.0 21.0;0.0 20.0";
 const QString face_2 = "12.0 31.0;0.0 30.0";
-const QString complet =
-    "VALEUR_FORAGE=1\r\nNUM_TROU=1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\nPROFONDEUR=11.0\r\n"
-    "BANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\nBOURRAGE=2.50\r\n";
+const QString complet = essai::forage({});
 // The older drilling block: no BOURRAGE line, which the reader completes and writes back.
-const QString ancien =
-    "VALEUR_FORAGE=1\r\nNUM_TROU=2\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\nPROFONDEUR=11.0\r\n"
-    "BANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n";
-const QString sans_forage = "VALEUR_FORAGE=0\r\n";
+const QString ancien = essai::forage({.trou = 2, .bourrage = ""});
+using essai::sans_forage;
 
 class Etats : public essai::Fenetre_essai {
 protected:
@@ -98,10 +94,11 @@ TEST_F(Etats, ProtectedFileOpensFromWhatWasReadWithOneWarning) {
         const bool entete = std::string(c.nom) == "entete.log";
         const qsizetype n = entete ? 2 : 1;
         ASSERT_EQ(dialogues->avertissements.size(), n);
-        if (entete)
+        if (entete) {
             EXPECT_EQ(dialogues->avertissements[0],
                       "Fichier incomplet | L'en-tête du fichier annonçait 5 profils, le fichier en contient 2 : il est "
                       "peut-être coupé. Le nombre de profils de l'en-tête a été corrigé.");
+        }
         EXPECT_TRUE(dialogues->avertissements[n - 1].startsWith("Fichier non complété | ")) << dialogues->avertissements[n - 1].toStdString();
         EXPECT_TRUE(dialogues->avertissements[n - 1].contains("protégé en écriture"));
 

@@ -24,10 +24,8 @@ using essai::bloc;
 
 const QString face = "10.0 22.0;5.0 21.0;0.0 20.0";
 // Vertical hole 3 m behind the crest, 11 m long, 2.5 m of stemming.
-const QString forage_vertical =
-    "VALEUR_FORAGE=1\r\nNUM_TROU=1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\nPROFONDEUR=11.0\r\n"
-    "BANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\nBOURRAGE=2.50\r\n";
-const QString sans_forage = "VALEUR_FORAGE=0\r\n";
+const QString forage_vertical = essai::forage({});
+using essai::sans_forage;
 
 const QColor roche(231, 196, 129), bourrage(0, 44, 220), rouge(255, 0, 0);
 

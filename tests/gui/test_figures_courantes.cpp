@@ -31,13 +31,9 @@ namespace {
 using essai::bloc;
 
 QString forage(const char* distance, int trou) {
-    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=%2\r\nANGLE=5.0\r\nDIAMETRE=89.0\r\n"
-                   "PROFONDEUR=11.0\r\nBANQUETTE=3.2\r\nPOURCENTAGE=15\r\nBANQUETTE_MESUREE=2.80\r\n"
-                   "BOURRAGE=2.50\r\n")
-        .arg(trou)
-        .arg(distance);
+    return essai::forage({.trou = trou, .distance = distance, .angle = "5.0", .banquette = "3.2", .pourcentage = "15"});
 }
-const QString sans_forage = "VALEUR_FORAGE=0\r\n";
+using essai::sans_forage;
 
 // The value of an information-window line: what follows its last ": ".
 QString valeur(const QString& ligne) { return ligne.mid(ligne.lastIndexOf(QStringLiteral(": ")) + 2); }
@@ -85,7 +81,9 @@ protected:
     // still pending is written first, so that both sides see the same profile).
     orvaline::Profil_rapport attendu() {
         Etat_fichier& f = dlg->etat().fichier;
-        if (f.collection.profil_modifie) EXPECT_TRUE(ecrire_profil_courant(dlg->etat(), *dlg));
+        if (f.collection.profil_modifie) {
+            EXPECT_TRUE(ecrire_profil_courant(dlg->etat(), *dlg));
+        }
         orvaline::Rapport r;
         EXPECT_TRUE(orvaline::construire_rapport(f.chemin_fichier().toStdString(), {}, r).ok());
         const int k = f.collection.profil_courant;

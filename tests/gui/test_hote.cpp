@@ -7,16 +7,13 @@
 
 #include "Commandes.h"
 #include "Entree_fenetre.h"
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Hote_essai.h"
 
 namespace {
 
 QString forage(int trou) {
-    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=10.0\r\nDIAMETRE=89.0\r\n"
-                   "PROFONDEUR=11.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
-                   "BOURRAGE=2.50\r\n")
-        .arg(trou);
+    return essai::forage({.trou = trou, .angle = "10.0"});
 }
 const QString face = "10.0 22.0;5.0 21.0;0.0 20.0";
 
@@ -32,7 +29,7 @@ protected:
         const QString chemin = dossier.filePath("h.log");
         QFile f(chemin);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("NB_PROFIL=3\r\n" + essai::bloc(1, face, forage(1)) + essai::bloc(2, face, "VALEUR_FORAGE=0\r\n") +
+        f.write(("NB_PROFIL=3\r\n" + essai::bloc(1, face, forage(1)) + essai::bloc(2, face) +
                  essai::bloc(3, face, forage(2)))
                     .toLatin1());
         f.close();
@@ -105,6 +102,34 @@ TEST_F(Hote, ProfileViewTapsGoThroughTheHost) {
     entree->relache_gauche(QPoint(t.x_tete_trou, t.y_tete_trou + 10));
     EXPECT_FALSE(etat->drapeaux.trou_saisi_haut);
     EXPECT_FALSE(hote->timer_actif(3));
+}
+
+}  // namespace
+
+namespace {
+
+// The host's tick is the window's: the requests a dialog leaves are served before the pass.
+TEST_F(Hote, TickServesTheRequestsADialogLeaves) {
+    hote->minuteries.clear();
+    etat->drapeaux.init_terminee = true;
+    etat->drapeaux.demande_rafraichir = true;
+    hote->OnTimer(ecran::depart);
+    EXPECT_EQ(hote->minuteries, (std::map<int, int>{{ecran::vue_profil, 50}}));
+    EXPECT_EQ(hote->activations, 1);
+    EXPECT_EQ(etat->drapeaux.maintien_vue, 1);
+    EXPECT_FALSE(etat->drapeaux.demande_rafraichir);
+
+    // "Appliquer a tous" with nothing selected: profile 1 comes back, the view is redrawn whole.
+    etat->fichier.collection.profil_courant = 3;
+    ASSERT_TRUE(lire_profil_courant(*etat, *hote));
+    hote->minuteries.clear();
+    etat->drapeaux.dessin_complet = false;
+    etat->drapeaux.demande_appliquer_tous = true;
+    hote->OnTimer(ecran::depart);
+    EXPECT_FALSE(etat->drapeaux.demande_appliquer_tous);
+    EXPECT_EQ(etat->fichier.collection.profil_courant, 1);
+    EXPECT_EQ(hote->minuteries, (std::map<int, int>{{ecran::vue_profil, 100}}));
+    EXPECT_TRUE(hote->dialogues_essai.avertissements.isEmpty());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <set>
 #include <sstream>
 
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Etat_application.h"
 #include "Hote_sans_fenetre.h"
 #include "Impression.h"
@@ -77,9 +77,7 @@ QByteArray profil_150_points() {
         points << QString("%1.%2 %3").arg((200 - i) / 10).arg((200 - i) % 10).arg(hd);
     }
     QString bloc = essai::bloc(1, points.join(';'),
-                               "VALEUR_FORAGE=1\r\nNUM_TROU=7\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\n"
-                               "PROFONDEUR=16.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=3.0\r\n"
-                               "BOURRAGE=2.50\r\n");
+                               essai::forage({.trou = 7, .profondeur = "16.0", .banquette_mesuree = "3.0"}));
     bloc.replace("HT=19.3\tHD=5.0\t", "HT=19.3\tHD=5.0\tfissure");
     return ("NB_PROFIL=1\r\n" + bloc).toLatin1();
 }

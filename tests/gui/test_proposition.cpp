@@ -9,7 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Ecriture_atomique.h"
 #include "Commandes_proposition.h"
 #include "Hote_essai.h"
@@ -19,10 +19,8 @@
 namespace {
 
 QString forage(int trou, const char* distance, const char* angle, const char* profondeur) {
-    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=%2\r\nANGLE=%3\r\nDIAMETRE=102.0\r\n"
-                   "PROFONDEUR=%4\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=3.00\r\nBOURRAGE=2.50\r\n")
-        .arg(trou)
-        .arg(distance, angle, profondeur);
+    return essai::forage({.trou = trou, .distance = distance, .angle = angle, .diametre = "102.0",
+                          .profondeur = profondeur, .banquette_mesuree = "3.00"});
 }
 
 // Profile 1: a vertical face 10 m high, its hole 2.0 m behind the crest at 5 degrees: every burden
@@ -31,7 +29,7 @@ QString forage(int trou, const char* distance, const char* angle, const char* pr
 // face leaning back 0.2 m per metre drilled vertically: proposed 8.5 degrees, 2.8 m, depth 10.6.
 QByteArray contenu() {
     return ("NB_PROFIL=3\r\n" + essai::bloc(1, "10.0 5.0;5.0 5.0;0.0 5.0", forage(1, "2.0", "5.0", "11.0")) +
-            essai::bloc(2, "9.0 4.0;0.0 6.0", "VALEUR_FORAGE=0\r\n") +
+            essai::bloc(2, "9.0 4.0;0.0 6.0") +
             essai::bloc(3, "10.0 5.0;5.0 4.0;0.0 3.0", forage(2, "3.0", "0.0", "10.5")))
         .toLatin1();
 }
@@ -180,7 +178,7 @@ TEST_F(Proposition, TableAppliesTheTickedRowsInOneRewrite) {
     EXPECT_EQ(ecritures, 1);
     const QByteArray apres = lire(chemin);
     const QByteArray attendu = ("NB_PROFIL=3\r\n" + essai::bloc(1, "10.0 5.0;5.0 5.0;0.0 5.0", forage(1, "3.3", "3.0", "11.0")) +
-                                essai::bloc(2, "9.0 4.0;0.0 6.0", "VALEUR_FORAGE=0\r\n") +
+                                essai::bloc(2, "9.0 4.0;0.0 6.0") +
                                 essai::bloc(3, "10.0 5.0;5.0 4.0;0.0 3.0", forage(2, "2.8", "8.5", "10.6")))
                                    .toLatin1();
     EXPECT_EQ(apres, attendu);

@@ -19,7 +19,7 @@
 #include <array>
 #include <sstream>
 
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Capture.h"
 #include "Clavier_ecran.h"
 #include "Dialogue_save.h"
@@ -33,9 +33,7 @@
 
 namespace {
 
-const QString forage = "VALEUR_FORAGE=1\r\nNUM_TROU=1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\n"
-                       "PROFONDEUR=11.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
-                       "BOURRAGE=2.50\r\n";
+const QString forage = essai::forage({});
 
 QByteArray lire(const QString& chemin) {
     QFile f(chemin);

@@ -13,7 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Bloc_essai.h"
+#include "Affichage_qt.h"
+#include "Texte_profil_qt.h"
 #include "CTableau_Profil.h"
 #include "Ecriture_atomique.h"
 #include "Commandes.h"
@@ -22,9 +23,6 @@
 #include "Menu_principal.h"
 #include "Table_valeurs.h"
 #include "Tableau_banquettes.h"
-
-// Failures show the texts.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -43,13 +41,10 @@ public:
 
 // Vertical hole 3 m behind the crest at HD 5, 9 m long: burden b = 8 - HD, depth = 10 - HT.
 QString forage(const QString& banquette = "3.0", const QString& pourcentage = "10", int trou = 1) {
-    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.0\r\n"
-                   "PROFONDEUR=9.0\r\nBANQUETTE=%2\r\nPOURCENTAGE=%3\r\nBANQUETTE_MESUREE=2.80\r\n"
-                   "BOURRAGE=2.50\r\n")
-        .arg(trou)
-        .arg(banquette, pourcentage);
+    return essai::forage({.trou = trou, .profondeur = "9.0", .banquette = banquette.toStdString(),
+                          .pourcentage = pourcentage.toStdString()});
 }
-const QString sans_forage = "VALEUR_FORAGE=0\r\n";
+using essai::sans_forage;
 // b = 3, 3.6, 2.4, 2.7, 3.3 (the last two on the bounds of 3 +- 10 %), depths 0, 2, 4, 6, 8.
 const QString face = "10.0 5.0;8.0 4.4;6.0 5.6;4.0 5.3;2.0 4.7";
 

@@ -17,7 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "Bloc_essai.h"
+#include "Affichage_qt.h"
+#include "Texte_profil_qt.h"
 #include "CLASSML1.h"
 #include "CTableau_Profil.h"
 #include "Commandes.h"
@@ -30,7 +31,6 @@
 #include "Table_valeurs.h"
 #include "Tableau_banquettes.h"
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 std::string texte(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
@@ -42,18 +42,14 @@ namespace {
 using essai::bloc;
 
 QString forage(int trou, const char* distance, const char* diametre) {
-    return QString("VALEUR_FORAGE=1\r\nNUM_TROU=%1\r\nDISTANCE=%2\r\nANGLE=0.0\r\nDIAMETRE=%3\r\n"
-                   "PROFONDEUR=9.0\r\nBANQUETTE=3.0\r\nPOURCENTAGE=10\r\nBANQUETTE_MESUREE=2.80\r\n"
-                   "BOURRAGE=2.50\r\n")
-        .arg(trou)
-        .arg(distance, diametre);
+    return essai::forage({.trou = trou, .distance = distance, .diametre = diametre, .profondeur = "9.0"});
 }
 
 // Three profiles: holes 1 (3.5 m from the crest, 89 mm) and 2 (3.0 m, 102 mm), then none.
 QStringList blocs_essai() {
     return {bloc(1, "10.0 5.0;8.0 4.4;6.0 5.6;0.0 6.0", forage(1, "3.5", "89.0")),
             bloc(2, "12.0 5.0;6.0 5.5;0.0 7.0", forage(2, "3.0", "102.0")),
-            bloc(3, "9.0 4.0;0.0 6.0", "VALEUR_FORAGE=0\r\n")};
+            bloc(3, "9.0 4.0;0.0 6.0", essai::sans_forage)};
 }
 
 QByteArray lire(const QString& chemin) {

@@ -75,7 +75,7 @@ int boucle(const char* chemin, const char* journal) {
     if (fd < 0) return 3;
     // One write per line: a kill leaves either the whole line or none of it.
     s.fichier.definir_ecrivain([fd, journal](const std::filesystem::path& cible, const std::string& contenu) {
-        const std::string ligne = test::empreinte(contenu) + "\n";
+        const std::string ligne = essai::empreinte(contenu) + "\n";
         if (::write(fd, ligne.data(), ligne.size()) != static_cast<ssize_t>(ligne.size()))
             return echec_ecriture(journal, errno);
         return ecrire_atomique(cible, contenu);

@@ -8,10 +8,10 @@
 #include "Dossier_temporaire.h"
 
 using namespace orvaline;
-using namespace orvaline::test;
+using namespace orvaline::essai;
 
 namespace {
-class Fichier_config : public Dossier_temporaire {};
+class Fichier_config : public Essai_dossier {};
 }  // namespace
 
 TEST_F(Fichier_config, MissingFileIsCreatedWithHalfAMetre) {
@@ -51,7 +51,7 @@ TEST_F(Fichier_config, WrittenWithTwoDecimalsAndNoLineEnd) {
 
 TEST_F(Fichier_config, BesideTheExecutableWhenThatFolderCanBeWritten) {
     const auto utilisateur = chemin("config/orvaline");
-    EXPECT_EQ(Config::choisir_chemin(dossier_, utilisateur), dossier_ / "Config.cfg");
+    EXPECT_EQ(Config::choisir_chemin(dossier.chemin(), utilisateur), dossier.chemin() / "Config.cfg");
     EXPECT_EQ(Config::choisir_chemin(chemin("absent"), utilisateur), utilisateur / "Config.cfg");
     EXPECT_EQ(Config::choisir_chemin({}, utilisateur), utilisateur / "Config.cfg");
 }

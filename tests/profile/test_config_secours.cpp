@@ -1,13 +1,13 @@
 // "Config.cfg" that gives no value: 0.50 is used, said once, and 0.00 never reaches a profile.
 #include <gtest/gtest.h>
 
-#include "Fichier_test.h"
+#include "Fichier_essai.h"
 
 using namespace orvaline;
-using namespace orvaline::test;
+using namespace orvaline::essai;
 
 namespace {
-class Config_secours : public Fichier_test {};
+class Config_secours : public Fichier_essai {};
 }  // namespace
 
 TEST_F(Config_secours, NeitherReadNorCreatedGivesHalfAMetreSaidOnce) {
@@ -42,9 +42,8 @@ TEST_F(Config_secours, LineWithoutAValueGivesHalfAMetreUnlessOneWasRead) {
 
 TEST_F(Config_secours, OlderDrillingBlockCompletedWithHalfAMetre) {
     // Eight drilling lines: the reader completes BOURRAGE from the setting and rewrites the file.
-    const std::string ancien = lignes({"VALEUR_FORAGE=1", "NUM_TROU=1", "DISTANCE=3.0", "ANGLE=10.0", "DIAMETRE=102.0",
-                                       "PROFONDEUR=16.5", "BANQUETTE=3.5", "POURCENTAGE=15", "BANQUETTE_MESUREE=3.20"});
-    const auto p = ouvrir("NB_PROFIL=1\r\n" + bloc(1, {"HT=12.0\tHD=30.0\t"}, ancien));
+    const std::string ancien = forage_type(1, "3.0", "");
+    const auto p = ouvrir("NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=12.0\tHD=30.0\t"}, ancien));
     ecrire("fichier", "pas un dossier");
     config = Config(chemin("fichier/Config.cfg"));
     ASSERT_TRUE(lire(1).profil_lu);

@@ -22,13 +22,18 @@
 #include "Fichier_profils.h"
 
 using namespace orvaline;
-using namespace orvaline::test;
+using namespace orvaline::essai;
 namespace fs = std::filesystem;
 
 namespace {
 
 // The driver started with args; its stdout comes back through sortie when asked.
 pid_t lancer(std::vector<std::string> args, int* sortie = nullptr) {
+    // The argument list is built before the fork: the child only redirects and executes.
+    std::string programme = PILOTE_ECRITURE;
+    std::vector<char*> argv{programme.data()};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     int tube[2] = {-1, -1};
     if (sortie && ::pipe(tube) != 0) return -1;
     const pid_t pid = ::fork();
@@ -38,10 +43,6 @@ pid_t lancer(std::vector<std::string> args, int* sortie = nullptr) {
             ::close(tube[0]);
             ::close(tube[1]);
         }
-        args.insert(args.begin(), PILOTE_ECRITURE);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -78,7 +79,7 @@ bool se_rouvre(const fs::path& p, int& nb_profil) {
     return ok;
 }
 
-class Coupure : public Dossier_temporaire {
+class Coupure : public Essai_dossier {
 protected:
     struct Bilan {
         int coupures = 0, abimes = 0, ecritures = 0, nouveaux = 0, restes = 0, retires = 0, apres_nettoyage = 0;
@@ -102,7 +103,7 @@ protected:
         std::mt19937 alea{std::random_device{}()};
         auto copies_de_travail = [&] {
             std::vector<fs::path> v;
-            for (const auto& e : fs::directory_iterator(dossier_)) {
+            for (const auto& e : fs::directory_iterator(dossier.chemin())) {
                 const std::string n = e.path().filename().string();
                 if (n.rfind("texte.tmp", 0) == 0 && n != nom) v.push_back(e.path());
             }
@@ -219,7 +220,7 @@ TEST_F(Coupure, TwoWritersInOneFolderNeverExchangeContent) {
         EXPECT_TRUE(se_rouvre(a, n) && n == 20);
         EXPECT_TRUE(se_rouvre(b, n) && n == 20);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), {}), 2);  // no working copy left
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin()), {}), 2);  // no working copy left
     std::cout << essais << " trials of two writers x " << ecritures << " rewrites, " << lectures
               << " reads checked, " << echanges << " files with the other's content\n";
     EXPECT_EQ(echanges, 0);
@@ -230,7 +231,7 @@ TEST_F(Coupure, TwoWritersInOneFolderNeverExchangeContent) {
 // files). Killed between the naming and the rename, the complete copy stays under its name until
 // the next write removes it; the file itself is always the old one, whole.
 TEST_F(Coupure, KillAtEachStepLeavesNothingBeforeTheCopyIsNamed) {
-    const int essai = ::open(dossier_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    const int essai = ::open(dossier.chemin().c_str(), O_TMPFILE | O_WRONLY, 0600);
     if (essai < 0) GTEST_SKIP() << "no O_TMPFILE here: the copy is named from the start";
     ::close(essai);
     const struct {
@@ -247,14 +248,14 @@ TEST_F(Coupure, KillAtEachStepLeavesNothingBeforeTheCopyIsNamed) {
         ::waitpid(pid, &statut, 0);
         ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "status " << statut;
         int restes = 0;
-        for (const auto& e : fs::directory_iterator(dossier_))
+        for (const auto& e : fs::directory_iterator(dossier.chemin()))
             if (e.path().filename() != "front.log" && e.path().filename() != "Config.cfg") ++restes;
         std::cout << "killed at " << c.etape << ": " << restes << " file(s) left beside the profile file\n";
         EXPECT_EQ(restes, c.restes);
         EXPECT_EQ(contenu_de(p), initial);
         ASSERT_TRUE(une_ecriture(p));
         std::set<std::string> noms;
-        for (const auto& e : fs::directory_iterator(dossier_))
+        for (const auto& e : fs::directory_iterator(dossier.chemin()))
             if (e.path().filename() != "Config.cfg") noms.insert(e.path().filename().string());
         EXPECT_EQ(noms, std::set<std::string>{"front.log"});
     }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Fichier_test.h"
+#include "Fichier_essai.h"
 
 using namespace orvaline;
-using namespace orvaline::test;
+using namespace orvaline::essai;
 
 namespace {
 
-class Echantillons : public Fichier_test {
+class Echantillons : public Fichier_essai {
 protected:
     // The shipped samples are copied first: reading may rewrite a file.
     void ouvrir_echantillon(const std::string& nom) {

@@ -20,24 +20,24 @@
 #include "Attributs_fichier.h"
 #include "Copies_travail.h"
 #include "Ecriture_atomique.h"
-#include "Fichier_test.h"
+#include "Fichier_essai.h"
 #include "Message_systeme.h"
 
 using namespace orvaline;
-using namespace orvaline::test;
+using namespace orvaline::essai;
 namespace fs = std::filesystem;
 
 namespace {
 
-class Ecriture_atomique : public Fichier_test {
+class Ecriture_atomique : public Fichier_essai {
 protected:
     void TearDown() override {
         appels_ecriture() = appels_ecriture_reels();
-        Fichier_test::TearDown();
+        Fichier_essai::TearDown();
     }
     std::set<std::string> noms() const {
         std::set<std::string> s;
-        for (const auto& e : fs::directory_iterator(dossier_)) s.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dossier.chemin())) s.insert(e.path().filename().string());
         return s;
     }
     static mode_t mode_de(const fs::path& p) {
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-const std::string UN_PROFIL = "NB_PROFIL=1\r\n" + bloc(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"});
+const std::string UN_PROFIL = "NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"});
 
 }  // namespace
 
@@ -216,7 +216,7 @@ TEST_F(Ecriture_atomique, FailureAtEachStepLeavesTheOriginalWithAFrenchCause) {
         {"synchroniser", ENOSPC, "disque plein"},   {"renommer", EISDIR, "c'est un dossier"},
         {"renommer", EROFS, "support en lecture seule"}, {"renommer", EXDEV, "erreur du système (code "},
     };
-    const std::string original = "NB_PROFIL=1\n" + bloc(1, {"HT=12.0\tHD=30.0\tcrete"});  // LF: any rewrite changes it
+    const std::string original = "NB_PROFIL=1\n" + bloc_lignes(1, {"HT=12.0\tHD=30.0\tcrete"});  // LF: any rewrite changes it
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.etape) + " " + std::strerror(c.code));
         const auto p = ouvrir(original);
@@ -288,14 +288,14 @@ TEST_F(Ecriture_atomique, CopyIsUnnamedUntilComplete) {
     const auto p = ecrire("front.log", "ancien");
     std::set<std::string> vus;
     vus_pendant = &vus;
-    dossier_observe = dossier_;
+    dossier_observe = dossier.chemin();
     appels_ecriture().ecrire = ecrire_en_regardant;
     const Resultat r = ecrire_atomique(p, "nouveau");
     appels_ecriture() = appels_ecriture_reels();
     ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(contenu_de(p), "nouveau");
     EXPECT_EQ(noms(), std::set<std::string>{"front.log"});
-    const int fd = ::open(dossier_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    const int fd = ::open(dossier.chemin().c_str(), O_TMPFILE | O_WRONLY, 0600);
     if (fd < 0) GTEST_SKIP() << "no O_TMPFILE on this file system: the copy is named while written";
     ::close(fd);
     EXPECT_EQ(vus, std::set<std::string>{"front.log"});

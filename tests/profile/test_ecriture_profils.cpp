@@ -11,18 +11,18 @@
 
 #include "Bloc_profil.h"
 #include "Ecriture_atomique.h"
-#include "Fichier_test.h"
+#include "Fichier_essai.h"
 
 using namespace orvaline;
-using namespace orvaline::test;
+using namespace orvaline::essai;
 
 namespace {
 
-class Ecriture : public Fichier_test {};
+class Ecriture : public Fichier_essai {};
 
-const std::string p1 = bloc(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"}, forage(1, "3.0"));
-const std::string p2 = bloc(2, {"HT=10.0\tHD=25.0\t", "HT=2.0\tHD=22.0\t"});
-const std::string p3 = bloc(3, {"HT=14.0\tHD=40.0\t"}, forage(2, "4.5"));
+const std::string p1 = bloc_lignes(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"}, forage_type(1, "3.0"));
+const std::string p2 = bloc_lignes(2, {"HT=10.0\tHD=25.0\t", "HT=2.0\tHD=22.0\t"});
+const std::string p3 = bloc_lignes(3, {"HT=14.0\tHD=40.0\t"}, forage_type(2, "4.5"));
 
 }  // namespace
 
@@ -52,7 +52,7 @@ TEST_F(Ecriture, ReadWriteReadKeepsEveryValueRemarkAndScanLine) {
     b2 += "HT=15.0\tHD=31.2\tsurplomb de 40 cm\r\nHT=9.4\tHD=30.1\t\xE9" "boulis\r\nHT=0.3\tHD=29.0\t\r\nHT=1.0\tHD=29.5\t\r\n";
     b2 += "NUM_RAIE=2\r\nHT=14.123456\tHD=33.5\r\nHT=7.25\tHD=-1.75\r\nHT=3.0\tHD=30.0\r\n";
     b2 += "NUM_RAIE=3\r\nHT=16.5\tHD=35.0\r\nHT=1.0\tHD=29.5\r\n";
-    b2 += forage(7, "3.5", "BOURRAGE=2.25") + "FIN_PROFIL\r\n";
+    b2 += forage_type(7, "3.5", "2.25") + "FIN_PROFIL\r\n";
     const auto p = ouvrir("NB_PROFIL=3\r\n" + p1 + b2 + p3);
     ASSERT_TRUE(fichier.lire_tous(etat, config).ok());
     ASSERT_TRUE(lire(2).profil_lu);
@@ -161,7 +161,7 @@ TEST_F(Ecriture, CopyWritesCrLfLinesAndBecomesTheOpenFile) {
     const auto p = ouvrir("NB_PROFIL=1\n" + std::string("NUM_PROFIL=1\nNUM_RAIE=1\nHT=1.0\tHD=2.0\t\nVALEUR_FORAGE=0\nFIN_PROFIL"));
     const auto copie = chemin("copie.log");
     ASSERT_TRUE(fichier.copier(copie).ok());
-    EXPECT_EQ(contenu_de(copie), "NB_PROFIL=1\r\n" + bloc(1, {"HT=1.0\tHD=2.0\t"}));
+    EXPECT_EQ(contenu_de(copie), "NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=1.0\tHD=2.0\t"}));
     EXPECT_EQ(fichier.chemin(), copie);
     EXPECT_TRUE(fichier.fichier_ouvert());
     EXPECT_EQ(contenu_de(p).find('\r'), std::string::npos);
@@ -222,7 +222,7 @@ TEST_F(Ecriture, DotsWhateverTheLocale) {
 // in place of the same size), nothing is written, and the edit held stays in memory.
 TEST_F(Ecriture, EveryRewriteOfAFileChangedSinceItWasReadIsRefused) {
     using T = std::remove_reference_t<decltype(*this)>;  // the lambdas reach the fixture's members
-    const std::string autre = "NB_PROFIL=1\r\n" + bloc(7, {"HT=1.0\tHD=2.0\t"});
+    const std::string autre = "NB_PROFIL=1\r\n" + bloc_lignes(7, {"HT=1.0\tHD=2.0\t"});
     const struct {
         const char* changement;
         std::string (*changer)(T& t, const std::filesystem::path& p, const std::string& autre);
@@ -260,7 +260,7 @@ TEST_F(Ecriture, EveryRewriteOfAFileChangedSinceItWasReadIsRefused) {
         {"profile", [](T& t) { return t.fichier.ecrire_profil(t.etat); }},
         {"deletion", [](T& t) { return t.fichier.retirer_profil(t.etat, 3); }},
         {"batch", [](T& t) {
-             const std::string b = bloc(2, {"HT=9.0\tHD=9.5\t"});
+             const std::string b = bloc_lignes(2, {"HT=9.0\tHD=9.5\t"});
              return t.fichier.ecrire_blocs(3, {{1, b}, {2, b}});
          }},
         {"header repair", [](T& t) {
@@ -311,7 +311,7 @@ TEST_F(Ecriture, WriterCountsItsLinesAndTheRewrittenIndexIsExact) {
     const std::string cas[] = {
         p1,
         p2,
-        raies + forage(3, "2.5") + "FIN_PROFIL\r\n",
+        raies + forage_type(3, "2.5") + "FIN_PROFIL\r\n",
         raies + "VALEUR_FORAGE=0\r\nFIN_PROFIL\r\n",
         // line 2 empty, line 3 with points; no point on line 1
         "NUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=9.0\tHD=1.0\t\r\nNUM_RAIE=2\r\nNUM_RAIE=3\r\nHT=7.0\tHD=4.0\r\nVALEUR_FORAGE=0\r\n"

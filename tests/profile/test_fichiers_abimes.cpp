@@ -6,14 +6,14 @@
 #include <functional>
 
 #include "Ecriture_atomique.h"
-#include "Fichier_test.h"
+#include "Fichier_essai.h"
 
 using namespace orvaline;
-using namespace orvaline::test;
+using namespace orvaline::essai;
 
 namespace {
 
-class Fichiers_abimes : public Fichier_test {};
+class Fichiers_abimes : public Fichier_essai {};
 
 std::size_t empreinte(const std::string& s) { return std::hash<std::string>{}(s); }
 
@@ -25,7 +25,7 @@ std::string bloc_points(int n, int k = 1) {
 
 std::string profils(int n) {
     std::string s = "NB_PROFIL=" + std::to_string(n) + "\r\n";
-    for (int i = 1; i <= n; ++i) s += bloc(i, {"HT=5.0\tHD=10.0\t"});
+    for (int i = 1; i <= n; ++i) s += bloc_lignes(i, {"HT=5.0\tHD=10.0\t"});
     return s;
 }
 
@@ -35,8 +35,8 @@ std::string utf16(const std::string& s) {
     return u;
 }
 
-const std::string b1 = bloc(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"});
-const std::string b2 = bloc(2, {"HT=10.0\tHD=25.0\t"});
+const std::string b1 = bloc_lignes(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"});
+const std::string b2 = bloc_lignes(2, {"HT=10.0\tHD=25.0\t"});
 
 // A drilling block whose lines are given one by one.
 std::string avec_forage(std::initializer_list<std::string> lignes_forage) {
@@ -98,7 +98,7 @@ TEST_F(Fichiers_abimes, ReadAsTheFormatReadsThemOrRefusedWithTheirLine) {
               "NB_PROFIL=1\r\nNUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=1.0\tHD=2.0\t" + std::string(1, '\0') + "x\r\n" +
                   fin_sans_forage,
               Erreur::pas_un_fichier, "ligne 4 "),
-        lu("ligne de 1 Mo", "NB_PROFIL=1\r\n" + bloc(1, {"HT=3.0\tHD=4.0\t" + std::string(1 << 20, 'r')}), 1,
+        lu("ligne de 1 Mo", "NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=3.0\tHD=4.0\t" + std::string(1 << 20, 'r')}), 1,
            [](const Etat_collection& e) {
                ASSERT_EQ(e.profil.raie1().nb_points, 1);
                EXPECT_EQ(e.profil.raie1().points[0].remarque, std::string(MAX_REMARQUE, 'r'));
@@ -117,7 +117,7 @@ TEST_F(Fichiers_abimes, ReadAsTheFormatReadsThemOrRefusedWithTheirLine) {
         refus("200 points puis NUM_RAIE=2", "NB_PROFIL=1\r\n" + bloc_points(200) + "NUM_RAIE=2\r\n" + fin_sans_forage,
               Erreur::capacite_depassee, "ligne 154"),
         refus("151 points en raie 2 puis un second NUM_RAIE=2", raie2_effacee, Erreur::capacite_depassee, "ligne 157"),
-        refus("NUM_RAIE=4", "NB_PROFIL=1\r\n" + bloc(1, {"HT=1.0\tHD=2.0\t", "NUM_RAIE=4", "HT=0.5\tHD=2.5\t"}),
+        refus("NUM_RAIE=4", "NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=1.0\tHD=2.0\t", "NUM_RAIE=4", "HT=0.5\tHD=2.5\t"}),
               Erreur::ligne_illisible, "ligne 5"),
         refus("bloc de forage coupé", avec_forage({"NUM_TROU=3", "DISTANCE=3.0"}), Erreur::ligne_illisible, "ligne 8"),
         refus("clés dans le désordre", forage_avec("DISTANCE", "ANGLE=10.0"), Erreur::ligne_illisible, "ligne 7"),

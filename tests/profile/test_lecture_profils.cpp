@@ -3,20 +3,20 @@
 #include <algorithm>
 
 #include "Bloc_profil.h"
-#include "Fichier_test.h"
+#include "Fichier_essai.h"
 #include "Lecture_lignes.h"
 
 using namespace orvaline;
-using namespace orvaline::test;
+using namespace orvaline::essai;
 
 namespace {
 
-class Lecture : public Fichier_test {};
+class Lecture : public Fichier_essai {};
 
-const std::string p1 = bloc(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"});
-const std::string p2 = bloc(2, {"HT=10.0\tHD=25.0\t", "HT=2.0\tHD=22.0\t"});
-const std::string p3 = bloc(3, {"HT=14.0\tHD=40.0\t"});
-const std::string p4 = bloc(4, {"HT=9.0\tHD=19.0\t"});
+const std::string p1 = bloc_lignes(1, {"HT=12.0\tHD=30.0\tcrete", "HT=6.0\tHD=28.5\t"});
+const std::string p2 = bloc_lignes(2, {"HT=10.0\tHD=25.0\t", "HT=2.0\tHD=22.0\t"});
+const std::string p3 = bloc_lignes(3, {"HT=14.0\tHD=40.0\t"});
+const std::string p4 = bloc_lignes(4, {"HT=9.0\tHD=19.0\t"});
 
 }  // namespace
 
@@ -95,7 +95,7 @@ TEST_F(Lecture, ShippedThreeLineSampleReadsAsNineSevenSix) {
 }
 
 TEST_F(Lecture, OlderDrillingBlockIsCompletedFromTheDefaultStemmingAndWrittenBack) {
-    const auto p = ouvrir("NB_PROFIL=2\r\n" + p1 + bloc(2, {"HT=10.0\tHD=25.0\t"}, forage(4, "3.0", "")));
+    const auto p = ouvrir("NB_PROFIL=2\r\n" + p1 + bloc_lignes(2, {"HT=10.0\tHD=25.0\t"}, forage_type(4, "3.0", "")));
     ASSERT_FALSE(std::filesystem::exists(config.chemin()));
     const Resultat r = lire(2);
     ASSERT_TRUE(r.ok()) << r.message();
@@ -115,9 +115,9 @@ TEST_F(Lecture, OlderDrillingBlockIsCompletedFromTheDefaultStemmingAndWrittenBac
 }
 
 TEST_F(Lecture, OpeningFillsTheHoleTablesLastReaderOfAHoleWins) {
-    const std::string sans = bloc(2, {"HT=8.0\tHD=20.0\t"});
-    ouvrir("NB_PROFIL=3\r\n" + bloc(1, {"HT=9.0\tHD=21.0\t"}, forage(3, "2.5")) + sans +
-           bloc(3, {"HT=9.5\tHD=22.0\t"}, forage(3, "4.0", "BOURRAGE=2.123456")));
+    const std::string sans = bloc_lignes(2, {"HT=8.0\tHD=20.0\t"});
+    ouvrir("NB_PROFIL=3\r\n" + bloc_lignes(1, {"HT=9.0\tHD=21.0\t"}, forage_type(3, "2.5")) + sans +
+           bloc_lignes(3, {"HT=9.5\tHD=22.0\t"}, forage_type(3, "4.0", "2.123456")));
     etat.trou_du_profil[2] = 17;  // left over from a previous file
     const Resultat r = fichier.lire_tous(etat, config);
     ASSERT_TRUE(r.ok()) << r.message();
@@ -175,7 +175,7 @@ TEST_F(Lecture, AFileChangedOnDiskIsIndexedAgain) {
     ecrire("front.log", "NB_PROFIL=2\r\n" + p3 + p4);
     ASSERT_TRUE(lire(2).profil_lu);
     EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].hd, 19.0f);
-    ecrire("front.log", "NB_PROFIL=1\r\n" + bloc(1, {"HT=nan\tHD=1.0\t"}));
+    ecrire("front.log", "NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=nan\tHD=1.0\t"}));
     EXPECT_EQ(lire(1).erreur, Erreur::ligne_illisible);
     EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].hd, 19.0f);  // the profile held stays as it was
     (void)p;
@@ -200,7 +200,7 @@ namespace {
 
 std::string profils(int n) {
     std::string s = "NB_PROFIL=" + std::to_string(n) + "\r\n";
-    for (int i = 1; i <= n; ++i) s += bloc(i, {"HT=5.0\tHD=10.0\t"});
+    for (int i = 1; i <= n; ++i) s += bloc_lignes(i, {"HT=5.0\tHD=10.0\t"});
     return s;
 }
 
@@ -226,12 +226,12 @@ TEST_F(Lecture, RefusedFilesAreLeftUntouched) {
         {"100 profils", profils(100), Erreur::capacite_depassee, "99"},
         {"151 points", points(151, ""), Erreur::capacite_depassee, "150"},
         {"152 points puis raie 2", points(152, "NUM_RAIE=2\r\n"), Erreur::capacite_depassee, "ligne 154"},
-        {"trou 60", "NB_PROFIL=1\r\n" + bloc(1, {"HT=5.0\tHD=1.0\t"}, forage(60, "3.0")), Erreur::capacite_depassee,
+        {"trou 60", "NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=5.0\tHD=1.0\t"}, forage_type(60, "3.0")), Erreur::capacite_depassee,
          "49"},
-        {"HT=nan", "NB_PROFIL=1\r\n" + bloc(1, {"HT=5.0\tHD=1.0\t", "HT=nan\tHD=2.0\t"}), Erreur::ligne_illisible,
+        {"HT=nan", "NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=5.0\tHD=1.0\t", "HT=nan\tHD=2.0\t"}), Erreur::ligne_illisible,
          "ligne 5"},
-        {"point vide", "NB_PROFIL=1\r\n" + bloc(1, {""}), Erreur::ligne_illisible, "ligne 4"},
-        {"distance illisible", "NB_PROFIL=1\r\n" + bloc(1, {"HT=5.0\tHD=1.0\t"}, forage(2, "trois")),
+        {"point vide", "NB_PROFIL=1\r\n" + bloc_lignes(1, {""}), Erreur::ligne_illisible, "ligne 4"},
+        {"distance illisible", "NB_PROFIL=1\r\n" + bloc_lignes(1, {"HT=5.0\tHD=1.0\t"}, forage_type(2, "trois")),
          Erreur::ligne_illisible, "ligne 7"},
         {"bloc de forage coupe", "NB_PROFIL=1\r\nNUM_PROFIL=1\r\nNUM_RAIE=1\r\nVALEUR_FORAGE=1\r\nNUM_TROU=1\r\nFIN_PROFIL\r\n",
          Erreur::ligne_illisible, "ligne 6"},
@@ -255,8 +255,8 @@ TEST_F(Lecture, CapacitiesReachedExactlyAreAccepted) {
     Fichier_profils f;
     EXPECT_TRUE(f.ouvrir(ecrire("a.log", points(151, "NUM_RAIE=2\r\n"))).ok());
     EXPECT_TRUE(f.ouvrir(ecrire("b.log", profils(99))).ok());
-    EXPECT_TRUE(f.ouvrir(ecrire("c.log", "NB_PROFIL=1\r\n" + bloc(1, {}, forage(49, "3.0")))).ok());
-    EXPECT_TRUE(f.ouvrir(ecrire("d.log", "NB_PROFIL=0x1\r\n" + bloc(1, {}, forage(1, "3.0")))).ok());
+    EXPECT_TRUE(f.ouvrir(ecrire("c.log", "NB_PROFIL=1\r\n" + bloc_lignes(1, {}, forage_type(49, "3.0")))).ok());
+    EXPECT_TRUE(f.ouvrir(ecrire("d.log", "NB_PROFIL=0x1\r\n" + bloc_lignes(1, {}, forage_type(1, "3.0")))).ok());
 }
 
 // A block that fails late (its last point, a 151st point, a drilling line) leaves the profile it
@@ -266,14 +266,14 @@ TEST(LectureBloc, RefusedBlockLeavesTheProfileAsItWas) {
     for (int i = 0; i <= MAX_POINTS; ++i) trop += "HT=1.0\tHD=" + std::to_string(i) + ".0\t\r\n";
     trop += "VALEUR_FORAGE=0\r\nFIN_PROFIL\r\n";
     const std::string refuses[] = {
-        bloc(1, {"HT=-7.0\tHD=99.0\tloin", "HT=1.0\tHD=x"}),
+        bloc_lignes(1, {"HT=-7.0\tHD=99.0\tloin", "HT=1.0\tHD=x"}),
         trop,
-        bloc(1, {"HT=-7.0\tHD=99.0\tloin"}, forage(60, "3.0")),
-        bloc(1, {"HT=-7.0\tHD=99.0\tloin"}, forage(4, "trois")),
+        bloc_lignes(1, {"HT=-7.0\tHD=99.0\tloin"}, forage_type(60, "3.0")),
+        bloc_lignes(1, {"HT=-7.0\tHD=99.0\tloin"}, forage_type(4, "trois")),
     };
     const std::string bon = "NUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=12.0\tHD=30.0\tcrete\r\nHT=6.0\tHD=28.5\t\r\n"
                             "HT=5.0\tHD=28.0\t\r\nNUM_RAIE=2\r\nHT=4.0\tHD=27.0\r\n" +
-                            forage(3, "2.5") + "FIN_PROFIL\r\n";
+                            forage_type(3, "2.5") + "FIN_PROFIL\r\n";
     for (const std::string& refuse : refuses) {
         Profil p;
         Forage_lu f;

@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "Dossier_temporaire.h"
 #include "Ecriture_rapport.h"
 #include "Ligne_commande.h"
 #include "Rapport.h"
+#include "Texte_profil.h"
 
 using namespace orvaline;
 
@@ -20,26 +22,9 @@ namespace {
 
 const std::string DEUX_PROFILS = std::string(TEST_DATA_DIR) + "/rapport_deux_profils.log";
 
-std::string lire(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+std::string lire(const std::filesystem::path& p) { return essai::Dossier_temporaire::lire(p); }
 
-class Dossier {
-public:
-    Dossier() : chemin_(std::filesystem::temp_directory_path() / ("orvaline_rapport_" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(chemin_);
-    }
-    ~Dossier() { std::filesystem::remove_all(chemin_); }
-    std::filesystem::path ecrire(const std::string& nom, const std::string& contenu) const {
-        std::ofstream(chemin_ / nom, std::ios::binary) << contenu;
-        return chemin_ / nom;
-    }
-    const std::filesystem::path& chemin() const { return chemin_; }
-
-private:
-    std::filesystem::path chemin_;
-};
+using Dossier = essai::Dossier_temporaire;
 
 struct Sortie {
     int code;
@@ -255,11 +240,9 @@ TEST(Rapport, FiguresOnTheFilesDecimals) {
     // 5.0 - 5.7 + 3.0 = 2.3, on the high bound 2.0 * 1.15 = 2.3 (within); point 0 (3) is above it.
     // Mean (3 + 2.3) / 2 = 2.65; surface (3 + 2.3) * 1.1 / 2 = 2.915.
     Dossier d;
-    const auto chemin = d.ecrire("front.log",
-                                 "NB_PROFIL=1\r\nNUM_PROFIL=1\r\nNUM_RAIE=1\r\nHT=10.0\tHD=5.0\r\nHT=8.9\tHD=5.7\r\n"
-                                 "VALEUR_FORAGE=1\r\nNUM_TROU=1\r\nDISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=89.5\r\n"
-                                 "PROFONDEUR=12.3\r\nBANQUETTE=2.0\r\nPOURCENTAGE=15\r\nBANQUETTE_MESUREE=2.70\r\n"
-                                 "BOURRAGE=2.10\r\nFIN_PROFIL\r\n");
+    const essai::Forage_texte forage{.diametre = "89.5", .profondeur = "12.3", .banquette = "2.0", .pourcentage = "15",
+                                     .banquette_mesuree = "2.70", .bourrage = "2.10"};
+    const auto chemin = d.ecrire("front.log", essai::fichier({essai::bloc(1, "10.0 5.0;8.9 5.7", forage.texte())}));
     const Sortie csv = lancer({"--report", chemin.string(), "--format", "csv"});
     ASSERT_EQ(csv.code, 0) << csv.err;
     EXPECT_EQ(csv.out,

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvaline::test {
+namespace orvaline::essai {
 
 inline std::string empreinte(std::string_view contenu) {
     std::uint64_t h = 14695981039346656037ull;
@@ -17,4 +17,4 @@ inline std::string empreinte(std::string_view contenu) {
     return texte;
 }
 
-}  // namespace orvaline::test
+}  // namespace orvaline::essai

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Dialogues_essai.h"
 #include "ORVALINEDlg.h"
 
@@ -25,7 +25,7 @@ protected:
         const QString chemin = dossier.filePath(nom);
         QFile f(chemin);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write((QString("NB_PROFIL=%1\r\n").arg(blocs.size()) + blocs.join(QString())).toLatin1());
+        f.write(fichier(blocs));
         return chemin;
     }
 

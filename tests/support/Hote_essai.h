@@ -1,7 +1,7 @@
 #pragma once
 // A fake window host for testing screens, dialogs and output without the main window: it records
 // timers, ticks, commands, menu checks and the title, answers dialogs from a script, and runs the
-// real passes (erase, preparation, drawing) on an image of the client's size.
+// window's own tick (requests, erase, pass) on an image of the client's size.
 #include <QImage>
 #include <QString>
 #include <map>
@@ -22,12 +22,7 @@ class Hote_essai : public Hote_fenetre {
     QSize taille_;
 
 public:
-    explicit Hote_essai(Etat_application& etat, QSize taille = QSize(800, 700))
-        : etat_(etat), taille_(taille), image(taille, QImage::Format_RGB32) {
-        image.fill(Qt::white);
-        etat.cadre.largeur_fenetre = taille.width();
-        etat.cadre.rect_client = QRect(QPoint(0, 0), taille);
-    }
+    explicit Hote_essai(Etat_application& etat, QSize taille = QSize(800, 700));
 
     std::map<int, int> minuteries;  // running timers: id -> period
     std::vector<int> ticks;         // every OnTimer(n), in order
@@ -43,14 +38,7 @@ public:
     void SetTimer(int id, int periode_ms) override { minuteries[id] = periode_ms; }
     void KillTimer(int id) override { minuteries.erase(id); }
     bool timer_actif(int id) const override { return minuteries.count(id) != 0; }
-    // The tick as the window runs it, without the requests a dialog leaves.
-    void OnTimer(int n) override {
-        ticks.push_back(n);
-        if (etat_.drapeaux.occupe) return;
-        const Effacement e = preparer_effacement(etat_, n, taille_);
-        const Suite_vue suite = executer_passe(etat_, ecrans, n, e, image, taille_);
-        if (n == ecran::vue_profil) suivre_passe_profil(suite, etat_, *this);
-    }
+    void OnTimer(int n) override;
     void executer_commande(int id) override { commandes.push_back(id); }
     void quitter() override { ++quitte; }
     QSize taille_client() const override { return taille_; }
@@ -62,16 +50,9 @@ public:
 };
 
 // The window's drawing resources, as its start-up creates them on a 1184-pixel screen.
-inline void creer_ressources(Etat_application& etat) {
-    etat.ressources.creer_polices();
-    etat.ressources.creer_stylos();
-    etat.ressources.charger_bitmaps_demarrage(1184);
-}
+void creer_ressources(Etat_application& etat);
 
 // Opens a profile file as the open command does: every profile read, then profile 1.
-inline bool ouvrir(Etat_application& etat, Hote_fenetre& hote, const QString& chemin) {
-    const orvaline::Resultat r = ouvrir_dans_etat(etat.fichier, chemin);
-    return apres_lecture(etat, hote, r) && etat.fichier.fichier_ouvert();
-}
+bool ouvrir(Etat_application& etat, Hote_fenetre& hote, const QString& chemin);
 
 }  // namespace essai

@@ -1,0 +1,92 @@
+// The hole and its dimension marks drawn from a plan laid out by hand: what is drawn where
+// depends on the plan alone.
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "Marques_trou.h"
+#include "Plan_vue.h"
+#include "Ressources_dessin.h"
+
+namespace {
+
+const QRgb blanc = qRgb(255, 255, 255), rouge = qRgb(255, 0, 0), bourrage = qRgb(0, 44, 220);
+
+// A vertical hole with its collar at (400, 150) and its bottom at (400, 450), stemmed down to
+// row 250; the crest at row 150 and the toe at row 500; the theoretical burden at column 300.
+orvaline::Plan_vue plan_trou() {
+    orvaline::Plan_vue v;
+    orvaline::Marques_vue& k = v.marques;
+    k.dessinees = true;
+    k.trou = true;
+    k.positions = {400, 150, 400, 450, 400, 250};
+    k.x_tolerances = {300};
+    k.y_pied = 500;
+    k.y_front = 150;
+    return v;
+}
+
+QImage dessiner(const orvaline::Plan_vue& v) {
+    Ressources_dessin r;
+    r.creer_polices();
+    r.creer_stylos();
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    Marques_trou::dessiner(p, v, r);
+    return image;
+}
+
+int rouges_colonne(const QImage& image, int x, int y1, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y) n += image.pixel(x, y) == rouge;
+    return n;
+}
+
+TEST(Marques_trou, OutlineFifteenPixelsEitherSideOfTheAxis) {
+    EXPECT_EQ(Marques_trou::contour(400, 450, 420, 150),
+              QPolygon({QPoint(415, 450), QPoint(385, 450), QPoint(405, 150), QPoint(435, 150)}));
+}
+
+TEST(Marques_trou, StemmingHoleAndDimensionLines) {
+    const QImage image = dessiner(plan_trou());
+    // Stemming blue from the collar down to row 250, the rest of the hole white, beside the axis.
+    EXPECT_EQ(image.pixel(392, 200), bourrage);
+    EXPECT_EQ(image.pixel(408, 240), bourrage);
+    EXPECT_EQ(image.pixel(392, 300), blanc);
+    EXPECT_EQ(image.pixel(392, 440), blanc);
+    // The sides at 385 and 415, the axis at 400, the bottom across row 450.
+    for (int x : {385, 400, 415}) EXPECT_EQ(rouges_colonne(image, x, 260, 440), 181) << x;
+    EXPECT_EQ(image.pixel(395, 450), rouge);
+    // The depth 25 pixels left of the collar, the face height and the toe level.
+    EXPECT_EQ(rouges_colonne(image, 375, 160, 440), 281);
+    EXPECT_EQ(rouges_colonne(image, 20, 160, 490), 331);
+    EXPECT_EQ(image.pixel(100, 500), rouge);
+    EXPECT_EQ(image.pixel(700, 500), rouge);
+    // The theoretical burden dashed (18 on, 6 off) along the hole, doubled one pixel to the left.
+    const int tirets = rouges_colonne(image, 300, 150, 450);
+    EXPECT_GT(tirets, 200);
+    EXPECT_LT(tirets, 260);
+    EXPECT_EQ(rouges_colonne(image, 299, 150, 450), tirets);
+    // Nothing right of the hole but the toe level.
+    EXPECT_EQ(rouges_colonne(image, 600, 0, 499), 0);
+}
+
+TEST(Marques_trou, WithoutHoleOrInPointEditing) {
+    orvaline::Plan_vue sans_trou = plan_trou();
+    sans_trou.marques.trou = false;
+    const QImage a = dessiner(sans_trou);
+    EXPECT_EQ(a.pixel(392, 200), blanc);
+    EXPECT_EQ(rouges_colonne(a, 400, 160, 440), 0);
+    EXPECT_EQ(rouges_colonne(a, 300, 150, 450), 0);
+    EXPECT_EQ(rouges_colonne(a, 20, 160, 490), 331);  // the face height stays
+
+    orvaline::Plan_vue edition = plan_trou();
+    edition.marques.dessinees = false;
+    const QImage b = dessiner(edition);
+    EXPECT_EQ(rouges_colonne(b, 20, 160, 490), 0);
+    EXPECT_EQ(b.pixel(392, 200), blanc);
+    EXPECT_EQ(b.pixel(100, 500), rouge);  // only the toe level
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// How GoogleTest prints a QString in a failure: the text in quotes, not its bytes.
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,0 +1,54 @@
+#include "Tic_ecran.h"
+
+#include "Appliquer_tous.h"
+#include "Dialogues.h"
+#include "Effacement.h"
+#include "Etat_application.h"
+#include "Hote_fenetre.h"
+#include "Messages.h"
+#include "Messages_profil.h"
+#include "Passe_ecran.h"
+
+bool executer_tic(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires& ecrans, int n, QPaintDevice& canvas) {
+    Drapeaux_ecran& e = etat.drapeaux;
+    if (e.occupe) return false;
+
+    if (e.demande_rafraichir && !e.table_valeurs_affichee) {
+        e.demande_rafraichir = false;
+        hote.SetTimer(ecran::vue_profil, 50);
+        if (e.init_terminee) hote.activer();
+        e.maintien_vue = 1;
+    }
+    if (e.demande_appliquer_tous) {
+        e.demande_appliquer_tous = false;
+        servir_appliquer_tous(etat, hote);
+    }
+
+    if (n == ecran::depart || n == ecran::vue_profil || n == ecran::reglages || n == ecran::vue_dessus) {
+        // Any screen but the start screen may show them, even one reached before the start ends.
+        if (n != ecran::depart) etat.ressources.charger_bitmaps_profil();
+        const QSize taille = hote.taille_client();
+        const Effacement effacement = preparer_effacement(etat, n, taille);
+        const Suite_vue suite = executer_passe(etat, ecrans, n, effacement, canvas, taille);
+        if (n == ecran::vue_profil) suivre_passe_profil(suite, etat, hote);
+    }
+    e.demande_rafraichir = false;
+    return true;
+}
+
+void servir_appliquer_tous(Etat_application& etat, Hote_fenetre& hote) {
+    const Drapeaux_ecran& e = etat.drapeaux;
+    Etat_fichier& f = etat.fichier;
+    const QSize taille = hote.taille_client();
+    const orvaline::Parametres_passe pp{taille.width(), taille.height(), e.mode_edition_points != 0,
+                                        e.table_valeurs_affichee, false};
+    const orvaline::Resultat r =
+        orvaline::appliquer_a_tous(f.fichier, f.collection, f.config, f.mesures, etat.vue.reperes, pp, e.selection);
+    if (!r)
+        hote.dialogues().avertissement(hote.parent_dialogues(), texte_message(r.motif),
+                                       Messages::tr("Enregistrement impossible"));
+    // Profile 1 is current now, with its new values: every window shows it.
+    hote.profil_lu();
+    etat.drapeaux.dessin_complet = true;
+    hote.SetTimer(ecran::vue_profil, 100);
+}
