@@ -22,7 +22,7 @@
 #include <map>
 #include <string_view>
 
-#include "Bloc_essai.h"
+#include "Texte_profil_qt.h"
 #include "Bourage_defaut.h"
 #include "CAboutDlg.h"
 #include "CLASSML1.h"
