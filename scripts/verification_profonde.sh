@@ -3,7 +3,8 @@
 # tests included, built again in build-asan/ under AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer, and every test run there; then the two fuzzers for 60 s each (the profile
 # reader, and the report path: reader, figures, JSON and CSV). Nothing is recovered from: the
-# first report fails the run. The benchmarks are left out. Prints the time of each step.
+# first report fails the run. The benchmark programs, which the default build leaves out, are
+# built in build/ first (not run). Prints the time of each step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install_deps.sh
@@ -12,6 +13,10 @@ etape() { echo "== $1 ($((SECONDS - debut)) s)"; }
 
 lanceur=()
 if command -v ccache >/dev/null; then lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+etape "benchmark programs: build"
+./scripts/build.sh
+cmake --build build --target benchmarks --parallel "$(nproc)"
+
 etape "whole program under ASan+UBSan+LSan: build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALINE_BENCH=OFF "${lanceur[@]}" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
