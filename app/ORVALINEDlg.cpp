@@ -95,6 +95,7 @@ void ORVALINEDlg::preparer_demarrage() {
     move(0, 0);
     resize(c.largeur_initiale, c.hauteur_ecran - 50);
     if (layout()) layout()->activate();
+    zone_->preparer_canvas();
 
     placer_boutons();
     etat_.ressources.creer_polices();

@@ -2,17 +2,43 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <system_error>
 
 Zone_client::Zone_client(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
 }
 
+namespace {
+
+QImage canvas_blanc(QSize taille) {
+    QImage canvas(taille, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    return canvas;
+}
+
+}  // namespace
+
+void Zone_client::preparer_canvas() {
+    if (!canvas_.isNull() || canvas_prepare_.valid()) return;
+    const QSize taille = size().expandedTo(QSize(1, 1));
+    // Filling 2.5 MB of new memory is mostly page faults (some 10 ms on a virtual machine): done
+    // on a second processor while the fonts and the bitmaps of the start screen are made.
+    try {
+        canvas_prepare_ = std::async(std::launch::async, canvas_blanc, taille);
+    } catch (const std::system_error&) {
+        // No thread: the canvas is made when first needed.
+    }
+}
+
 void Zone_client::ajuster_canvas() {
     const QSize taille = size().expandedTo(QSize(1, 1));
+    if (canvas_prepare_.valid()) {
+        QImage prepare = canvas_prepare_.get();
+        if (canvas_.isNull() && prepare.size() == taille) canvas_ = std::move(prepare);
+    }
     if (canvas_.size() == taille) return;
-    QImage nouveau(taille, QImage::Format_RGB32);
-    nouveau.fill(Qt::white);
+    QImage nouveau = canvas_blanc(taille);
     if (!canvas_.isNull()) {
         QPainter p(&nouveau);
         p.drawImage(0, 0, canvas_);

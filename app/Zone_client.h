@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <future>
 
 class Zone_client : public QWidget {
     Q_OBJECT
@@ -13,6 +14,9 @@ public:
     // The canvas, brought to the widget's size first; parts not drawn since stay as they were.
     QImage& canvas();
     const QImage& canvas_actuel() const { return canvas_; }
+    // Makes the white canvas of the present size on another thread, while the window goes on
+    // with its start-up; the first canvas() takes it if the size is still the same.
+    void preparer_canvas();
 
 signals:
     void redimensionnee();
@@ -31,4 +35,5 @@ protected:
 private:
     void ajuster_canvas();
     QImage canvas_;
+    std::future<QImage> canvas_prepare_;
 };

@@ -10,6 +10,7 @@
 #include "Impression_pdf.h"
 #include "Ligne_commande.h"
 #include "ORVALINEApp.h"
+#include "Polices_systeme.h"
 #include "Traductions.h"
 
 int main(int argc, char** argv) {
@@ -42,7 +43,10 @@ int main(int argc, char** argv) {
 
     // Qt sees no argument of ours: a file named like one of its options stays a file.
     int argc_qt = 1;
+    // fontconfig reads its configuration while Qt connects to the display.
+    Polices_systeme polices;
     QApplication app(argc_qt, argv);
+    polices.attendre();
     QCoreApplication::setApplicationName(QStringLiteral("orvaline"));
     std::optional<QString> fichier;
     if (lancement.fichier) fichier = QFile::decodeName(lancement.fichier->c_str());

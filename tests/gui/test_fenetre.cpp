@@ -17,6 +17,7 @@
 #include "Fichier_profils.h"
 #include "Minuteries.h"
 #include "ORVALINEDlg.h"
+#include "Zone_client.h"
 
 namespace {
 
@@ -396,6 +397,27 @@ TEST(Minuteries, StartingARunningTimerReplacesItsPeriod) {
     EXPECT_FALSE(m.actif(3));
     m.SetTimer(7, 100);  // not a screen
     EXPECT_EQ(m.periode(7), -1);
+}
+
+// The canvas made ahead at start-up is used only at the size the area has when it is first drawn
+// on, and never replaces a canvas already drawn on.
+TEST(Zone_client, PreparedCanvasIsTakenOnlyAtTheAreasSize) {
+    struct Cas {
+        QSize avant, apres;
+        bool dessin_avant;
+    };
+    for (const Cas& c : {Cas{{200, 100}, {200, 100}, false}, Cas{{200, 100}, {300, 150}, false},
+                         Cas{{200, 100}, {200, 100}, true}}) {
+        Zone_client z;
+        z.resize(c.avant);
+        if (c.dessin_avant) z.canvas().setPixel(3, 4, qRgb(255, 0, 0));
+        z.preparer_canvas();
+        z.resize(c.apres);
+        const QImage& canvas = z.canvas();
+        ASSERT_EQ(canvas.size(), c.apres) << c.apres.width();
+        EXPECT_EQ(QColor(canvas.pixel(3, 4)), c.dessin_avant ? QColor(255, 0, 0) : QColor(Qt::white));
+        EXPECT_EQ(QColor(canvas.pixel(c.apres.width() - 1, c.apres.height() - 1)), QColor(Qt::white));
+    }
 }
 
 }  // namespace
