@@ -61,7 +61,7 @@ void BM_Analyse_sequentielle(benchmark::State& state) {
         std::string contenu;
         Etat_disque etat;
         Index_fichier index;
-        if (lire_tout(g.chemin(), TAILLE_MAX_FICHIER, contenu, etat) != Lecture_tout::lu ||
+        if (!lire_entree(g.chemin(), TAILLE_MAX_FICHIER, contenu, &etat) ||
             !indexer_fichier(contenu, index))
             state.SkipWithError("lecture");
         for (std::size_t b = 0; b < index.blocs.size(); ++b) {

@@ -25,14 +25,9 @@ Resultat non_ecrit(Message m) {
     return Resultat::echec(Erreur::ecriture_impossible, std::move(m));
 }
 
-// The whole file, refused unread when it is larger than the format can hold.
+// The whole file, refused unread when it is larger than the format can hold; a refusal says why.
 Resultat charger(const std::filesystem::path& chemin, std::string& contenu, Etat_disque& etat) {
-    switch (lire_tout(chemin, TAILLE_MAX_FICHIER, contenu, etat)) {
-        case Lecture_tout::lu: return {};
-        case Lecture_tout::trop_grand: return fichier_trop_grand();
-        case Lecture_tout::illisible: break;
-    }
-    return illisible();
+    return lire_entree(chemin, TAILLE_MAX_FICHIER, contenu, &etat);
 }
 
 }  // namespace

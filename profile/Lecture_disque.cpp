@@ -14,6 +14,8 @@ namespace orvaline {
 
 namespace {
 
+enum class Lecture_tout { lu, illisible, trop_grand };
+
 void noter(const struct stat& st, Etat_disque& etat) {
     etat.taille = static_cast<std::uint64_t>(st.st_size);
     etat.date = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -81,27 +83,6 @@ bool etat_descripteur(int fd, Etat_disque& etat) {
     return true;
 }
 
-Lecture_tout lire_tout(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu,
-                       Etat_disque& etat) {
-    // O_NONBLOCK: a FIFO at the path must not hang the open; it is refused below.
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return Lecture_tout::illisible;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Lecture_tout::illisible;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > taille_max) {
-        ::close(fd);
-        return Lecture_tout::trop_grand;
-    }
-    noter(st, etat);
-    int code = 0;
-    const Lecture_tout r = lire_descripteur(fd, st, taille_max, contenu, code);
-    ::close(fd);
-    return r;
-}
-
 int ouverture_entree_reelle(const char* chemin, int drapeaux) { return ::open(chemin, drapeaux); }
 
 Ouverture_entree& ouverture_entree() {
@@ -109,7 +90,8 @@ Ouverture_entree& ouverture_entree() {
     return o;
 }
 
-Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu) {
+Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu,
+                     Etat_disque* etat) {
     const int fd = ouverture_entree()(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
@@ -130,6 +112,7 @@ Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_m
     } else if (static_cast<std::uint64_t>(st.st_size) > taille_max) {
         r = fichier_trop_grand();
     } else {
+        if (etat) noter(st, *etat);
         switch (lire_descripteur(fd, st, taille_max, contenu, code)) {
             case Lecture_tout::lu: break;
             case Lecture_tout::trop_grand: r = fichier_trop_grand(); break;

@@ -23,18 +23,13 @@ bool etat_disque(const std::filesystem::path& chemin, Etat_disque& etat);
 // The same for an open descriptor.
 bool etat_descripteur(int fd, Etat_disque& etat);
 
-enum class Lecture_tout { lu, illisible, trop_grand };
-
-// The whole file into contenu, with the state of what was read. A file of more than taille_max
-// bytes is not read (trop_grand), nor is anything but a regular file (illisible).
-Lecture_tout lire_tout(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu,
-                       Etat_disque& etat);
-
-// An input of the command line read through one descriptor (O_NONBLOCK: a FIFO put at the path
-// never blocks the open), checked with fstat on that descriptor and read from it, so that no
-// check and read can be told apart by a file swapped at the path in between. A refusal names its
-// cause: not found, permission, a link loop, a folder, a FIFO, a device, a socket, too large.
-Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu);
+// A profile file read whole through one descriptor (O_NONBLOCK: a FIFO put at the path never
+// blocks the open), checked with fstat on that descriptor and read from it, so that no check and
+// read can be told apart by a file swapped at the path in between. A refusal names its cause: not
+// found, permission, a link loop, a folder, a FIFO, a device, a socket, too large. etat, when
+// given, receives the state of the file read.
+Resultat lire_entree(const std::filesystem::path& chemin, std::uint64_t taille_max, std::string& contenu,
+                     Etat_disque* etat = nullptr);
 
 // The open of lire_entree. Tests replace it to swap the file at the path around the open and put
 // ouverture_entree_reelle back afterwards.

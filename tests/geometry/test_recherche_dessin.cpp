@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "Dessin_raie.h"
+#include "Dossier_temporaire.h"
 #include "Echelle_vue.h"
 #include "Fichier_profils.h"
 #include "Profils_essai.h"
@@ -101,10 +102,10 @@ TEST(RechercheDessin, TheDrawnFaceLineIsTheOneTheSearchesRead) {
 }
 
 TEST(RechercheDessin, EveryFaceOfTheSamples) {
-    // Copies: opening a file may complete it, and the samples stay as they are.
-    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "orvaline_recherche_dessin";
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
+    // Copies: opening a file may complete it, and the samples stay as they are. A folder of its
+    // own, so that two runs of the tests at once do not share it.
+    const essai::Dossier_temporaire temporaire;
+    const std::filesystem::path& dossier = temporaire.chemin();
     int faces = 0;
     for (const char* nom : {"front.log", "trois_raies.log", "ancien_forage.log"}) {
         std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / "../../samples" / nom, dossier / nom);
@@ -121,5 +122,4 @@ TEST(RechercheDessin, EveryFaceOfTheSamples) {
         }
     }
     EXPECT_GE(faces, 15);
-    std::filesystem::remove_all(dossier);
 }

@@ -312,7 +312,12 @@ TEST(Langues, DamagedFilesRefusedInTheLanguage) {
           "1000.",
           "Diese Datei kann nicht geöffnet werden: der Wert 1001 von \u201ePOURCENTAGE=\u201c (Zeile 12) liegt außerhalb der "
           "erlaubten Werte 0 bis 1000."}},
-        {"dossier", {}, {}, {"Impossible d'ouvrir ce fichier", "Cannot open this file", "Diese Datei kann nicht geöffnet werden"}},
+        {"dossier", {}, {},
+         {"Impossible d'ouvrir ce fichier : c'est un dossier.", "Cannot open this file: it is a folder.",
+          "Diese Datei kann nicht geöffnet werden: es ist ein Ordner."}},
+        {"absent", {}, {},
+         {"Impossible d'ouvrir ce fichier : fichier introuvable.", "Cannot open this file: file not found.",
+          "Diese Datei kann nicht geöffnet werden: Datei nicht gefunden."}},
         {"trop grand", "NB_PROFIL=0\r\n", {"10", "99"}},
     };
     const Texte titre{"Impossible d'ouvrir ce fichier", "Cannot open this file", "Diese Datei kann nicht geöffnet werden"};
@@ -321,6 +326,8 @@ TEST(Langues, DamagedFilesRefusedInTheLanguage) {
         const QString chemin = dossier.filePath(QString::fromUtf8(c.nom));
         if (std::string_view(c.nom) == "dossier") {
             ASSERT_TRUE(QDir().mkdir(chemin));
+        } else if (std::string_view(c.nom) == "absent") {
+            // Named on the command line, or removed between the file dialog and the open.
         } else {
             QFile f(chemin);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
