@@ -1,6 +1,7 @@
 #include "Marques_trou.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "Bandeau_profil.h"
 #include "Plan_vue.h"
@@ -25,6 +26,14 @@ void texte_noir(QPainter& p, const orvaline::Texte_vue& t) {
     p.setPen(stylo);
 }
 
+// The cursor's figures start 5 pixels right of the cursor; near the canvas's right edge they move
+// left, so that a figure and its unit are never cut off (a narrow screen puts the face there).
+void texte_curseur(QPainter& p, const orvaline::Texte_vue& t, int largeur_client) {
+    const QString s = texte(t);
+    const int x_max = largeur_client - p.fontMetrics().horizontalAdvance(s) - 2;
+    ecrire(p, std::max(0, std::min(t.x, x_max)), t.y, s);
+}
+
 void cotes_trou(QPainter& p, const orvaline::Positions_trou& t) {
     ligne(p, t.x_pied_trou + demi_largeur, t.y_pied_trou, t.x_tete_trou + demi_largeur, t.y_tete_trou);
     ligne(p, t.x_pied_trou - demi_largeur, t.y_pied_trou, t.x_tete_trou - demi_largeur, t.y_tete_trou);
@@ -33,7 +42,7 @@ void cotes_trou(QPainter& p, const orvaline::Positions_trou& t) {
 
 // The print layout's point numbers and perpendiculars, then the blast hole with its stemming,
 // its crest burden, the cursor distance, the depth and the theoretical burden lines.
-void dessiner_trou(QPainter& p, const orvaline::Marques_vue& k, const Ressources_dessin& r) {
+void dessiner_trou(QPainter& p, const orvaline::Marques_vue& k, const Ressources_dessin& r, int largeur_client) {
     const orvaline::Positions_trou& t = k.positions;
     p.setFont(r.police_petite);
     for (const orvaline::Texte_vue& n : k.numeros_points) texte_noir(p, n);
@@ -71,8 +80,8 @@ void dessiner_trou(QPainter& p, const orvaline::Marques_vue& k, const Ressources
     if (k.perpendiculaire_curseur) {
         trait(p, k.trait_curseur);
         p.setPen(QColor(255, 0, 0));
-        ecrire(p, k.d_trou_front.x, k.d_trou_front.y, texte(k.d_trou_front));
-        ecrire(p, k.p_curseur.x, k.p_curseur.y, texte(k.p_curseur));
+        texte_curseur(p, k.d_trou_front, largeur_client);
+        texte_curseur(p, k.p_curseur, largeur_client);
         p.setPen(r.stylo_rouge);
     }
 
@@ -138,7 +147,7 @@ void dessiner(QPainter& p, const orvaline::Plan_vue& v, const Ressources_dessin&
             ligne(p, cx - 5, cy - 5, cx + 5, cy + 5);
             ligne(p, cx + 5, cy - 5, cx - 5, cy + 5);
         }
-        if (k.trou) dessiner_trou(p, k, r);
+        if (k.trou) dessiner_trou(p, k, r, W);
 
         // Face height, from the toe level up to the crest.
         const int yH = k.y_front;

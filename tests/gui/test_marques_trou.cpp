@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Marques_trou.h"
 #include "Plan_vue.h"
 #include "Ressources_dessin.h"
@@ -87,6 +89,41 @@ TEST(Marques_trou, WithoutHoleOrInPointEditing) {
     EXPECT_EQ(rouges_colonne(b, 20, 160, 490), 0);
     EXPECT_EQ(b.pixel(392, 200), blanc);
     EXPECT_EQ(b.pixel(100, 500), rouge);  // only the toe level
+}
+
+// Columns holding a red pixel between rows y1 and y2 (the leftmost and rightmost), -1 when none.
+std::pair<int, int> colonnes_rouges(const QImage& image, int y1, int y2) {
+    int gauche = -1, droite = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (rouges_colonne(image, x, y1, y2) > 0) {
+            if (gauche < 0) gauche = x;
+            droite = x;
+        }
+    return {gauche, droite};
+}
+
+TEST(Marques_trou, CursorFiguresStayWholeOnTheCanvas) {
+    struct Cas {
+        int x;         // where the plan puts both labels (the cursor column + 5)
+        bool deplace;  // too close to the right edge of the 800-pixel canvas for the labels
+    };
+    for (const Cas& c : {Cas{100, false}, Cas{790, true}}) {
+        orvaline::Plan_vue v = plan_trou();
+        v.largeur_client = 800;
+        orvaline::Marques_vue& k = v.marques;
+        k.perpendiculaire_curseur = true;
+        k.trait_curseur = {0, 0, 0, 0};
+        k.d_trou_front = {c.x, 30, "D Trou-Front=12.88m"};
+        k.p_curseur = {c.x, 70, "P=10.4m"};
+        const QImage image = dessiner(v);
+        for (const auto& [y1, y2] : {std::pair{30, 50}, std::pair{70, 90}}) {
+            const auto [gauche, droite] = colonnes_rouges(image, y1, y2);
+            ASSERT_GE(gauche, 0) << c.x << " " << y1;
+            EXPECT_LT(droite, 800 - 1) << c.x << " " << y1;
+            if (c.deplace) EXPECT_LT(gauche, c.x) << c.x << " " << y1;
+            else EXPECT_GE(gauche, c.x) << c.x << " " << y1;
+        }
+    }
 }
 
 }  // namespace
