@@ -16,7 +16,6 @@ constexpr const char* nom_copie = "texte.tmp";
 
 using Code = Message::Code;
 
-Resultat illisible() { return Resultat::echec(Erreur::ouverture_impossible, {.code = Code::ouverture_impossible}); }
 Resultat sans_fichier() { return Resultat::echec(Erreur::aucun_fichier, {.code = Code::aucun_fichier}); }
 
 // A failure of a rewrite, said as such: nothing was written.
@@ -78,8 +77,8 @@ Resultat Fichier_profils::actualiser() {
     if (!ouvert_) return sans_fichier();
     if (en_memoire_) return {};
     Etat_disque maintenant;
-    if (!etat_disque(chemin_, maintenant)) return illisible();
-    if (maintenant == disque_) return {};
+    // A file that cannot be looked at any more (removed, renamed) is read again, which says why.
+    if (etat_disque(chemin_, maintenant) && maintenant == disque_) return {};
     std::string contenu;
     Index_fichier index;
     Etat_disque etat;
@@ -279,10 +278,17 @@ void Fichier_profils::reparer_entete(Etat_collection& etat, Resultat& res) {
 }
 
 Resultat Fichier_profils::lire_profil(Etat_collection& etat, Config& config) {
-    for (int r = 2; r >= 0; --r) etat.profil.raies[r].nb_points = 0;
+    // A read that fails (the file gone, a block damaged by another program since) leaves the
+    // profile in memory as it was and the current number back on it: no figure shown then mixes
+    // the profile asked for with the one still in memory.
+    const Profil avant = etat.profil;
     Resultat res = actualiser();
-    if (!res) return res;
-    return lire_texte(etat, config, res);
+    if (res) res = lire_texte(etat, config, res);
+    if (!res && !res.profil_lu) {
+        etat.profil = avant;
+        if (avant.num_profil >= 1 && avant.num_profil <= etat.nb_profil) etat.profil_courant = avant.num_profil;
+    }
+    return res;
 }
 
 Resultat Fichier_profils::lire_texte(Etat_collection& etat, Config& config, Resultat res) {

@@ -429,6 +429,35 @@ TEST_F(Dialogues_operateur, DefaultStemmingTakesTheCommaAndAStrayTapKeepsTheHeig
 
 class Fenetre_dialogues : public essai::Fenetre_essai {};
 
+// The file removed by another program while it is open: moving on, by the button or the key,
+// says why the next profile cannot be read, and every window keeps the profile still shown.
+TEST_F(Fenetre_dialogues, MovingOnFromAVanishedFileKeepsTheProfileShown) {
+    for (const bool touche : {false, true}) {
+        SCOPED_TRACE(touche ? "key" : "button");
+        const QString chemin = ecrire_fichier(touche ? "k.log" : "b.log", blocs_essai());
+        ASSERT_TRUE(demarrer(chemin));
+        Profil_info* info = dlg->commandes_dialogues().fenetre_info();
+        ASSERT_NE(info, nullptr);
+        passe();
+        const QString maximum = info->texte_ligne(2);
+        ASSERT_TRUE(QFile::remove(chemin));
+        dialogues->avertissements.clear();
+        if (touche) {
+            QKeyEvent droite(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(dlg.get(), &droite);
+        } else {
+            dlg->OnCommand(commande::profil_suivant);
+        }
+        passe();
+        ASSERT_EQ(dialogues->avertissements.size(), 1);
+        EXPECT_TRUE(dialogues->avertissements[0].contains("fichier introuvable")) << dialogues->avertissements[0].toStdString();
+        EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 1);
+        EXPECT_EQ(info->texte_ligne(0), "Numéro du profil \t\t: 1");
+        EXPECT_EQ(info->texte_ligne(2), maximum);
+        EXPECT_GT(dlg->etat().fichier.collection.profil.raie1().nb_points, 0);
+    }
+}
+
 TEST_F(Fenetre_dialogues, InformationWindowFollowsReadsAndF7) {
     ASSERT_TRUE(demarrer(ecrire_fichier("f.log", blocs_essai())));
     Profil_info* info = dlg->commandes_dialogues().fenetre_info();

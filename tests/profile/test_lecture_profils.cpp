@@ -181,6 +181,34 @@ TEST_F(Lecture, AFileChangedOnDiskIsIndexedAgain) {
     (void)p;
 }
 
+// Moving to another profile while another program removed the file or damaged that profile's
+// block: nothing shown may mix the profile asked for with the one still in memory.
+TEST_F(Lecture, AProfileThatCannotBeReadLeavesTheOneHeldAndItsNumber) {
+    struct Cas {
+        const char* nom;
+        bool supprime;  // else profile 2's block is damaged
+        Cause cause;
+    };
+    for (const Cas& c : {Cas{"removed", true, Cause::introuvable},
+                         Cas{"damaged", false, Cause::aucune}}) {
+        SCOPED_TRACE(c.nom);
+        const auto p = ouvrir("NB_PROFIL=2\r\n" + p1 + p2);
+        ASSERT_TRUE(lire(1).profil_lu);
+        if (c.supprime) std::filesystem::remove(p);
+        else ecrire("front.log", "NB_PROFIL=2\r\n" + p1 + bloc_lignes(2, {"HT=nan\tHD=1.0\t"}));
+        const Resultat r = lire(2);
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.profil_lu);
+        if (c.supprime) {
+            EXPECT_EQ(r.motif.cause, c.cause) << r.message();
+        }
+        EXPECT_EQ(etat.profil_courant, 1);
+        EXPECT_EQ(etat.profil.num_profil, 1);
+        EXPECT_EQ(etat.profil.raie1().nb_points, 2);
+        EXPECT_FLOAT_EQ(etat.profil.raie1().points[1].hd, 28.5f);
+    }
+}
+
 // A file renamed over the open one with the same size and time is still another file: its
 // blocks are read, not those of the file it replaced.
 TEST_F(Lecture, AFileRenamedOverTheOpenOneIsReadFromThePath) {
