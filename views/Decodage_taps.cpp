@@ -1,5 +1,7 @@
 #include "Decodage_taps.h"
 
+#include <cmath>
+
 namespace orvaline {
 
 namespace {
@@ -16,6 +18,20 @@ Action_barre decoder_barre_commandes(int x, int y) {
     if (entre(x, 597, 670)) return Action_barre::imprimer;
     if (entre(x, 703, 790)) return Action_barre::supprimer;
     return Action_barre::rien;
+}
+
+Echelle_reglages Echelle_reglages::pour(int largeur_client) {
+    Echelle_reglages e;
+    if (largeur_client > 0 && largeur_client < LARGEUR_REGLAGES)
+        e.facteur = static_cast<double>(largeur_client) / LARGEUR_REGLAGES;
+    return e;
+}
+
+int Echelle_reglages::x_plan(int x) const { return static_cast<int>(std::floor(x / facteur)); }
+
+int Echelle_reglages::y_plan(int y) const {
+    if (y < HAUT_BANDEAU) return y;
+    return HAUT_BANDEAU + static_cast<int>(std::floor((y - HAUT_BANDEAU) / facteur));
 }
 
 Action_reglages decoder_reglages(int x, int y) {

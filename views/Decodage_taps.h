@@ -30,6 +30,17 @@ enum class Action_reglages {
 };
 Action_reglages decoder_reglages(int x, int y);
 
+// The display-settings screen is laid out for a client 800 pixels wide. A narrower one (691 on a
+// 1024 x 768 screen) shows it scaled down below the top band, so that every button stays on the
+// canvas; a tap is taken back to the layout's coordinates before it is decoded.
+struct Echelle_reglages {
+    double facteur = 1.0;
+
+    static Echelle_reglages pour(int largeur_client);
+    int x_plan(int x) const;
+    int y_plan(int y) const;  // the top band is not scaled
+};
+
 // Top view.
 enum class Action_vue_dessus {
     capture,          // top band, middle
@@ -52,5 +63,6 @@ enum class Zone_profil {
 Zone_profil decoder_profil(int x, int y);
 
 inline constexpr int HAUT_BANDEAU = 127;  // the top band is 0 <= y < 127
+inline constexpr int LARGEUR_REGLAGES = 800;  // the width the display-settings screen is laid out for
 
 }  // namespace orvaline

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "Decodage_taps.h"
 #include "Titres_ecrans.h"
 
 namespace orvaline {
@@ -53,6 +54,12 @@ void dessiner_ecran_reglages(QPainter& p, const Plan_reglages& plan, const Style
         dessiner_titre(p, largeur_fenetre, Tiers::droite, QStringLiteral("Affichage"));
     }
 
+    // Below the top band, the layout's 800 pixels brought to a narrower client.
+    if (const Echelle_reglages e = Echelle_reglages::pour(largeur_fenetre); e.facteur != 1.0) {
+        p.translate(0, HAUT_BANDEAU);
+        p.scale(e.facteur, e.facteur);
+        p.translate(0, -HAUT_BANDEAU);
+    }
     cellule(p, 110, 130, 210, 180);
     texte_haut_gauche(p, 120, 150, QStringLiteral("N° Profil"));
     cellule(p, 210, 130, 310, 180);

@@ -220,9 +220,12 @@ void Entree_fenetre::tap_barre_commandes(int x, int y) {
     }
 }
 
-void Entree_fenetre::tap_reglages(int x, int y) {
+void Entree_fenetre::tap_reglages(int x_client, int y_client) {
     Ecrans_secondaires& s = ecrans_;
     const int nb_profil = etat_.fichier.collection.nb_profil;
+    // The screen is drawn scaled down on a client narrower than its layout: back to its coordinates.
+    const Echelle_reglages echelle = Echelle_reglages::pour(etat_.cadre.largeur_fenetre);
+    const int x = echelle.x_plan(x_client), y = echelle.y_plan(y_client);
     switch (decoder_reglages(x, y)) {
     case Action_reglages::vue_dessus:
         etat_.drapeaux.dessin_complet = true;
@@ -230,7 +233,7 @@ void Entree_fenetre::tap_reglages(int x, int y) {
         break;
     case Action_reglages::retour_profil: s.retour_vue_profil(); break;
     case Action_reglages::defilement: {
-        const int H = etat_.cadre.rect_client.height();
+        const int H = echelle.y_plan(etat_.cadre.rect_client.height());
         maintenir([this, &s, y, H, nb_profil] {
             if (defiler_reglages(etat_.espacements, y, H, nb_profil)) s.redessiner_reglages();
         });

@@ -75,6 +75,36 @@ TEST(Dessin_ecrans, DisplaySettingsBracketAndButtons) {
     EXPECT_FALSE(encre(img, QRect(0, 0, W, 127)));  // the command bar still holds the band
 }
 
+// On a 1024 x 768 screen the client is 691 pixels wide: the screen is drawn scaled by 691 / 800
+// below the top band, the bracket's buttons with it, so that its minus (730 to 799 in the layout,
+// 631 to 690 here) stays on the canvas.
+TEST(Dessin_ecrans, DisplaySettingsFitANarrowClient) {
+    QImage plus(70, 60, QImage::Format_RGB32);
+    plus.fill(QColor(0, 200, 0));
+    QImage moins(70, 60, QImage::Format_RGB32);
+    moins.fill(QColor(0, 0, 200));
+    std::array<int, 100> trous{};
+    trous[2] = 1;
+    trous[4] = 2;
+    Espacements_banc e;
+    reinitialiser_espacements(e);
+    const Plan_reglages plan = disposer_reglages(e, trous, 5);
+
+    constexpr int etroit = 691;
+    QImage img(etroit, H, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    dessiner_ecran_reglages(p, plan, style_simple(plus, moins), etroit, true);
+    p.end();
+
+    // The bracket's buttons, rows 395 to 454 in the layout: 359 to 409 here.
+    for (int x : {640, 685}) EXPECT_EQ(img.pixel(x, 385), QColor(0, 0, 200).rgb()) << x;
+    EXPECT_EQ(img.pixel(590, 385), QColor(0, 200, 0).rgb());
+    // The profile-spacing minus of row 0 (480 to 549, rows 200 to 259): 415 to 474, 200 to 251.
+    EXPECT_EQ(img.pixel(440, 230), QColor(0, 0, 200).rgb());
+    EXPECT_FALSE(encre(img, QRect(0, 0, etroit, 127)));
+}
+
 TEST(Dessin_ecrans, TopViewBenchHolesAndSelection) {
     std::array<int, 100> trous{};
     trous[1] = 1;

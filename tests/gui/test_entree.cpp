@@ -40,6 +40,32 @@ TEST(Decodage_taps, DisplaySettings) {
     for (const Cas& c : cas) EXPECT_EQ(decoder_reglages(c.x, c.y), c.attendu) << c.x << "," << c.y;
 }
 
+// On a client narrower than the layout (691 pixels on a 1024 x 768 screen) the screen is drawn
+// scaled down below the top band; a tap goes back to the layout's coordinates, so that the
+// bracket's minus, drawn at 730 x 0.864 = 631 and beyond, is reached.
+TEST(Decodage_taps, DisplaySettingsOnANarrowClient) {
+    struct Cas {
+        int largeur, x, y;
+        int x_plan, y_plan;
+    };
+    const Cas cas[] = {
+        {800, 739, 362, 739, 362},  // the layout's own width
+        {1000, 739, 362, 739, 362}, // wider: never scaled up
+        {691, 639, 362, 739, 399},  // 639 / 0.86375 = 739.8; 127 + 235 / 0.86375 = 399.1
+        {691, 460, 50, 532, 50},    // the top band keeps its rows; its thirds follow the width
+        {691, 100, 127, 115, 127},
+    };
+    for (const Cas& c : cas) {
+        const Echelle_reglages e = Echelle_reglages::pour(c.largeur);
+        EXPECT_EQ(e.x_plan(c.x), c.x_plan) << c.largeur << ": " << c.x;
+        EXPECT_EQ(e.y_plan(c.y), c.y_plan) << c.largeur << ": " << c.y;
+    }
+    const Echelle_reglages e = Echelle_reglages::pour(691);
+    EXPECT_EQ(decoder_reglages(e.x_plan(460), e.y_plan(50)), Action_reglages::vue_dessus);
+    EXPECT_EQ(decoder_reglages(e.x_plan(685), e.y_plan(385)), Action_reglages::espacement_trou);
+    EXPECT_GE(e.x_plan(685), 730);  // the minus
+}
+
 TEST(Decodage_taps, TopView) {
     using A = Action_vue_dessus;
     struct Cas {
