@@ -69,7 +69,7 @@ void Capture::CaptureToBmp() {
     }
     const QImage image = image_vue_profil();
     CapturePath = *choix;
-    WriteClientAreaBmp(nom_capture(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
+    WriteClientAreaBmp(nom_capture_libre(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
     hote_.redessiner(ecran::vue_profil);
 }
 
@@ -80,7 +80,7 @@ void Capture::CaptureTopViewToBmp() {
     if (!chemin) return;
     CapturePath = *chemin;
     const QImage image = image_vue_dessus();
-    WriteClientAreaBmp(nom_capture(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
+    WriteClientAreaBmp(nom_capture_libre(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
     hote_.redessiner(ecran::vue_dessus);
 }
 

@@ -1,5 +1,7 @@
 #include "Nom_capture.h"
 
+#include <QFileInfo>
+
 QString nom_capture(const QString& racine, const QDateTime& moment, int profil_courant) {
     const QDate d = moment.date();
     const QTime t = moment.time();
@@ -11,4 +13,14 @@ QString nom_capture(const QString& racine, const QDateTime& moment, int profil_c
                         .arg(t.hour())
                         .arg(t.minute())
                         .arg(profil_courant);
+}
+
+QString nom_capture_libre(const QString& racine, const QDateTime& moment, int profil_courant) {
+    const QString nom = nom_capture(racine, moment, profil_courant);
+    if (!QFileInfo::exists(nom)) return nom;
+    const QString souche = nom.chopped(4);  // without ".bmp"
+    for (int n = 2;; ++n) {
+        const QString autre = souche + QStringLiteral("-%1.bmp").arg(n);
+        if (!QFileInfo::exists(autre)) return autre;
+    }
 }

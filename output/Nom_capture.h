@@ -6,3 +6,7 @@
 #include <QString>
 
 QString nom_capture(const QString& racine, const QDateTime& moment, int profil_courant);
+
+// That name, or when a file already has it (two captures of one profile within a minute) the
+// first of "-2", "-3"... before ".bmp" that names no file: a capture never replaces another.
+QString nom_capture_libre(const QString& racine, const QDateTime& moment, int profil_courant);

@@ -365,6 +365,19 @@ TEST_F(Sorties, CaptureWritesTheViewAsABmpAndTellsAFileItCannotWrite) {
     EXPECT_TRUE(roche);
     EXPECT_TRUE(hote->dialogues_essai.avertissements.isEmpty());
 
+    // A second capture of the same profile within the minute: the first stays, the second
+    // takes the next free name.
+    {
+        QFile marque(fichier);  // stands for a capture of another view made a moment before
+        ASSERT_TRUE(marque.open(QIODevice::WriteOnly));
+        marque.write("premiere");
+    }
+    capture.CaptureToBmp();
+    EXPECT_EQ(lire(fichier), QByteArray("premiere"));
+    EXPECT_FALSE(QImage(dossier.filePath("vue_5_3_2013_14h7_1-2.bmp")).isNull());
+    capture.CaptureToBmp();
+    EXPECT_TRUE(QFileInfo::exists(dossier.filePath("vue_5_3_2013_14h7_1-3.bmp")));
+
     // No "PROFILS" folder: nothing written, and the operator is told why.
     capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("PROFILS/vue")); };
     capture.CaptureToBmp();
