@@ -41,14 +41,13 @@ bool encre(const QImage& img, QRect r) {
     return false;
 }
 
-}  // namespace
-
-TEST(Dessin_ecrans, DisplaySettingsBracketAndButtons) {
+// The display-settings screen of five profiles, holes 1 and 2 on profiles 2 and 4, drawn on a
+// client `largeur` pixels wide with the command bar over the band; plus green, minus blue.
+QImage reglages_dessines(int largeur) {
     QImage plus(70, 60, QImage::Format_RGB32);
     plus.fill(QColor(0, 200, 0));
     QImage moins(70, 60, QImage::Format_RGB32);
     moins.fill(QColor(0, 0, 200));
-
     std::array<int, 100> trous{};
     trous[2] = 1;
     trous[4] = 2;
@@ -56,10 +55,18 @@ TEST(Dessin_ecrans, DisplaySettingsBracketAndButtons) {
     reinitialiser_espacements(e);
     const Plan_reglages plan = disposer_reglages(e, trous, 5);
 
-    QImage img = toile();
+    QImage img(largeur, H, QImage::Format_RGB32);
+    img.fill(Qt::white);
     QPainter p(&img);
-    dessiner_ecran_reglages(p, plan, style_simple(plus, moins), W, true);
+    dessiner_ecran_reglages(p, plan, style_simple(plus, moins), largeur, true);
     p.end();
+    return img;
+}
+
+}  // namespace
+
+TEST(Dessin_ecrans, DisplaySettingsBracketAndButtons) {
+    const QImage img = reglages_dessines(W);
 
     // Profile-spacing buttons of row 0, bracket buttons at the bracket's middle (415).
     EXPECT_EQ(img.pixel(410, 230), QColor(0, 200, 0).rgb());
@@ -79,23 +86,8 @@ TEST(Dessin_ecrans, DisplaySettingsBracketAndButtons) {
 // below the top band, the bracket's buttons with it, so that its minus (730 to 799 in the layout,
 // 631 to 690 here) stays on the canvas.
 TEST(Dessin_ecrans, DisplaySettingsFitANarrowClient) {
-    QImage plus(70, 60, QImage::Format_RGB32);
-    plus.fill(QColor(0, 200, 0));
-    QImage moins(70, 60, QImage::Format_RGB32);
-    moins.fill(QColor(0, 0, 200));
-    std::array<int, 100> trous{};
-    trous[2] = 1;
-    trous[4] = 2;
-    Espacements_banc e;
-    reinitialiser_espacements(e);
-    const Plan_reglages plan = disposer_reglages(e, trous, 5);
-
     constexpr int etroit = 691;
-    QImage img(etroit, H, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    dessiner_ecran_reglages(p, plan, style_simple(plus, moins), etroit, true);
-    p.end();
+    const QImage img = reglages_dessines(etroit);
 
     // The bracket's buttons, rows 395 to 454 in the layout: 359 to 409 here.
     for (int x : {640, 685}) EXPECT_EQ(img.pixel(x, 385), QColor(0, 0, 200).rgb()) << x;
