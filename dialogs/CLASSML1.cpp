@@ -195,6 +195,9 @@ void CLASSML1::accept() {
     // A tap on OK takes the focus from the field: what it shows is read first.
     for (int i = 0; i < orvaline::NB_CHAMPS; ++i)
         if (champs_[i]->hasFocus()) saisie_.perdre_focus(static_cast<Champ>(i));
+    // One more tick, so that a value typed just before OK carries its links (the depth that
+    // follows the angle, the selection for all profiles) as it does after a pause.
+    saisie_.tic();
     minuterie_.stop();
     QDialog::accept();
 }

@@ -233,6 +233,22 @@ TEST_F(Forage, AngleOnTheKeypadThenTheDepthFollows) {
     EXPECT_EQ(lire(chemin), contenu_essai());  // no batch: the file waits for the modified prompt
 }
 
+// OK right after typing, before the dialog's next tick: the links are the same as after a pause.
+TEST_F(Forage, AValueTypedJustBeforeOkKeepsItsLinks) {
+    hote->dialogues_essai.reponses = {false};  // not for all profiles
+    executer([](CLASSML1& d) { taper(d, Champ::angle, "45"); }, true);
+    EXPECT_FLOAT_EQ(forage_courant().angle, 45.0f);
+    // (subdrilling 0 + face 10 m) / cos 45° = 14.14 m
+    EXPECT_NEAR(forage_courant().profondeur, 14.1421f, 1e-3f);
+    EXPECT_TRUE(etat->drapeaux.selection.angle);
+    EXPECT_TRUE(etat->drapeaux.selection.profondeur);
+
+    hote->dialogues_essai.reponses = {false};
+    executer([](CLASSML1& d) { taper(d, Champ::bourrage, "1,8"); }, true);
+    EXPECT_FLOAT_EQ(forage_courant().bourrage, 1.8f);
+    EXPECT_TRUE(etat->drapeaux.selection.bourrage);
+}
+
 TEST_F(Forage, HoleNumberClearKeyboardAndCheckBox) {
     executer(
         [](CLASSML1& d) {
