@@ -300,7 +300,8 @@ Resultat Fichier_profils::lire_texte(Etat_collection& etat, Config& config, Resu
     const std::size_t indice = k <= 1 ? 0 : static_cast<std::size_t>(k - 1);
     if (indice >= index_.blocs.size()) return res;
 
-    // A block refused leaves the current profile as it was.
+    // A block refused is not copied into the profile, whose points were cleared above;
+    // lire_profil puts back the profile it held.
     Forage_lu forage;
     int nb_lus = 0;
     if (Resultat r = lire_bloc(index_.bloc(contenu_, indice), index_.blocs[indice].ligne, etat.profil, forage, nb_lus); !r)
