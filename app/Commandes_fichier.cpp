@@ -44,14 +44,10 @@ void Commandes_fichier::fixer_titre() {
     hote_.afficher_titre(QStringLiteral("Profil Laser SOLKA - ") + QFileInfo(etat_.fichier.chemin_fichier()).fileName());
 }
 
-bool Commandes_fichier::charger_profils(const std::optional<orvaline::Resultat>& lecture) {
+bool Commandes_fichier::charger_profils(const orvaline::Resultat& lecture) {
     for (int id : {ecran::depart, ecran::reglages, ecran::vue_dessus}) hote_.KillTimer(id);
-    const bool lu = lecture ? apres_lecture(etat_, hote_, *lecture) : lire_tous_les_profils(etat_, hote_);
-    if (!lu) {
-        // Nothing of the file is shown: no profile of it stands in memory as a whole.
-        oublier_fichier(etat_, hote_);
-        return false;
-    }
+    etat_.drapeaux.mode_edition_points = 0;
+    if (!conclure_lecture(etat_, hote_, lecture)) return false;
     etat_.drapeaux.barre_commandes = false;
     // A file of no profiles (none written yet, or every one deleted) stays open on the start screen.
     if (!exiger_profils(etat_, hote_)) return false;
@@ -73,12 +69,18 @@ void Commandes_fichier::ouvrir(bool demarrage, const std::optional<QString>& che
         if (demarrage) hote_.quitter();
         return;
     }
-    // The profile in memory is about to be replaced or forgotten: offer to keep its change first.
-    if (!question_si_modifie(etat_, hote_)) return;
+    // The profile in memory is about to be replaced: its edit is settled first.
+    if (!quitter_profil(etat_, hote_)) return;
+    const QString avant = f.chemin_fichier();
     const orvaline::Resultat r = ouvrir_dans_etat(f, *chemin);
-    if (!f.fichier_ouvert()) {
-        // The previous file is closed: nothing is open, shown or editable any more.
-        d.avertissement(hote_.parent_dialogues(), texte_resultat(r, impossible_ouvrir()), impossible_ouvrir());
+    if (!orvaline::Document_releve::ouverture_reussie(r)) {
+        // Refused: the survey open before stays as it was, with its profile and its windows.
+        d.avertissement(hote_.parent_dialogues(),
+                        QStringLiteral("%1\n\n%2").arg(QFileInfo(*chemin).fileName(),
+                                                       texte_resultat(r, impossible_ouvrir())),
+                        impossible_ouvrir());
+        if (!avant.isEmpty()) return;
+        // Nothing was open: the start screen, with no profile's figure or drawing.
         oublier_fichier(etat_, hote_);
         return;
     }
@@ -113,7 +115,7 @@ bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& ref
             refus = orvaline::Resultat::echec(orvaline::Erreur::fichier_change, {});
         else if (d.question(hote_.parent_dialogues(), Messages::tr("Voulez-vous enregistrer les modifications?"),
                             Messages::tr("Le profil a été modifié")))
-            if (const orvaline::Resultat r = tenter_ecriture_profil(etat_); !r) refus = r;
+            if (const orvaline::Resultat r = f.enregistrer_profil(); !r) refus = r;
     }
     const bool avec_modification = f.collection.profil_modifie && refus;
     // The open file is never its own destination, whatever the spelling or link that names it.
@@ -121,9 +123,8 @@ bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& ref
                                                                 : absolu(*destination);
 
     const std::string cible = QFile::encodeName(*destination).toStdString();
-    const orvaline::Resultat r =
-        avec_modification ? f.fichier.copier_avec_profil(cible, f.collection) : f.fichier.copier(cible);
-    if (!r) {
+    const orvaline::Resultat r = f.enregistrer_sous(cible, avec_modification);
+    if (!r && (!f.fichier_ouvert() || f.chemin_fichier() != *destination)) {
         d.avertissement(hote_.parent_dialogues(),
                         texte_resultat(r, Messages::tr("Le fichier n'a pas pu être enregistré.")),
                         Messages::tr("Enregistrement impossible"));
@@ -131,9 +132,9 @@ bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& ref
         if (!f.fichier.fichier_ouvert()) oublier_fichier(etat_, hote_);
         return false;
     }
-    // From now on the saved copy is the open file.
+    // From now on the saved copy is the open file, on the profile that was shown.
     fixer_titre();
-    charger_profils();
+    charger_profils(r);
     if (avec_modification)
         d.avertissement(hote_.parent_dialogues(),
                         Messages::tr("%1\n\n« %2 » contient le fichier tel qu'il avait été lu, avec vos "
@@ -146,14 +147,12 @@ bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& ref
 
 void Commandes_fichier::vue_profils() {
     Drapeaux_ecran& e = etat_.drapeaux;
-    Etat_fichier& f = etat_.fichier;
     if (!exiger_profils(etat_, hote_)) return;
-    if (!question_si_modifie(etat_, hote_)) return;
+    if (!quitter_profil(etat_, hote_)) return;
     if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
     e.mode_edition_points = 0;
     for (int id : {ecran::depart, ecran::vue_profil, ecran::reglages, ecran::vue_dessus}) hote_.KillTimer(id);
-    f.collection.profil_courant = 1;
-    lire_profil_courant(etat_, hote_);
+    aller_au_profil(etat_, hote_, 1);
     hote_.SetTimer(ecran::vue_profil, 400);
 }
 
@@ -164,22 +163,16 @@ void Commandes_fichier::supprimer_profil() {
     if (e.ecran_courant != ecran::vue_profil) return;
     const QString texte = Messages::tr("Effacer le profil actuel?");
     if (d.question(hote_.parent_dialogues(), texte, texte) && f.fichier_ouvert()) {
-        const orvaline::Resultat r = f.fichier.retirer_profil(f.collection, f.collection.profil_courant);
+        const orvaline::Resultat r = f.supprimer_profil();
         if (!r) {
             signaler_ecriture(etat_, hote_, r, Messages::tr("Le profil n'a pas pu être supprimé."));
         } else if (f.collection.nb_profil == 0) {
             if (e.table_valeurs_affichee) hote_.executer_commande(commande::bascule_table_valeurs);
             hote_.KillTimer(ecran::vue_profil);
-            f.mesures = orvaline::Mesures_profil{};
-            orvaline::Profil& p = f.collection.profil;
-            p.ht_min = p.ht_max = p.hd_min = p.hd_max = p.hd_ht_min = p.hd_ht_max = 0.0f;
             e.dessin_complet = true;
             e.effacement = Effacement_demande::client;
             Ecran_depart::entrer(etat_, hote_);
             return;
-        } else {
-            f.collection.profil_courant = 1;
-            lire_profil_courant(etat_, hote_);
         }
     }
     e.dessin_complet = true;
@@ -188,14 +181,8 @@ void Commandes_fichier::supprimer_profil() {
 
 void Commandes_fichier::changer_profil(int pas) {
     Drapeaux_ecran& e = etat_.drapeaux;
-    Etat_fichier& f = etat_.fichier;
     if (e.ecran_courant != ecran::vue_profil || !profils_disponibles(etat_)) return;
-    if (f.collection.profil_modifie && question_modifie(etat_, hote_) == Reponse_modifie::refuse) return;
-    int& k = f.collection.profil_courant;
-    const int n = f.collection.nb_profil;
-    if (pas < 0) k = (k <= 1) ? n : k - 1;
-    else k = (k >= n) ? 1 : k + 1;
-    lire_profil_courant(etat_, hote_);
+    if (!aller_au_voisin(etat_, hote_, pas) && etat_.fichier.collection.profil_modifie) return;
     e.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);
     hote_.SetTimer(ecran::vue_profil, 500);

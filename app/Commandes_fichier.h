@@ -29,9 +29,8 @@ public:
     void relire();
 
 private:
-    // Every profile read once (or the outcome of that reading when given), then profile 1; the
-    // profile view starts. False when a read failed.
-    bool charger_profils(const std::optional<orvaline::Resultat>& lecture = std::nullopt);
+    // The outcome of the reading of a file told; the profile view starts. False when it failed.
+    bool charger_profils(const orvaline::Resultat& lecture);
     // The window's title names the open file.
     void fixer_titre();
     void changer_profil(int pas);

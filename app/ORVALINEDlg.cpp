@@ -60,11 +60,12 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
     if (!icone.vide()) setWindowIcon(QIcon(QPixmap::fromImage(icone.image)));
 
     // "Config.cfg" beside the executable, or in the user's folder when that one is read-only.
+    etat_.fichier.ajouter_ecouteur(this);
     etat_.fichier.config = orvaline::Config(orvaline::Config::choisir_chemin(
         QCoreApplication::applicationDirPath().toStdString(), orvaline::Config::dossier_utilisateur()));
 }
 
-ORVALINEDlg::~ORVALINEDlg() = default;
+ORVALINEDlg::~ORVALINEDlg() { etat_.fichier.retirer_ecouteur(this); }
 
 QSize ORVALINEDlg::taille_client() const { return zone_->size(); }
 
@@ -225,14 +226,19 @@ void ORVALINEDlg::quitter() {
 }
 
 bool ORVALINEDlg::proposer_enregistrement() {
-    // An unsaved edit is offered once before leaving: OK writes it, Cancel drops it. One the file
-    // could not take is never dropped without the operator's word.
+    // An unsaved edit is offered once before leaving: saved, dropped, or the program stays. One the
+    // file could not take is never dropped without the operator's word.
     Etat_fichier& f = etat_.fichier;
-    if (f.collection.profil_modifie && f.fichier_ouvert() &&
-        dialogues_->question(this, Messages::tr("Voulez-vous enregistrer les modifications?"),
-                             Messages::tr("Le profil a été modifié")))
-        if (const orvaline::Resultat r = tenter_ecriture_profil(etat_); !r && !garder_modification_non_ecrite(r))
-            return false;
+    if (!f.collection.profil_modifie || !f.fichier_ouvert()) return true;
+    const int reponse = dialogues_->choix(
+        this, Messages::tr("Voulez-vous enregistrer les modifications?"), Messages::tr("Le profil a été modifié"),
+        {Messages::tr("Enregistrer"), Messages::tr("Ne pas enregistrer"), Messages::tr("Annuler")});
+    if (reponse == 1) {
+        f.collection.profil_modifie = false;
+        return true;
+    }
+    if (reponse != 0) return false;
+    if (const orvaline::Resultat r = f.enregistrer_profil(); !r && !garder_modification_non_ecrite(r)) return false;
     f.collection.profil_modifie = false;
     return true;
 }
@@ -269,20 +275,13 @@ bool ORVALINEDlg::garder_modification_non_ecrite(const orvaline::Resultat& refus
 
 void ORVALINEDlg::OnInformationsProfil() { commandes_dialogues_->informations_profil(); }
 
-void ORVALINEDlg::profil_lu() {
-    profil_change();
-    // A profile read: the information window starts again (place, selection) on its figures.
-    commandes_dialogues_->profil_lu();
-}
-
-void ORVALINEDlg::profil_change() {
-    // A window's refresh never reads a profile into the state; this guard only keeps a nested
-    // notification from refreshing the windows twice.
+void ORVALINEDlg::document_change(unsigned quoi) {
+    // A window's refresh never changes the survey; this guard only keeps a nested notification
+    // from refreshing the windows twice.
     if (changement_en_cours_) return;
     changement_en_cours_ = true;
-    Etat_fichier& f = etat_.fichier;
-    if (profils_disponibles(etat_)) orvaline::calculer_figures(f.collection, f.mesures);
-    else f.mesures = orvaline::Mesures_profil{};
+    // Another profile or file: the information window starts again (place, selection).
+    if (quoi & (orvaline::changement::profil | orvaline::changement::fichier)) commandes_dialogues_->profil_lu();
     commandes_dialogues_->suivre_profil();
     table_valeurs_->suivre_profil();
     tableau_banquettes_->suivre_profil();
@@ -290,6 +289,7 @@ void ORVALINEDlg::profil_change() {
     menu_->cocher(commande::informations_profil, etat_.drapeaux.fenetre_info_affichee);
     menu_->cocher(commande::tableau_banquettes, etat_.drapeaux.tableau_banquettes_affiche);
     changement_en_cours_ = false;
+    emit document_modifie(quoi);
 }
 void ORVALINEDlg::OnTableauBanquettes() { tableau_banquettes_->commande(); }
 

@@ -23,7 +23,7 @@ class Table_valeurs;
 class Tableau_banquettes;
 struct Sorties;
 
-class ORVALINEDlg : public QMainWindow, public Hote_fenetre {
+class ORVALINEDlg : public QMainWindow, public Hote_fenetre, public orvaline::Ecouteur_document {
     Q_OBJECT
 public:
     explicit ORVALINEDlg(std::unique_ptr<Dialogues> dialogues = nullptr, QWidget* parent = nullptr);
@@ -69,8 +69,8 @@ public:
     void activer() override { activateWindow(); }
     QWidget* parent_dialogues() override { return this; }
     void afficher_titre(const QString& titre) override { setWindowTitle(titre); }
-    void profil_lu() override;
-    void profil_change() override;
+    // The one change notification of the survey: every window shows the current figures.
+    void document_change(unsigned quoi) override;
 
     // ---- Commands ----
     void OnCommand(int id);
@@ -86,6 +86,8 @@ public:
 
 signals:
     void fermee();
+    // Raised once for each operation of the survey, after every window shows its outcome.
+    void document_modifie(unsigned quoi);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

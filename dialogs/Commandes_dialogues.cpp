@@ -62,7 +62,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
     if (forage_ouvert_) return;
     Etat_fichier& f = etat_.fichier;
     orvaline::Etat_collection& c = f.collection;
-    if (!question_si_modifie(etat_, hote_)) return;
+    if (!quitter_profil(etat_, hote_)) return;
     const float hauteur_dialogue = c.profil.ht_max - c.profil.ht_min;
 
     forage_ouvert_ = true;
@@ -74,8 +74,13 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
         resultat = conduite ? conduite(dialogue) : dialogue.exec();
         if (resultat == QDialog::Accepted) {
             const orvaline::Saisie_forage& s = dialogue.saisie();
-            s.ranger_valeurs(c, f.mesures);
             selection = s.valeurs().selection;
+            f.modifier_forage([&](orvaline::Etat_collection& c, orvaline::Mesures_profil& m) {
+                s.ranger_valeurs(c, m);
+                // The values for all profiles are those typed, taken before the hole is stored.
+                copie = orvaline::Valeurs_appliquees::depuis(c, m);
+                orvaline::Saisie_forage::ranger_trou(c);
+            });
         }
     }
     if (resultat != QDialog::Accepted) {
@@ -85,11 +90,6 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
     }
     Drapeaux_ecran& d = etat_.drapeaux;
     d.selection = selection;
-    // The values for all profiles are those typed, taken before the hole is stored.
-    copie = orvaline::Valeurs_appliquees::depuis(c, f.mesures);
-    orvaline::Saisie_forage::ranger_trou(c);
-
-    hote_.profil_change();
     if (info_ && info_->isVisible()) info_->rafraichir();
     if (d.ecran_courant == ecran::vue_profil) {
         d.dessin_complet = true;
@@ -104,7 +104,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
 
     // The batch reads every profile from the file, this one too: what was confirmed here is
     // written first, or the values not selected (and the check box) would be read back over.
-    const orvaline::Resultat ecrit = f.fichier.ecrire_profil(c);
+    const orvaline::Resultat ecrit = f.enregistrer_profil();
     if (!ecrit) {
         signaler_ecriture(etat_, hote_, ecrit, Messages::tr("Le profil n'a pas pu être enregistré."));
         forage_ouvert_ = false;
@@ -115,10 +115,8 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
     const QSize taille = hote_.taille_client();
     const orvaline::Parametres_passe pp{taille.width(), taille.height(), d.mode_edition_points != 0,
                                         d.table_valeurs_affichee, false};
-    const orvaline::Resultat r =
-        orvaline::appliquer_a_tous(f.fichier, c, f.config, f.mesures, etat_.vue.reperes, pp, selection, copie);
+    const orvaline::Resultat r = f.appliquer_a_tous(etat_.vue.reperes, pp, selection, copie);
     if (!r) signaler_ecriture(etat_, hote_, r, Messages::tr("Les profils n'ont pas pu être enregistrés."));
-    hote_.profil_lu();
     d.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);
     forage_ouvert_ = false;

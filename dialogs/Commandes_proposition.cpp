@@ -79,9 +79,8 @@ void Commandes_proposition::proposer_forage(const Conduite<Proposition_dialogue>
     }
     etat_.trou_propose.reset();
     if (resultat == QDialog::Accepted && !p.trou_actuel) {
-        orvaline::ranger_proposition(c, p.propose);
         // As a typed hole: the figures again, and every window that follows the profile shows them.
-        hote_.profil_change();
+        f.appliquer_proposition(p.propose);
     }
     rafraichir();
     if (resultat == Proposition_dialogue::tous_les_profils) proposer_tous(conduite_tous);
@@ -90,8 +89,9 @@ void Commandes_proposition::proposer_forage(const Conduite<Proposition_dialogue>
 void Commandes_proposition::proposer_tous(const Conduite<Propositions_tous>& conduite) {
     Etat_fichier& f = etat_.fichier;
     if (!f.fichier_ouvert()) return;
-    // The proposals are read from the file: an edit of the profile shown is offered first.
-    question_si_modifie(etat_, hote_);
+    // The proposals are read from the file: an edit of the profile shown is settled first, and
+    // one the file refuses stops them rather than be read over.
+    if (!quitter_profil(etat_, hote_)) return;
     std::vector<orvaline::Proposition_profil> propositions;
     if (const orvaline::Resultat r = orvaline::proposer_tous(f.fichier, f.collection, f.config, propositions); !r) {
         signaler_lecture(hote_, r);
@@ -105,10 +105,9 @@ void Commandes_proposition::proposer_tous(const Conduite<Propositions_tous>& con
         coches = dialogue.profils_coches();
     }
     if (coches.empty()) return;
-    const orvaline::Resultat r = orvaline::appliquer_propositions(f.fichier, f.collection, f.config, coches);
+    const orvaline::Resultat r = f.appliquer_propositions(coches);
     if (!r)
         hote_.dialogues().avertissement(hote_.parent_dialogues(), texte_resultat(r, Messages::tr("Le profil n'a pas pu être enregistré.")),
                                         Messages::tr("Enregistrement impossible"));
-    hote_.profil_lu();
     rafraichir();
 }

@@ -120,11 +120,11 @@ void Profil_info::appuyer(Ligne_reglable ligne, bool plus) {
     repetition_.commencer(
         [this] {
             if (!maintien_) return;
-            orvaline::pas_reglage(etat_.fichier.collection, etat_.fichier.mesures, maintien_->ligne,
-                                  maintien_->plus, maintien_->premier);
+            etat_.fichier.modifier_forage([this](orvaline::Etat_collection& c, orvaline::Mesures_profil& m) {
+                orvaline::pas_reglage(c, m, maintien_->ligne, maintien_->plus, maintien_->premier);
+            });
             maintien_->premier = false;
             rafraichir();
-            hote_.profil_change();
         },
         [b] { return b->isDown(); });
 }
@@ -141,12 +141,13 @@ void Profil_info::relacher() {
     const Ligne_reglable ligne = maintien_->ligne;
     maintien_.reset();
     orvaline::Selection_appliquer s;
-    orvaline::fin_reglage(etat_.fichier.collection, etat_.fichier.mesures, ligne, s);
+    etat_.fichier.modifier_forage([&](orvaline::Etat_collection& c, orvaline::Mesures_profil& m) {
+        orvaline::fin_reglage(c, m, ligne, s);
+    });
     selection(ligne) = true;
     cases_[indice(ligne)]->setChecked(true);
     etat_.drapeaux.demande_rafraichir = true;
     rafraichir();
-    hote_.profil_change();
 }
 
 void Profil_info::afficher_lignes() {

@@ -57,9 +57,7 @@ void Table_valeurs::commande() {
     const Etat_fichier& f = etat_.fichier;
     // Opening asks by itself, for the key as for the menu; closing is offered the save here. A
     // change the file could not take (another program changed it) stays, and the table waits.
-    if (f.collection.profil_modifie && f.fichier_ouvert() && etat_.drapeaux.table_valeurs_affichee &&
-        question_modifie(etat_, hote_) == Reponse_modifie::refuse)
-        return;
+    if (etat_.drapeaux.table_valeurs_affichee && !quitter_profil(etat_, hote_)) return;
     basculer();
 }
 
@@ -110,14 +108,7 @@ void Table_valeurs::ouvrir() {
     e.dessin_complet = false;
     // The pages show the profile and the file's holes: a pending edit is asked about first, as
     // every command that writes asks. OK writes it; Cancel drops it (the profile is read again).
-    if (f.collection.profil_modifie && f.fichier_ouvert()) {
-        if (hote_.dialogues().question(hote_.parent_dialogues(),
-                                       Messages::tr("Voulez-vous enregistrer les modifications?"),
-                                       Messages::tr("Le profil a été modifié")))
-            ecrire_profil_courant(etat_, hote_);
-        else
-            lire_profil_courant(etat_, hote_);
-    }
+    quitter_profil(etat_, hote_);
 
     const QSize client = hote_.taille_client();
     const int W = client.width(), H = client.height();
@@ -243,24 +234,21 @@ void Table_valeurs::changer_onglet(int onglet) {
 
 void Table_valeurs::fin_edition_remarque(int ligne, const QString& texte) {
     Etat_fichier& f = etat_.fichier;
-    orvaline::Raie& raie = f.collection.profil.raie1();
-    if (ligne < 0 || ligne >= raie.nb_points) return;
-    // One line of the file: tabs and line ends become spaces, what windows-1252 lacks "?", 149
-    // characters at most.
-    const std::string propre = orvaline::nettoyer_remarque(texte.toStdString());
-    raie.points[static_cast<std::size_t>(ligne)].remarque = propre;
+    if (ligne < 0 || ligne >= f.collection.profil.raie1().nb_points) return;
+    // Written at once; not written, the edit stays pending, offered again before the profile is
+    // left. Every window that shows the remarks follows.
+    const orvaline::Resultat r = f.poser_remarque(ligne, texte.toStdString());
     // The row shows what the table shows for it: the remark, or the mark of a point out of
     // tolerance that has none.
     if (remarques_) {
         const orvaline::Profil& p = f.collection.profil;
+        const orvaline::Raie& raie = p.raie1();
         const auto textes = orvaline::textes_lignes(raie, orvaline::lignes_tableau(raie, p.forage, p.ht_max));
-        const std::string montre = static_cast<std::size_t>(ligne) < textes.size() ? textes[static_cast<std::size_t>(ligne)].remarque : propre;
-        remarques_->fixer_texte(ligne, 0, QString::fromStdString(orvaline::cp1252_vers_utf8(montre)));
+        if (static_cast<std::size_t>(ligne) < textes.size())
+            remarques_->fixer_texte(ligne, 0, QString::fromStdString(orvaline::cp1252_vers_utf8(
+                                                  textes[static_cast<std::size_t>(ligne)].remarque)));
     }
-    // Not written: the edit stays pending, to be offered again before the profile is left.
-    if (!ecrire_profil_courant(etat_, hote_)) f.collection.profil_modifie = true;
-    // The bench table shows the remarks too.
-    hote_.profil_change();
+    if (!r) signaler_ecriture(etat_, hote_, r, Messages::tr("Le profil n'a pas pu être enregistré."));
 }
 
 void Table_valeurs::clic_entete_remarques() {

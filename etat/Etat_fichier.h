@@ -1,25 +1,13 @@
 #pragma once
-// The open profile file and the current profile: what the file commands and the reader change.
-// The file itself (Fichier_profils) is the one record of whether a file is open and of its path.
+// The survey open in the window (the document) with what the window shows of its file's name.
 
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
-#include "Config.h"
-#include "Etat_collection.h"
-#include "Fichier_profils.h"
-#include "Mesures_profil.h"
+#include "Document_releve.h"
 
-struct Etat_fichier {
-    orvaline::Etat_collection collection;  // current profile, table_trous, trou_du_profil, profil_modifie
-    orvaline::Fichier_profils fichier;
-    orvaline::Config config;
-    orvaline::Mesures_profil mesures;       // figures of the current profile
-    bool reecriture_signalee = false;       // the failed automatic rewrite of this file was told
-    bool ecriture_refusee = false;          // the last write of the current profile found the file changed
-
-    bool fichier_ouvert() const { return fichier.fichier_ouvert(); }
+struct Etat_fichier : orvaline::Document_releve {
     // Full path of the open profile file, empty when none is open.
     QString chemin_fichier() const {
         return fichier.fichier_ouvert() ? QFile::decodeName(fichier.chemin().string().c_str()) : QString();

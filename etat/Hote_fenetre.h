@@ -39,11 +39,4 @@ public:
     virtual QWidget* parent_dialogues() = 0;
     // Shows this text in the window's title bar.
     virtual void afficher_titre(const QString& titre) = 0;
-    // A profile was read into the state: the windows that follow the current profile start again
-    // (the information window's selection too), then profil_change.
-    virtual void profil_lu() { profil_change(); }
-    // The one change notification: the current profile, its points or drilling values, or the
-    // open file changed (a read, an edit, a deletion, a batch, an open, a refused open). The
-    // figures are computed again and every open window shows them at once.
-    virtual void profil_change() {}
 };

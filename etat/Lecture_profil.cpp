@@ -21,14 +21,7 @@ QString impossible_ouvrir() { return Messages::tr("Impossible d'ouvrir ce fichie
 }  // namespace
 
 orvaline::Resultat ouvrir_dans_etat(Etat_fichier& f, const QString& chemin) {
-    f.reecriture_signalee = false;
-    orvaline::Resultat r = f.fichier.ouvrir(QFile::encodeName(QFileInfo(chemin).absoluteFilePath()).toStdString());
-    if (!r) return r;
-    r = f.fichier.lire_tous(f.collection, f.config);
-    // A rewrite that could not be written leaves the profiles read: the file stays open.
-    const bool lu = r.ok() || (r.erreur == orvaline::Erreur::ecriture_impossible && r.profil_lu);
-    if (!lu) f.fichier.fermer();
-    return r;
+    return f.ouvrir(QFile::encodeName(QFileInfo(chemin).absoluteFilePath()).toStdString());
 }
 
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut) {
@@ -117,57 +110,43 @@ bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline
     return signaler_lecture(hote, r);
 }
 
-bool apres_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
-    const bool lu = conclure_lecture(etat, hote, r);
-    if (lu || r.profil_lu) hote.profil_lu();
-    return lu;
-}
-
 bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote) {
     Etat_fichier& f = etat.fichier;
     etat.drapeaux.mode_edition_points = 0;
-    return apres_lecture(etat, hote, f.fichier.lire_profil(f.collection, f.config));
+    return conclure_lecture(etat, hote, f.aller_a(f.collection.profil_courant));
 }
 
-bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote) {
+bool aller_au_voisin(Etat_application& etat, Hote_fenetre& hote, int pas) {
     Etat_fichier& f = etat.fichier;
+    if (!f.profils_disponibles() || !quitter_profil(etat, hote)) return false;
     etat.drapeaux.mode_edition_points = 0;
-    return apres_lecture(etat, hote, f.fichier.lire_tous(f.collection, f.config));
+    return conclure_lecture(etat, hote, pas < 0 ? f.precedent() : f.suivant());
 }
 
-Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
-    if (!hote.dialogues().question(hote.parent_dialogues(),
-                                   Messages::tr("Voulez-vous enregistrer les modifications?"),
-                                   Messages::tr("Le profil a été modifié")))
-        return Reponse_modifie::abandonne;
-    if (!ecrire_profil_courant(etat, hote, consequence) && etat.fichier.ecriture_refusee) return Reponse_modifie::refuse;
-    return Reponse_modifie::enregistre;
-}
-
-orvaline::Resultat tenter_ecriture_profil(Etat_application& etat) {
+bool aller_au_profil(Etat_application& etat, Hote_fenetre& hote, int k) {
     Etat_fichier& f = etat.fichier;
-    f.ecriture_refusee = false;
-    // The writer copies the file unchanged for a number that is no block of it: an edit the
-    // operator confirmed is then told as not written rather than lost without a word.
-    const orvaline::Etat_collection& c = f.collection;
-    if (c.profil_courant < 1 || c.profil_courant > c.nb_profil)
-        return orvaline::Resultat::echec(orvaline::Erreur::ecriture_impossible,
-                                         {.code = orvaline::Message::Code::profil_inexistant,
-                                          .profil = c.profil_courant,
-                                          .suite = orvaline::Suite::non_modifie});
-    const orvaline::Resultat r = f.fichier.ecrire_profil(f.collection);
-    f.ecriture_refusee = r.erreur == orvaline::Erreur::fichier_change;
-    return r;
+    if (!f.profils_disponibles() || !quitter_profil(etat, hote)) return false;
+    etat.drapeaux.mode_edition_points = 0;
+    return conclure_lecture(etat, hote, f.aller_a(k));
 }
 
 bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
-    const orvaline::Resultat r = tenter_ecriture_profil(etat);
+    const orvaline::Resultat r = etat.fichier.enregistrer_profil();
     if (!r) signaler_ecriture(etat, hote, r, Messages::tr("Le profil n'a pas pu être enregistré."), consequence);
     return r.ok();
 }
 
-bool question_si_modifie(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
-    const Etat_fichier& f = etat.fichier;
-    return !(f.collection.profil_modifie && f.fichier_ouvert()) ||
-           question_modifie(etat, hote, consequence) != Reponse_modifie::refuse;
+orvaline::Reponse_enregistrer question_modifie(Hote_fenetre& hote) {
+    return hote.dialogues().question(hote.parent_dialogues(), Messages::tr("Voulez-vous enregistrer les modifications?"),
+                                     Messages::tr("Le profil a été modifié"))
+               ? orvaline::Reponse_enregistrer::enregistrer
+               : orvaline::Reponse_enregistrer::ne_pas_enregistrer;
+}
+
+bool quitter_profil(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
+    // OK saves, Cancel drops the edit; a save the file refuses keeps it, and the caller stops.
+    const orvaline::Depart_profil d = etat.fichier.quitter_profil([&hote] { return question_modifie(hote); });
+    if (!d.ecriture) signaler_ecriture(etat, hote, d.ecriture, Messages::tr("Le profil n'a pas pu être enregistré."),
+                                       consequence);
+    return d.continuer;
 }

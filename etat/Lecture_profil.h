@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "Document_releve.h"
 #include "Resultat.h"
 
 class Hote_fenetre;
@@ -11,21 +12,15 @@ struct Etat_application;
 struct Etat_fichier;
 
 // Opens the profile file at chemin (made absolute) into the state: checked, indexed, every
-// profile read once, then profile 1. A refused file leaves no file open; a file whose automatic
+// profile read once, then profile 1. A refused file leaves the survey open before it as it was; a file whose automatic
 // rewrite could not be written stays open (the result says so). The one way a file becomes the
 // open file: the window, the command-line printing, the benchmarks and the tests go through it.
 // Nothing is told to the operator here.
 orvaline::Resultat ouvrir_dans_etat(Etat_fichier& f, const QString& chemin);
-// What follows every read of the window: the failure or the incomplete rewrite told, then, when
-// a profile was read, the windows that show it follow. True when the profile was read.
-bool apres_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r);
-
 // Reads profile profil_courant (point-editing mode ends); a refusal is told. True when it was read.
 // A profile read whose automatic rewrite (header repair, stemming completed) could not be written
 // counts as read: that failure is told once per open file (see signaler_reecriture).
 bool lire_profil_courant(Etat_application& etat, Hote_fenetre& hote);
-// Every profile read once, then profile 1; a refusal is told. True when all were read.
-bool lire_tous_les_profils(Etat_application& etat, Hote_fenetre& hote);
 // The outcome of a read told to the operator: a refusal as signaler_lecture does; an automatic
 // rewrite that failed while the profile was read, once per open file; the default stemming
 // height used because "Config.cfg" could neither be read nor created, once. True when the
@@ -35,25 +30,20 @@ bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline
 void signaler_config(Etat_application& etat, Hote_fenetre& hote);
 // Tells a failed read with "Impossible d'ouvrir ce fichier"; true when the read went well.
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r);
-// What became of the changed profile at the modified question.
-enum class Reponse_modifie {
-    enregistre,  // OK: written (or its failure told)
-    abandonne,   // Cancel: the change is dropped by the next read
-    refuse,      // OK, but another program changed the file since it was read: nothing written,
-                 // the change stays in memory, and the caller must not read another profile over it
-};
-// "Voulez-vous enregistrer les modifications?": OK writes the current profile, Cancel does not.
-// consequence, when given, is what the failure of that write stops, told with it.
-Reponse_modifie question_modifie(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
+// The previous (pas < 0) or next profile, from the first to the last and back, once an unsaved
+// edit is settled (quitter_profil). True when it was read.
+bool aller_au_voisin(Etat_application& etat, Hote_fenetre& hote, int pas);
+// Profile k the same way.
+bool aller_au_profil(Etat_application& etat, Hote_fenetre& hote, int k);
 // Writes the current profile into the file without a question; a failure is told, with
 // consequence when given. True when written.
 bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
-// The same write with nothing told: the caller tells the failure its own way. Sets
-// ecriture_refusee when another program changed the file since it was read.
-orvaline::Resultat tenter_ecriture_profil(Etat_application& etat);
-// The same question, asked only when the profile was changed and a file is open. False when the
-// caller must stay on the profile in memory (Reponse_modifie::refuse).
-bool question_si_modifie(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
+// "Voulez-vous enregistrer les modifications?": OK saves, Cancel drops the edit.
+orvaline::Reponse_enregistrer question_modifie(Hote_fenetre& hote);
+// Before the current profile is left: an unsaved edit asks "Voulez-vous enregistrer les
+// modifications?" once; OK saves it, Cancel drops it. False when the caller must stay on the
+// profile in memory: the file refused the save (told here, with consequence when given).
+bool quitter_profil(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
 // A failed rewrite told: a file changed by another program since it was read with the offer to
 // read it again (signaler_fichier_change), any other failure in a warning with its message or
 // defaut; consequence, when given, follows the cause.

@@ -91,7 +91,7 @@ std::optional<Bilan_impression> Impression::PrintFromButton() {
     Drapeaux_ecran& e = etat_.drapeaux;
     const int garde = etat_.fichier.collection.profil_courant;
     // Printing reads every profile: a change the file could not take stays on screen instead.
-    if (!question_si_modifie(etat_, hote_, Messages::tr("Rien n'a été imprimé : le profil modifié n'est pas enregistré.")))
+    if (!quitter_profil(etat_, hote_, Messages::tr("Rien n'a été imprimé : le profil modifié n'est pas enregistré.")))
         return std::nullopt;
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : Pages::bouton;
 

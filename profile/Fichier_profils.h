@@ -92,6 +92,7 @@ public:
     // Hooks see the final path and the complete new content.
     using Ecrivain = std::function<Resultat(const std::filesystem::path&, const std::string&)>;
     void definir_ecrivain(Ecrivain e) { ecrivain_ = std::move(e); }
+    const Ecrivain& ecrivain() const { return ecrivain_; }
 
 private:
     // The whole file read now, with its index: checked again unless it is contenu_ itself.

@@ -57,7 +57,7 @@ void Ecrans_secondaires::entrer_reglages() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
     if (!exiger_profils(etat_, hote_)) return;
-    if (!question_si_modifie(etat_, hote_)) return;
+    if (!quitter_profil(etat_, hote_)) return;
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
     e.dessin_complet = true;
     e.ecran_courant = ecran::reglages;
@@ -74,7 +74,7 @@ void Ecrans_secondaires::entrer_vue_dessus() {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_collection& c = etat_.fichier.collection;
     if (!exiger_profils(etat_, hote_)) return;
-    if (!question_si_modifie(etat_, hote_)) return;
+    if (!quitter_profil(etat_, hote_)) return;
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
 
     commencer_vue_dessus(etat_.espacements);
@@ -131,7 +131,7 @@ void Ecrans_secondaires::retour_vue_profil() {
 void Ecrans_secondaires::precedent() {
     const int ecran_courant = etat_.drapeaux.ecran_courant;
     if (ecran_courant != ecran::reglages && ecran_courant != ecran::vue_dessus) return;
-    if (etat_.fichier.collection.profil_modifie && question_modifie(etat_, hote_) == Reponse_modifie::refuse) return;
+    if (!quitter_profil(etat_, hote_)) return;
     if (ecran_courant == ecran::reglages) {
         retour_vue_profil();
     } else {
@@ -143,7 +143,7 @@ void Ecrans_secondaires::precedent() {
 void Ecrans_secondaires::suivant() {
     const int ecran_courant = etat_.drapeaux.ecran_courant;
     if (ecran_courant != ecran::reglages && ecran_courant != ecran::vue_dessus) return;
-    if (etat_.fichier.collection.profil_modifie && question_modifie(etat_, hote_) == Reponse_modifie::refuse) return;
+    if (!quitter_profil(etat_, hote_)) return;
     if (ecran_courant == ecran::reglages) {
         etat_.drapeaux.dessin_complet = true;
         entrer_vue_dessus();

@@ -129,20 +129,7 @@ void Entree_fenetre::profil_voisin(int pas) {
     ec.effacement = Effacement_demande::zone_dessin;
     if (ec.ecran_courant == ecran::vue_profil && f.fichier_ouvert()) {
         // A change the file could not take (another program changed it) stays on screen.
-        if (c.profil_modifie && question_modifie(etat_, hote_) == Reponse_modifie::refuse) return;
-        if (pas > 0) {
-            if (c.profil_courant < c.nb_profil) {
-                ++c.profil_courant;
-                lire_profil_courant(etat_, hote_);
-                hote_.OnTimer(ecran::vue_profil);
-            } else {
-                c.profil_courant = 1;
-                lire_profil_courant(etat_, hote_);
-            }
-        } else {
-            c.profil_courant = c.profil_courant > 1 ? c.profil_courant - 1 : c.nb_profil;
-            lire_profil_courant(etat_, hote_);
-        }
+        if (aller_au_voisin(etat_, hote_, pas) && pas > 0) hote_.OnTimer(ecran::vue_profil);
     }
     // The profile view is drawn on every screen; the other screens' timers stop with the switch.
     for (int id : {0, 8, 10}) hote_.KillTimer(id);
@@ -303,12 +290,8 @@ bool Entree_fenetre::tap_vue_profil(int x, int y) {
     } else if (zone == Zone_profil::mesure_precedente || zone == Zone_profil::mesure_suivante) {
         if (ec.panneau_valeurs) {
             ec.panneau_valeurs = false;
-        } else if (f.fichier_ouvert() &&
-                   !(c.profil_modifie && question_modifie(etat_, hote_) == Reponse_modifie::refuse)) {
-            int& k = c.profil_courant;
-            if (zone == Zone_profil::mesure_precedente) k = k <= 1 ? c.nb_profil : k - 1;
-            else k = k >= c.nb_profil ? 1 : k + 1;
-            lire_profil_courant(etat_, hote_);
+        } else if (f.fichier_ouvert()) {
+            aller_au_voisin(etat_, hote_, zone == Zone_profil::mesure_precedente ? -1 : +1);
         }
     } else if (zone == Zone_profil::dessin) {
         etat_.vue.reperes.curseur_y = y;
@@ -331,17 +314,17 @@ void Entree_fenetre::reglage_surprofondeur(int y) {
             const int repere = etat_.vue.reperes.repere_surprofondeur_y;
             const Bouton_surprofondeur b = bouton_surprofondeur(*y_courant, repere);
             if (b == Bouton_surprofondeur::aucun) return;
-            const float profondeur = pas_surprofondeur(f.mesures.surprofondeur, b == Bouton_surprofondeur::plus,
-                                                       c.profil.ht_max, c.profil.forage.angle);
-            c.profil.forage.profondeur = profondeur;
-            c.entree_courante().profondeur = profondeur;
+            f.modifier_forage([b](Etat_collection& c, Mesures_profil& m) {
+                const float profondeur = pas_surprofondeur(m.surprofondeur, b == Bouton_surprofondeur::plus,
+                                                           c.profil.ht_max, c.profil.forage.angle);
+                c.profil.forage.profondeur = profondeur;
+                c.entree_courante().profondeur = profondeur;
+            });
             etat_.drapeaux.dessin_complet = true;
             hote_.OnTimer(ecran::vue_profil);
             // The label moves with the hole: aim at the same button at its new place.
             const int nouveau = etat_.vue.reperes.repere_surprofondeur_y;
             *y_courant = b == Bouton_surprofondeur::plus ? nouveau - 10 : nouveau + 30;
-            c.profil_modifie = true;
-            hote_.profil_change();
         },
         [] {});
 }
@@ -362,8 +345,7 @@ void Entree_fenetre::relache_gauche(QPoint position) {
     finir_maintien();
     positionner(position);
     Drapeaux_ecran& ec = etat_.drapeaux;
-    // A dragged point has its place: the figures and the windows follow it.
-    if (std::exchange(ec.point_saisi, 0) > 0) hote_.profil_change();
+    ec.point_saisi = 0;
     if (ec.trou_saisi_haut || ec.trou_saisi_bas) {
         if (!(QGuiApplication::mouseButtons() & Qt::RightButton)) {
             ec.panneau_valeurs = false;
@@ -374,7 +356,6 @@ void Entree_fenetre::relache_gauche(QPoint position) {
             hote_.KillTimer(ecran::vue_profil);
             hote_.OnTimer(ecran::vue_profil);
         }
-        hote_.profil_change();
     }
 }
 
@@ -382,8 +363,7 @@ void Entree_fenetre::deplacement(QPoint position) {
     positionner(position);
     Drapeaux_ecran& ec = etat_.drapeaux;
     if (!ec.mode_edition_points || ec.point_saisi <= 0) return;
-    if (!deplacer_point(etat_.fichier.collection, ec.point_saisi, position.x(),
-                        etat_.vue.plan.profil.transformation))
+    if (!etat_.fichier.deplacer_point(ec.point_saisi, position.x(), etat_.vue.plan.profil.transformation))
         return;
     ec.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);
@@ -402,8 +382,8 @@ void Entree_fenetre::appui_droit(QPoint position) {
         i = point_sous_pointeur(etat_.vue.reperes.points_ecran, c.profil.raie1().nb_points, position.x(),
                                 position.y(), 10, i);
         if (i < 0) break;
-        if (effacer_point(c, i, [&] { return hote_.dialogues().question(hote_.parent_dialogues(), question, question); }))
-            hote_.profil_change();
+        etat_.fichier.effacer_point(
+            i, [&] { return hote_.dialogues().question(hote_.parent_dialogues(), question, question); });
         ec.dessin_complet = true;
         hote_.OnTimer(ecran::vue_profil);
     }

@@ -42,13 +42,10 @@ void servir_appliquer_tous(Etat_application& etat, Hote_fenetre& hote) {
     const QSize taille = hote.taille_client();
     const orvaline::Parametres_passe pp{taille.width(), taille.height(), e.mode_edition_points != 0,
                                         e.table_valeurs_affichee, false};
-    const orvaline::Resultat r =
-        orvaline::appliquer_a_tous(f.fichier, f.collection, f.config, f.mesures, etat.vue.reperes, pp, e.selection);
+    const orvaline::Resultat r = f.appliquer_a_tous(etat.vue.reperes, pp, e.selection);
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(), texte_message(r.motif),
                                        Messages::tr("Enregistrement impossible"));
-    // Profile 1 is current now, with its new values: every window shows it.
-    hote.profil_lu();
     etat.drapeaux.dessin_complet = true;
     hote.SetTimer(ecran::vue_profil, 100);
 }

@@ -67,25 +67,29 @@ TEST_F(Commandes_fichier_essai, OpenShowsProfileOneWithItsWindows) {
     EXPECT_TRUE(dialogues().avertissements.isEmpty());
 }
 
-TEST_F(Commandes_fichier_essai, RefusedFileLeavesNothingOpen) {
+TEST_F(Commandes_fichier_essai, RefusedFileLeavesTheOpenOneAsItWas) {
     commandes->ouvrir(false, chemin);
     ASSERT_EQ(collection().nb_profil, 2);
+    const QString titre = hote->titre;
     QFile f(dossier.filePath("notes.log"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("bonjour\r\n");
     f.close();
     hote->commandes.clear();
+    hote->notifications.clear();
+    hote->minuteries.clear();
     etat->drapeaux.fenetre_info_affichee = true;
 
     commandes->ouvrir(false, dossier.filePath("notes.log"));
     ASSERT_EQ(dialogues().avertissements.size(), 1);
-    EXPECT_TRUE(dialogues().avertissements[0].startsWith("Impossible d'ouvrir ce fichier | "));
-    EXPECT_FALSE(etat->fichier.fichier_ouvert());
-    EXPECT_EQ(collection().nb_profil, 0);
-    EXPECT_EQ(hote->titre, "Profil Laser SOLKA");
-    EXPECT_EQ(hote->commandes, (std::vector<int>{commande::informations_profil}));  // closed with the file
-    EXPECT_EQ(etat->drapeaux.ecran_courant, ecran::depart);
-    EXPECT_EQ(hote->minuteries, (std::map<int, int>{{ecran::depart, 400}}));
+    EXPECT_TRUE(dialogues().avertissements[0].startsWith("Impossible d'ouvrir ce fichier | notes.log\n\n"));
+    EXPECT_TRUE(etat->fichier.fichier_ouvert());
+    EXPECT_EQ(etat->fichier.chemin_fichier(), chemin);
+    EXPECT_EQ(collection().nb_profil, 2);
+    EXPECT_EQ(hote->titre, titre);
+    EXPECT_TRUE(hote->commandes.empty());  // no window closed
+    EXPECT_EQ(hote->notifications.size(), 1u);
+    EXPECT_TRUE(hote->minuteries.empty());
 }
 
 TEST_F(Commandes_fichier_essai, PreviousAndNextGoRoundOnTheProfileView) {

@@ -137,8 +137,8 @@ TEST_F(Deux_fenetres, QuittingWithAChangeTheFileRefusedOffersToSaveItElsewhere) 
             f.write(autre);
         }
 
-        dialogues->reponses = {true};  // OK to "Le profil a été modifié"
         dialogues->choix_faits = c.choix;
+        dialogues->choix_faits.push_front(0);  // "Enregistrer" to "Le profil a été modifié"
         dialogues->a_enregistrer = c.destination ? std::optional<QString>(copie) : std::nullopt;
         int fermee = 0;
         QObject::connect(dlg.get(), &ORVALINEDlg::fermee, [&fermee] { ++fermee; });
@@ -150,8 +150,10 @@ TEST_F(Deux_fenetres, QuittingWithAChangeTheFileRefusedOffersToSaveItElsewhere) 
         }
         QCoreApplication::processEvents();
 
-        ASSERT_EQ(dialogues->questions.size(), 1) << dialogues->questions.join("\n").toStdString();
-        ASSERT_EQ(dialogues->choix_poses.size(), static_cast<qsizetype>(c.choix.size()));
+        ASSERT_EQ(dialogues->questions.size(), 0) << dialogues->questions.join("\n").toStdString();
+        ASSERT_EQ(dialogues->choix_poses.size(), static_cast<qsizetype>(c.choix.size()) + 1);
+        EXPECT_TRUE(dialogues->choix_poses[0].startsWith(QString::fromUtf8("Le profil a été modifié | ")));
+        dialogues->choix_poses.removeFirst();
         EXPECT_TRUE(dialogues->choix_poses[0].startsWith(
             "Fichier modifié par un autre programme | Le fichier « releve.log » a été modifié par un autre programme"))
             << dialogues->choix_poses[0].toStdString();

@@ -121,15 +121,21 @@ TEST_F(Etats, ProtectedFileOpensFromWhatWasReadWithOneWarning) {
 }
 
 // A file that is not a profile file, opened while another is open and edited: the edit is offered
-// first, then nothing of the old file stays shown or editable, and F3 asks nothing more.
-TEST_F(Etats, RefusedOpenLeavesNoGhost) {
+// first, then the refusal names the refused file and the open survey stays as it was: its file,
+// its profile, its figures and its windows.
+TEST_F(Etats, RefusedOpenLeavesTheOpenSurveyAsItWas) {
     for (const bool garder : {true, false}) {
         SCOPED_TRACE(garder);
         const QString chemin = ecrire_fichier("a.log", {bloc(1, face, complet), bloc(2, face_2, complet)});
         const QString refuse = ecrire_brut("x.log", "bonjour\r\n");
         ASSERT_TRUE(demarrer(chemin));
         passe();
+        touche(Qt::Key_Right);
+        passe();
+        ASSERT_EQ(dlg->etat().fichier.collection.profil_courant, 2);
         modifier(7.5f);
+        const Etat_fichier& f = dlg->etat().fichier;
+        const float min_avant = f.mesures.banquette_min;
         dialogues->a_ouvrir = refuse;
         dialogues->reponses = {garder};
         dlg->OnCommand(commande::ouvrir);
@@ -138,25 +144,37 @@ TEST_F(Etats, RefusedOpenLeavesNoGhost) {
         EXPECT_TRUE(dialogues->questions[0].startsWith(QString::fromUtf8("Le profil a été modifié")));
         EXPECT_EQ(lire(chemin).contains("HT=7.5\t"), garder);
         ASSERT_EQ(dialogues->avertissements.size(), 1);
-        EXPECT_TRUE(dialogues->avertissements[0].startsWith("Impossible d'ouvrir ce fichier | "));
+        EXPECT_TRUE(dialogues->avertissements[0].startsWith("Impossible d'ouvrir ce fichier | x.log\n\n"))
+            << dialogues->avertissements[0].toStdString();
         EXPECT_EQ(lire(refuse), "bonjour\r\n");
 
-        const Etat_fichier& f = dlg->etat().fichier;
-        EXPECT_FALSE(f.fichier_ouvert());
+        EXPECT_TRUE(f.fichier_ouvert());
+        EXPECT_EQ(f.nom_fichier(), "a");
+        EXPECT_EQ(f.collection.profil_courant, 2);
         EXPECT_FALSE(f.collection.profil_modifie);
-        EXPECT_TRUE(f.nom_fichier().isEmpty());
-        sur_ecran_depart_sans_vue();
+        EXPECT_EQ(f.collection.profil.raie1().points[1].ht == 7.5f, garder);
+        if (garder) EXPECT_EQ(f.mesures.banquette_min, min_avant);
+        EXPECT_TRUE(dlg->etat().drapeaux.fenetre_info_affichee);
+        EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_profil);
 
-        // F3, the arrows and F4 show no profile: a message, and the start screen stays.
-        touche(Qt::Key_F3);
+        // The keys go on with the same survey, and ask nothing more.
         touche(Qt::Key_Right);
-        touche(Qt::Key_F4);
+        EXPECT_EQ(f.collection.profil_courant, 1);
         EXPECT_EQ(dialogues->questions.size(), 1);
-        EXPECT_EQ(dialogues->avertissements.size(), 3);
-        EXPECT_TRUE(dialogues->avertissements.last().contains("Aucun fichier de profils n'est ouvert."));
-        sur_ecran_depart_sans_vue();
+        EXPECT_EQ(dialogues->avertissements.size(), 1);
         dlg.reset();
     }
+}
+
+// A refused open with no survey open: the start screen, and nothing of a profile anywhere.
+TEST_F(Etats, RefusedOpenWithNothingOpenStaysOnTheStartScreen) {
+    demarrer(ecrire_brut("x.log", "bonjour\r\n"));
+    ASSERT_TRUE(dlg);
+    sur_ecran_depart_sans_vue();
+    const Etat_fichier& f = dlg->etat().fichier;
+    EXPECT_FALSE(f.fichier_ouvert());
+    EXPECT_TRUE(f.nom_fichier().isEmpty());
+    EXPECT_EQ(f.mesures.banquette_min, orvaline::Mesures_profil{}.banquette_min);
 }
 
 // NB_PROFIL=0, or every profile deleted: the start screen with a message, never "Profil n°1/0";
@@ -273,16 +291,18 @@ TEST_F(Etats, ConfigThatCannotBeReadIsToldOnce) {
 }
 
 // Every way out asks the modified prompt first: OK writes, Cancel drops; the program quits either way.
+// Enregistrer writes and quits, Ne pas enregistrer quits without writing, Annuler stays in the
+// program with the edit, whichever way the operator quits.
 TEST_F(Etats, QuittingWithAnUnsavedEditAsksFirst) {
     enum class Sortie { menu, ctrl_q, barre, fermeture };
     for (const Sortie sortie : {Sortie::menu, Sortie::ctrl_q, Sortie::barre, Sortie::fermeture}) {
-        for (const bool ok : {true, false}) {
-            SCOPED_TRACE(static_cast<int>(sortie) * 2 + ok);
+        for (const int reponse : {0, 1, 2}) {
+            SCOPED_TRACE(static_cast<int>(sortie) * 3 + reponse);
             const QString chemin = ecrire_fichier("q.log", {bloc(1, face, complet), bloc(2, face_2, complet)});
             ASSERT_TRUE(demarrer(chemin));
             passe();
             modifier(7.5f);
-            dialogues->reponses = {ok};
+            dialogues->choix_faits = {reponse};
             int fermee = 0;
             QObject::connect(dlg.get(), &ORVALINEDlg::fermee, [&fermee] { ++fermee; });
             switch (sortie) {
@@ -297,11 +317,18 @@ TEST_F(Etats, QuittingWithAnUnsavedEditAsksFirst) {
                 dlg->close();
                 break;
             }
-            ASSERT_EQ(dialogues->questions.size(), 1);
-            EXPECT_TRUE(dialogues->questions[0].startsWith(QString::fromUtf8("Le profil a été modifié")));
-            EXPECT_EQ(lire(chemin).contains("HT=7.5\t"), ok);
-            if (sortie == Sortie::fermeture) EXPECT_EQ(fermee, 1);
-            else EXPECT_EQ(dialogues->code_quitter, 1);
+            ASSERT_EQ(dialogues->choix_poses.size(), 1);
+            EXPECT_EQ(dialogues->choix_poses[0],
+                      QString::fromUtf8("Le profil a été modifié | Voulez-vous enregistrer les modifications? | "
+                                        "Enregistrer / Ne pas enregistrer / Annuler"));
+            EXPECT_EQ(lire(chemin).contains("HT=7.5\t"), reponse == 0);
+            const bool quitte = reponse != 2;
+            if (sortie == Sortie::fermeture) EXPECT_EQ(fermee, quitte ? 1 : 0);
+            else EXPECT_EQ(dialogues->code_quitter, quitte ? 1 : -1);
+            if (!quitte) {
+                EXPECT_TRUE(dlg->etat().fichier.collection.profil_modifie);
+                EXPECT_EQ(dlg->etat().fichier.collection.profil.raie1().points[1].ht, 7.5f);
+            }
             dlg.reset();
         }
     }

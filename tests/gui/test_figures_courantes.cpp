@@ -194,7 +194,8 @@ TEST_F(Figures_courantes, EveryOpenWindowShowsTheProfileOnScreenAfterEachSequenc
     }
 }
 
-TEST_F(Figures_courantes, ARefusedOpenLeavesNoWindowWithTheFormerFile) {
+// Refused, the damaged file leaves the open survey and every window on its current profile.
+TEST_F(Figures_courantes, ARefusedOpenLeavesEveryWindowOnTheOpenSurvey) {
     ASSERT_TRUE(demarrer(a));
     touche(Qt::Key_F5);
     const QString abime = ecrire_fichier("abime.log", {bloc(1, "10.0 5.0;8.0 4.4", forage("3.0", 1))});
@@ -203,13 +204,13 @@ TEST_F(Figures_courantes, ARefusedOpenLeavesNoWindowWithTheFormerFile) {
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write("NUM_PROFIL=2\r\nNUM_RAIE=1\r\nHT=x\r\n");
     }
+    const bool info = drapeaux().fenetre_info_affichee, banquettes = drapeaux().tableau_banquettes_affiche;
     ouvrir(abime);
-    EXPECT_FALSE(dlg->etat().fichier.fichier_ouvert());
-    EXPECT_FALSE(drapeaux().table_valeurs_affichee);
-    EXPECT_FALSE(drapeaux().fenetre_info_affichee);
-    EXPECT_FALSE(drapeaux().tableau_banquettes_affiche);
-    EXPECT_FALSE(dlg->menu().coche(commande::informations_profil));
-    EXPECT_FALSE(dlg->menu().coche(commande::tableau_banquettes));
+    EXPECT_EQ(dlg->etat().fichier.chemin_fichier(), a);
+    EXPECT_TRUE(drapeaux().table_valeurs_affichee);
+    EXPECT_EQ(drapeaux().fenetre_info_affichee, info);
+    EXPECT_EQ(drapeaux().tableau_banquettes_affiche, banquettes);
+    verifier_fenetres();
 }
 
 TEST_F(Figures_courantes, EscapeOnTheInformationWindowUnchecksItsMenuItemAtOnce) {

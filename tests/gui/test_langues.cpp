@@ -160,7 +160,7 @@ TEST(Langues, ModifiedPromptWithQtsOwnButtons) {
         boite->button(QMessageBox::Cancel)->click();
     });
     // Cancel: nothing is written, so no file is needed.
-    question_modifie(etat, hote);
+    question_modifie(hote);
     ASSERT_TRUE(vu);
     EXPECT_EQ(titre, Texte({"Le profil a été modifié", "Profile modified", "Profil geändert"}).dans(langue_attendue));
     EXPECT_EQ(texte, Texte({"Voulez-vous enregistrer les modifications?", "Save the changes?",
@@ -344,7 +344,10 @@ TEST(Langues, DamagedFilesRefusedInTheLanguage) {
         ASSERT_EQ(vus.size(), 1) << vus.join('\n').toStdString();
         const QString prefixe = titre.dans(langue_attendue) + " | ";
         ASSERT_TRUE(vus[0].startsWith(prefixe)) << vus[0].toStdString();
-        const QString phrase = vus[0].mid(prefixe.size());
+        // The refused file is named first, then why.
+        const QString nom = QFileInfo(chemin).fileName() + QStringLiteral("\n\n");
+        ASSERT_TRUE(vus[0].mid(prefixe.size()).startsWith(nom)) << vus[0].toStdString();
+        const QString phrase = vus[0].mid(prefixe.size() + nom.size());
         if (c.phrase.fr) {
             EXPECT_EQ(phrase, c.phrase.dans(langue_attendue));
         }

@@ -43,7 +43,10 @@ QByteArray lire(const QString& chemin) {
 struct Hote_changements : essai::Hote_essai {
     using essai::Hote_essai::Hote_essai;
     int changements = 0;
-    void profil_change() override { ++changements; }
+    void document_change(unsigned quoi) override {
+        essai::Hote_essai::document_change(quoi);
+        ++changements;
+    }
 };
 
 class Proposition : public ::testing::Test {

@@ -9,7 +9,10 @@ Hote_essai::Hote_essai(Etat_application& etat, QSize taille)
     image.fill(Qt::white);
     etat.cadre.largeur_fenetre = taille.width();
     etat.cadre.rect_client = QRect(QPoint(0, 0), taille);
+    etat.fichier.ajouter_ecouteur(this);
 }
+
+Hote_essai::~Hote_essai() { etat_.fichier.retirer_ecouteur(this); }
 
 void Hote_essai::OnTimer(int n) {
     ticks.push_back(n);
@@ -24,7 +27,7 @@ void creer_ressources(Etat_application& etat) {
 
 bool ouvrir(Etat_application& etat, Hote_fenetre& hote, const QString& chemin) {
     const orvaline::Resultat r = ouvrir_dans_etat(etat.fichier, chemin);
-    return apres_lecture(etat, hote, r) && etat.fichier.fichier_ouvert();
+    return conclure_lecture(etat, hote, r) && etat.fichier.fichier_ouvert();
 }
 
 }  // namespace essai

@@ -17,12 +17,19 @@
 
 namespace essai {
 
-class Hote_essai : public Hote_fenetre {
+class Hote_essai : public Hote_fenetre, public orvaline::Ecouteur_document {
     Etat_application& etat_;
     QSize taille_;
 
 public:
     explicit Hote_essai(Etat_application& etat, QSize taille = QSize(800, 700));
+    ~Hote_essai() override;
+    Hote_essai(const Hote_essai&) = delete;
+    Hote_essai& operator=(const Hote_essai&) = delete;
+
+    // Every notification of the survey, in order (what changed, as the bits of orvaline::changement).
+    std::vector<unsigned> notifications;
+    void document_change(unsigned quoi) override { notifications.push_back(quoi); }
 
     std::map<int, int> minuteries;  // running timers: id -> period
     std::vector<int> ticks;         // every OnTimer(n), in order

@@ -1,0 +1,243 @@
+#include "Document_releve.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "Cp1252.h"
+#include "Edition_points.h"
+#include "Figures_profil.h"
+
+namespace orvaline {
+
+namespace {
+
+// The current profile's drilling values and hole entry, to tell an edit from a change of nothing.
+struct Forage_courant {
+    Valeurs_forage forage;
+    Entree_trou entree;
+    bool avec_forage;
+
+    explicit Forage_courant(const Etat_collection& c)
+        : forage(c.profil.forage), entree(c.entree_courante()), avec_forage(c.profil.avec_forage) {}
+    bool operator==(const Forage_courant& o) const {
+        const auto f = [](const Valeurs_forage& v) {
+            return std::tuple(v.num_trou, v.distance, v.angle, v.diametre, v.profondeur, v.banquette, v.pourcentage,
+                              v.banquette_mesuree, v.bourrage);
+        };
+        const auto e = [](const Entree_trou& v) {
+            return std::tuple(v.distance, v.angle, v.diametre, v.profondeur, v.banquette_mesuree, v.bourrage);
+        };
+        return f(forage) == f(o.forage) && e(entree) == e(o.entree) && avec_forage == o.avec_forage;
+    }
+};
+
+}  // namespace
+
+void Document_releve::retirer_ecouteur(Ecouteur_document* e) {
+    ecouteurs_.erase(std::remove(ecouteurs_.begin(), ecouteurs_.end(), e), ecouteurs_.end());
+}
+
+void Document_releve::calculer() {
+    if (profils_disponibles()) calculer_figures(collection, mesures);
+    else mesures = Mesures_profil{};
+}
+
+void Document_releve::signaler(unsigned quoi) {
+    calculer();
+    // A listener may remove itself while it is told.
+    const auto ecouteurs = ecouteurs_;
+    for (Ecouteur_document* e : ecouteurs) e->document_change(quoi);
+}
+
+void Document_releve::recalculer() { signaler(changement::forage); }
+
+Resultat Document_releve::ouvrir(const std::filesystem::path& chemin) {
+    // Opened beside the survey in memory: only a file that opens takes its place.
+    Fichier_profils neuf;
+    neuf.definir_ecrivain(fichier.ecrivain());
+    Resultat r = neuf.ouvrir(std::filesystem::absolute(chemin));
+    Etat_collection lue;
+    if (r) r = neuf.lire_tous(lue, config);
+    // A rewrite that could not be written leaves the profiles read: the file opens.
+    if (ouverture_reussie(r)) {
+        fichier = std::move(neuf);
+        collection = std::move(lue);
+        reecriture_signalee = false;
+        ecriture_refusee = false;
+    }
+    signaler(changement::tout);
+    return r;
+}
+
+Resultat Document_releve::relire() {
+    if (!fichier_ouvert()) return Resultat::echec(Erreur::aucun_fichier);
+    const std::filesystem::path chemin = fichier.chemin();
+    return ouvrir(chemin);
+}
+
+void Document_releve::fermer() {
+    fichier.fermer();
+    collection.nb_profil = 0;
+    collection.profil_courant = 1;
+    collection.profil_modifie = false;
+    for (Raie& r : collection.profil.raies) r.nb_points = 0;
+    collection.profil.avec_forage = false;
+    collection.trou_du_profil.fill(0);
+    signaler(changement::tout);
+}
+
+Resultat Document_releve::aller_a(int k) {
+    if (!profils_disponibles()) return Resultat::echec(Erreur::aucun_fichier);
+    collection.profil_courant = std::clamp(k, 1, collection.nb_profil);
+    const Resultat r = fichier.lire_profil(collection, config);
+    signaler(changement::profil | changement::points | changement::forage);
+    return r;
+}
+
+Resultat Document_releve::precedent() {
+    const int k = collection.profil_courant;
+    return aller_a(k <= 1 ? collection.nb_profil : k - 1);
+}
+
+Resultat Document_releve::suivant() {
+    const int k = collection.profil_courant;
+    return aller_a(k >= collection.nb_profil ? 1 : k + 1);
+}
+
+Resultat Document_releve::enregistrer_profil() {
+    ecriture_refusee = false;
+    // The writer copies the file unchanged for a number that is no block of it: an edit the
+    // operator confirmed is then told as not written rather than lost without a word.
+    const int k = collection.profil_courant;
+    if (!fichier_ouvert()) return Resultat::echec(Erreur::aucun_fichier);
+    if (k < 1 || k > collection.nb_profil)
+        return Resultat::echec(Erreur::ecriture_impossible,
+                               {.code = Message::Code::profil_inexistant, .profil = k, .suite = Suite::non_modifie});
+    const Resultat r = fichier.ecrire_profil(collection);
+    ecriture_refusee = r.erreur == Erreur::fichier_change;
+    if (r) collection.profil_modifie = false;
+    return r;
+}
+
+Depart_profil Document_releve::quitter_profil(const std::function<Reponse_enregistrer()>& question) {
+    Depart_profil d;
+    if (!collection.profil_modifie || !fichier_ouvert()) return d;
+    switch (question()) {
+    case Reponse_enregistrer::annuler:
+        d.continuer = false;
+        break;
+    case Reponse_enregistrer::ne_pas_enregistrer:
+        // Dropped now: the profile is read again as the file holds it.
+        collection.profil_modifie = false;
+        aller_a(collection.profil_courant);
+        break;
+    case Reponse_enregistrer::enregistrer:
+        d.ecriture = enregistrer_profil();
+        // A save the file refused keeps the edit, and whatever would read over it stops.
+        d.continuer = d.ecriture.ok();
+        break;
+    }
+    return d;
+}
+
+bool Document_releve::deplacer_point(int point_saisi, int x, const Transformation_vue& vue) {
+    if (!orvaline::deplacer_point(collection, point_saisi, x, vue)) return false;
+    signaler(changement::points);
+    return true;
+}
+
+bool Document_releve::effacer_point(int i, const std::function<bool()>& confirmer) {
+    if (!orvaline::effacer_point(collection, i, confirmer)) return false;
+    signaler(changement::points);
+    return true;
+}
+
+Resultat Document_releve::poser_remarque(int i, const std::string& texte) {
+    Raie& raie = collection.profil.raie1();
+    if (i < 0 || i >= raie.nb_points) return Resultat::echec(Erreur::ecriture_impossible);
+    // One line of the file: tabs and line ends become spaces, what windows-1252 lacks "?".
+    std::string propre = nettoyer_remarque(texte);
+    Resultat r;
+    if (propre != raie.points[static_cast<std::size_t>(i)].remarque) {
+        raie.points[static_cast<std::size_t>(i)].remarque = std::move(propre);
+        collection.profil_modifie = true;
+        r = enregistrer_profil();
+        // Not written: the edit stays pending, offered again before the profile is left.
+        collection.profil_modifie = !r.ok();
+    }
+    signaler(changement::points);
+    return r;
+}
+
+void Document_releve::modifier_forage(const std::function<void(Etat_collection&, Mesures_profil&)>& changer) {
+    const Forage_courant avant(collection);
+    const bool modifie_avant = collection.profil_modifie;
+    changer(collection, mesures);
+    // A value equal to the one held changes nothing: no edit to offer or to save.
+    collection.profil_modifie = modifie_avant || !(Forage_courant(collection) == avant);
+    signaler(changement::forage);
+}
+
+void Document_releve::appliquer_proposition(const Trou_evalue& t) {
+    ranger_proposition(collection, t);
+    signaler(changement::forage);
+}
+
+Resultat Document_releve::appliquer_a_tous(Reperes_vue& vue, const Parametres_passe& p,
+                                           const Selection_appliquer& selection,
+                                           const std::optional<Valeurs_appliquees>& v) {
+    const Resultat r = v ? orvaline::appliquer_a_tous(fichier, collection, config, mesures, vue, p, selection, *v)
+                         : orvaline::appliquer_a_tous(fichier, collection, config, mesures, vue, p, selection);
+    signaler(changement::tout);
+    return r;
+}
+
+Resultat Document_releve::appliquer_propositions(const std::vector<int>& profils) {
+    const Resultat r = orvaline::appliquer_propositions(fichier, collection, config, profils);
+    signaler(changement::tout);
+    return r;
+}
+
+Resultat Document_releve::supprimer_profil() {
+    if (!profils_disponibles()) return Resultat::echec(Erreur::aucun_fichier);
+    const int k = collection.profil_courant;
+    Resultat r = fichier.retirer_profil(collection, k);
+    if (r) {
+        collection.profil_modifie = false;
+        if (collection.nb_profil >= 1) {
+            // The profile that took its place, or the new last one.
+            collection.profil_courant = std::min(k, collection.nb_profil);
+            const Resultat lu = fichier.lire_profil(collection, config);
+            if (!lu) r = lu;
+        } else {
+            collection.profil_courant = 1;
+            for (Raie& raie : collection.profil.raies) raie.nb_points = 0;
+            collection.profil.avec_forage = false;
+        }
+    }
+    signaler(changement::tout);
+    return r;
+}
+
+Resultat Document_releve::enregistrer_sous(const std::filesystem::path& destination, bool avec_modification) {
+    const int k = collection.profil_courant;
+    Resultat r = avec_modification ? fichier.copier_avec_profil(destination, collection) : fichier.copier(destination);
+    if (r) {
+        // From now on the copy is the open file, on the profile that was shown.
+        reecriture_signalee = false;
+        r = fichier.lire_tous(collection, config);
+        if (r && k >= 1 && k <= collection.nb_profil && k != collection.profil_courant) {
+            collection.profil_courant = k;
+            r = fichier.lire_profil(collection, config);
+        }
+    } else if (!fichier_ouvert()) {
+        // A copy written but not reopened: nothing of the old file stays shown.
+        collection = Etat_collection{};
+        collection.nb_profil = 0;
+    }
+    signaler(changement::tout);
+    return r;
+}
+
+}  // namespace orvaline

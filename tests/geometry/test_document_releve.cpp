@@ -1,0 +1,246 @@
+// The survey's document: every operation on a small survey, with the one notification it raises,
+// the figures it leaves (worked by hand from the file's decimals) and the bytes of the file.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Document_releve.h"
+#include "Dossier_temporaire.h"
+#include "Texte_profil.h"
+
+namespace orvaline {
+namespace {
+
+using essai::bloc;
+using essai::Forage_texte;
+
+// Profile 1: a vertical face at HD 5 m from HT 10 down to 0, a vertical hole 3.0 m behind the
+// crest, 11.0 m long: every burden 3.0 m, subdrilling 11.0 - 10.0 = 1.0 m.
+// Profile 2: no drilling values.
+// Profile 3: the face leans out, HD 5, 4, 3 at HT 10, 5, 0; the same hole 10.5 m long at HD 8:
+// burdens 3, 4 and 5 m, subdrilling 0.5 m.
+Forage_texte trou(std::string profondeur) {
+    Forage_texte f;
+    f.distance = "3.0";
+    f.angle = "0.0";
+    f.profondeur = std::move(profondeur);
+    return f;
+}
+
+std::string releve() {
+    return essai::fichier({bloc(1, "10.0 5.0;5.0 5.0;0.0 5.0", trou("11.0").texte()), bloc(2, "9.0 4.0;0.0 6.0"),
+                           bloc(3, "10.0 5.0;5.0 4.0;0.0 3.0", trou("10.5").texte())});
+}
+
+struct Compteur : Ecouteur_document {
+    std::vector<unsigned> recus;
+    void document_change(unsigned quoi) override { recus.push_back(quoi); }
+};
+
+class Document : public essai::Essai_dossier {
+protected:
+    Document_releve doc;
+    Compteur compteur;
+    std::filesystem::path chemin;
+
+    void SetUp() override {
+        chemin = ecrire("releve.log", releve());
+        doc.config = Config(chemin.parent_path() / "Config.cfg");
+        ASSERT_TRUE(doc.ouvrir(chemin));
+        doc.ajouter_ecouteur(&compteur);
+    }
+};
+
+TEST_F(Document, EveryOperationTellsOnceAndLeavesTheFiguresOfTheCurrentProfile) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Document_releve&)> operation;
+        unsigned attendu;  // bits that must be among those told
+        std::function<void(const Document_releve&)> verifier;
+    };
+    const std::vector<Cas> cas = {
+        {"suivant", [](Document_releve& d) { d.suivant(); }, changement::profil,
+         [](const Document_releve& d) {
+             EXPECT_EQ(d.collection.profil_courant, 2);
+             EXPECT_EQ(d.mesures.banquette_min, 65536.0f);  // no hole: no burden
+         }},
+        {"aller_a 3", [](Document_releve& d) { d.aller_a(3); }, changement::profil,
+         [](const Document_releve& d) {
+             EXPECT_NEAR(d.mesures.banquette_min, 3.0f, 1e-5);
+             EXPECT_NEAR(d.mesures.banquette_max, 5.0f, 1e-5);
+             EXPECT_NEAR(d.mesures.surprofondeur, 0.5f, 1e-5);
+         }},
+        {"suivant depuis le dernier", [](Document_releve& d) { d.suivant(); }, changement::profil,
+         [](const Document_releve& d) {
+             EXPECT_EQ(d.collection.profil_courant, 1);
+             EXPECT_NEAR(d.mesures.banquette_max, 3.0f, 1e-5);
+             EXPECT_NEAR(d.mesures.surprofondeur, 1.0f, 1e-5);
+         }},
+        {"precedent depuis le premier", [](Document_releve& d) { d.precedent(); }, changement::profil,
+         [](const Document_releve& d) { EXPECT_EQ(d.collection.profil_courant, 3); }},
+        {"forage: profondeur 11.5", [](Document_releve& d) {
+             d.modifier_forage([](Etat_collection& c, Mesures_profil&) {
+                 c.profil.forage.profondeur = 11.5f;
+                 c.entree_courante().profondeur = 11.5f;
+             });
+         },
+         changement::forage,
+         [](const Document_releve& d) {
+             EXPECT_TRUE(d.collection.profil_modifie);
+             EXPECT_NEAR(d.mesures.surprofondeur, 1.5f, 1e-5);
+         }},
+        {"enregistrer le profil", [](Document_releve& d) { EXPECT_TRUE(d.enregistrer_profil()); }, 0u,
+         [](const Document_releve& d) { EXPECT_FALSE(d.collection.profil_modifie); }},
+        {"deplacer un point", [](Document_releve& d) {
+             // HD = (640 - x) / 10 + 3: column 600 is HD 7.
+             Transformation_vue vue;
+             vue.echelle = 10.0f;
+             vue.hd_min = 3.0f;
+             EXPECT_TRUE(d.deplacer_point(2, 600, vue));
+         },
+         changement::points,
+         [](const Document_releve& d) {
+             // Point 2 of profile 3 (HT 5) moved from HD 4 to 7: behind the hole at HD 8 by 1 m.
+             EXPECT_TRUE(d.collection.profil_modifie);
+             EXPECT_NEAR(d.collection.profil.raie1().points[1].hd, 7.0f, 1e-5);
+             EXPECT_NEAR(d.mesures.banquette_min, 1.0f, 1e-5);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        compteur.recus.clear();
+        c.operation(doc);
+        if (c.attendu == 0u) {
+            EXPECT_TRUE(compteur.recus.empty());
+        } else {
+            ASSERT_EQ(compteur.recus.size(), 1u);
+            EXPECT_EQ(compteur.recus[0] & c.attendu, c.attendu);
+        }
+        c.verifier(doc);
+    }
+}
+
+TEST_F(Document, AValueEqualToTheOneHeldIsNoEdit) {
+    doc.modifier_forage([](Etat_collection& c, Mesures_profil&) { c.profil.forage.profondeur = 11.0f; });
+    EXPECT_FALSE(doc.collection.profil_modifie);
+    EXPECT_EQ(compteur.recus.size(), 1u);
+}
+
+TEST_F(Document, ARefusedOpenLeavesTheSurveyAsItWas) {
+    ASSERT_TRUE(doc.aller_a(3));
+    doc.modifier_forage([](Etat_collection& c, Mesures_profil&) { c.profil.forage.profondeur = 12.0f; });
+    compteur.recus.clear();
+    const auto abime = ecrire("abime.log", "ceci n'est pas un releve\r\n");
+    EXPECT_FALSE(doc.ouvrir(abime));
+    EXPECT_EQ(compteur.recus.size(), 1u);
+    EXPECT_EQ(doc.fichier.chemin(), chemin);
+    EXPECT_EQ(doc.collection.nb_profil, 3);
+    EXPECT_EQ(doc.collection.profil_courant, 3);
+    EXPECT_TRUE(doc.collection.profil_modifie);
+    EXPECT_FLOAT_EQ(doc.collection.profil.forage.profondeur, 12.0f);
+    EXPECT_NEAR(doc.mesures.banquette_max, 5.0f, 1e-5);
+}
+
+TEST_F(Document, TheEditOfAProfileLeftIsSavedDroppedOrKept) {
+    const auto modifier = [this] {
+        doc.modifier_forage([](Etat_collection& c, Mesures_profil&) {
+            c.profil.forage.profondeur = 12.0f;
+            c.entree_courante().profondeur = 12.0f;
+        });
+    };
+    const std::string avant = contenu_de(chemin);
+
+    // Cancelled: the edit stays and the caller stays.
+    modifier();
+    int questions = 0;
+    Depart_profil d = doc.quitter_profil([&] {
+        ++questions;
+        return Reponse_enregistrer::annuler;
+    });
+    EXPECT_FALSE(d.continuer);
+    EXPECT_TRUE(doc.collection.profil_modifie);
+    EXPECT_EQ(contenu_de(chemin), avant);
+
+    // Dropped: the profile is the file's again.
+    d = doc.quitter_profil([&] {
+        ++questions;
+        return Reponse_enregistrer::ne_pas_enregistrer;
+    });
+    EXPECT_TRUE(d.continuer);
+    EXPECT_FALSE(doc.collection.profil_modifie);
+    EXPECT_FLOAT_EQ(doc.collection.profil.forage.profondeur, 11.0f);
+    EXPECT_EQ(contenu_de(chemin), avant);
+
+    // Refused by a file another program changed: kept, and the caller stops.
+    modifier();
+    ecrire("releve.log", releve() + "\r\n");
+    d = doc.quitter_profil([&] {
+        ++questions;
+        return Reponse_enregistrer::enregistrer;
+    });
+    EXPECT_FALSE(d.continuer);
+    EXPECT_EQ(d.ecriture.erreur, Erreur::fichier_change);
+    EXPECT_TRUE(doc.collection.profil_modifie);
+    EXPECT_FLOAT_EQ(doc.collection.profil.forage.profondeur, 12.0f);
+
+    // Nothing to settle: no question.
+    EXPECT_EQ(questions, 3);
+    doc.collection.profil_modifie = false;
+    EXPECT_TRUE(doc.quitter_profil([&] {
+                       ++questions;
+                       return Reponse_enregistrer::annuler;
+                   })
+                    .continuer);
+    EXPECT_EQ(questions, 3);
+}
+
+TEST_F(Document, ARemarkGoesToItsPointAndIntoTheFile) {
+    compteur.recus.clear();
+    ASSERT_TRUE(doc.poser_remarque(1, "ecaille Nord"));
+    EXPECT_EQ(compteur.recus.size(), 1u);
+    EXPECT_EQ(doc.collection.profil.raie1().points[1].remarque, "ecaille Nord");
+    EXPECT_FALSE(doc.collection.profil_modifie);
+    const std::string texte = contenu_de(chemin);
+    const auto ligne = texte.find("ecaille Nord");
+    ASSERT_NE(ligne, std::string::npos);
+    // On the line of the second point (HT 5.0) of profile 1.
+    const auto debut = texte.rfind("\r\n", ligne);
+    EXPECT_NE(texte.substr(debut, ligne - debut).find("5.0"), std::string::npos);
+}
+
+TEST_F(Document, DeletingAProfileShowsTheOneInItsPlaceAndTheLastLeavesNone) {
+    ASSERT_TRUE(doc.aller_a(2));
+    compteur.recus.clear();
+    ASSERT_TRUE(doc.supprimer_profil());
+    EXPECT_EQ(compteur.recus.size(), 1u);
+    EXPECT_EQ(doc.collection.nb_profil, 2);
+    EXPECT_EQ(doc.collection.profil_courant, 2);  // the former third
+    EXPECT_NEAR(doc.mesures.banquette_max, 5.0f, 1e-5);
+
+    ASSERT_TRUE(doc.supprimer_profil());
+    EXPECT_EQ(doc.collection.profil_courant, 1);
+    ASSERT_TRUE(doc.supprimer_profil());
+    EXPECT_EQ(compteur.recus.size(), 3u);
+    EXPECT_EQ(doc.collection.nb_profil, 0);
+    EXPECT_FALSE(doc.profils_disponibles());
+    EXPECT_EQ(doc.collection.profil.raie1().nb_points, 0);
+    EXPECT_EQ(doc.mesures.banquette_min, Mesures_profil{}.banquette_min);
+    EXPECT_EQ(contenu_de(chemin).rfind("NB_PROFIL=0", 0), 0u);
+}
+
+TEST_F(Document, SaveAsOpensTheCopyOnTheProfileShown) {
+    ASSERT_TRUE(doc.aller_a(3));
+    compteur.recus.clear();
+    const auto copie = chemin.parent_path() / "copie.log";
+    ASSERT_TRUE(doc.enregistrer_sous(copie, false));
+    EXPECT_EQ(compteur.recus.size(), 1u);
+    EXPECT_EQ(doc.fichier.chemin(), copie);
+    EXPECT_EQ(doc.collection.profil_courant, 3);
+    EXPECT_EQ(contenu_de(copie), contenu_de(chemin));
+}
+
+}  // namespace
+}  // namespace orvaline
