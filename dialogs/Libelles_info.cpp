@@ -19,6 +19,7 @@ namespace {
     QT_TRANSLATE_NOOP("Profil_info", "Surprofondeur"),
     QT_TRANSLATE_NOOP("Profil_info", "Banquette au sommet"),
     QT_TRANSLATE_NOOP("Profil_info", "Banquette théorique +-%1%"),
+    QT_TRANSLATE_NOOP("Profil_info", "Banquette théorique"),
     QT_TRANSLATE_NOOP("Profil_info", "Angle de forage"),
     QT_TRANSLATE_NOOP("Profil_info", "Banquette au pied"),
     QT_TRANSLATE_NOOP("Profil_info", "Hauteur de bourage"),

@@ -76,14 +76,22 @@ Resultat Document_releve::relire() {
     return ouvrir(chemin);
 }
 
+void Document_releve::vider_profil() {
+    // No profile: no point, no hole, no extreme that a window could show as a figure.
+    Profil& p = collection.profil;
+    for (Raie& r : p.raies) r.nb_points = 0;
+    p.avec_forage = false;
+    p.forage.distance = 0.0f;
+    p.ht_min = p.ht_max = p.hd_min = p.hd_max = p.hd_ht_min = p.hd_ht_max = 0.0f;
+    collection.profil_courant = 1;
+    collection.profil_modifie = false;
+}
+
 void Document_releve::fermer() {
     fichier.fermer();
     collection.nb_profil = 0;
-    collection.profil_courant = 1;
-    collection.profil_modifie = false;
-    for (Raie& r : collection.profil.raies) r.nb_points = 0;
-    collection.profil.avec_forage = false;
     collection.trou_du_profil.fill(0);
+    vider_profil();
     signaler(changement::tout);
 }
 
@@ -211,9 +219,7 @@ Resultat Document_releve::supprimer_profil() {
             const Resultat lu = fichier.lire_profil(collection, config);
             if (!lu) r = lu;
         } else {
-            collection.profil_courant = 1;
-            for (Raie& raie : collection.profil.raies) raie.nb_points = 0;
-            collection.profil.avec_forage = false;
+            vider_profil();
         }
     }
     signaler(changement::tout);
@@ -233,8 +239,9 @@ Resultat Document_releve::enregistrer_sous(const std::filesystem::path& destinat
         }
     } else if (!fichier_ouvert()) {
         // A copy written but not reopened: nothing of the old file stays shown.
-        collection = Etat_collection{};
         collection.nb_profil = 0;
+        collection.trou_du_profil.fill(0);
+        vider_profil();
     }
     signaler(changement::tout);
     return r;

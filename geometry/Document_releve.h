@@ -123,6 +123,7 @@ public:
 
 private:
     void calculer();
+    void vider_profil();
     void signaler(unsigned quoi);
 
     std::vector<Ecouteur_document*> ecouteurs_;

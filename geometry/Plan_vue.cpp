@@ -127,7 +127,7 @@ std::vector<Texte_vue> textes_panneau(const Etat_collection& c, const Mesures_pr
     if (pr.avec_forage) t.push_back({10, 30, "Numéro du trou affecté = " + std::to_string(f.num_trou)});
     t.push_back({10, 70, "Hauteur du front de taille = " + metres(ht_max)});
     if (a_un_trou(pr)) t.push_back({10, 90, "Surface de Profil = " + metres(m.surface_profil) + "²"});
-    t.push_back({10, 110, "Nombre de points mesurés = " + std::to_string(pr.raie1().nb_points - 1)});
+    t.push_back({10, 110, "Nombre de points mesurés = " + std::to_string(pr.raie1().nb_points)});
     if (a_un_trou(pr)) {
         const int x2 = L / 3, x3 = 2 * L / 3;
         t.push_back({x2, 10, "Banquette minimum = " + metres(m.banquette_min) + " à " + metres(m.position_min)});

@@ -362,6 +362,14 @@
         <source>Rien n&apos;a été imprimé : le profil modifié n&apos;est pas enregistré.</source>
         <translation>Es wurde nichts gedruckt: das geänderte Profil ist nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Ne pas enregistrer</source>
+        <translation>Nicht speichern</translation>
+    </message>
 </context>
 <context>
     <name>Messages_profil</name>
@@ -623,6 +631,10 @@
     <message>
         <source> à </source>
         <translation> bei </translation>
+    </message>
+    <message>
+        <source>Banquette théorique</source>
+        <translation>Soll-Vorgabe</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,14 @@
         <source>Rien n&apos;a été imprimé : le profil modifié n&apos;est pas enregistré.</source>
         <translation>Nothing was printed: the changed profile is not saved.</translation>
     </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ne pas enregistrer</source>
+        <translation>Don't save</translation>
+    </message>
 </context>
 <context>
     <name>Messages_profil</name>
@@ -623,6 +631,10 @@
     <message>
         <source> à </source>
         <translation> at </translation>
+    </message>
+    <message>
+        <source>Banquette théorique</source>
+        <translation>Design burden</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ TEST(Plan_vue, PanelShowsTheFiguresOfTheProfileDrawn) {
     const Plan_vue v = disposer(e, m, Disposition_vue::impression);
     for (const char* attendu :
          {"Numéro de mesure = 1", "Numéro du trou affecté = 1", "Hauteur du front de taille = 10.00m",
-          "Nombre de points mesurés = 3", "Banquette minimum = 1.00m à 9.00m", "Banquette maximum = 3.00m à 0.00m",
+          "Nombre de points mesurés = 4", "Banquette minimum = 1.00m à 9.00m", "Banquette maximum = 3.00m à 0.00m",
           "Banquette moyenne = 2.00m", "Banquette au pied = 1.00m", "Surprofondeur = 1.0m", "front"})
         EXPECT_TRUE(contient(v.textes_bandeau, attendu)) << attendu;
 }
@@ -105,7 +105,7 @@ TEST(Plan_vue, AProfileWithoutAHoleShowsNoFigureOfAnother) {
     EXPECT_FALSE(contient(v.textes_bandeau, "Banquette"));
     EXPECT_FALSE(contient(v.textes_bandeau, "Surface"));
     EXPECT_TRUE(contient(v.textes_bandeau, "Hauteur du front de taille = 10.00m"));
-    EXPECT_TRUE(contient(v.textes_bandeau, "Nombre de points mesurés = 3"));
+    EXPECT_TRUE(contient(v.textes_bandeau, "Nombre de points mesurés = 4"));
     EXPECT_EQ(m.banquette_moyenne, 0.0f);
     EXPECT_EQ(m.surface_profil, 0.0f);
 }

@@ -166,7 +166,7 @@ TEST(TextesForage, FifteenLinesOfTheInformationWindow) {
         "Banquette maximum \t\t: 3.75m à 8.00m",
         "Banquette moyenne \t\t: 3.14m",
         "Surface de profil \t\t: 31.50m²",
-        "Nombre de points mesurés \t: 2",
+        "Nombre de points mesurés \t: 3",
         "Hauteur du front \t\t: 10.00m",
         "Profondeur verticale du trou \t: 11.00m",
         "Profondeur du trou \t\t: 11.00m",

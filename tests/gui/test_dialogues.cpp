@@ -96,7 +96,7 @@ protected:
 TEST_F(Info, LinesShowTheCurrentProfile) {
     EXPECT_EQ(info->windowTitle(), "Informations profil");
     EXPECT_EQ(info->texte_ligne(0), "Numéro du profil \t\t: 1");
-    EXPECT_EQ(info->texte_ligne(5), "Nombre de points mesurés \t: 2");  // three points
+    EXPECT_EQ(info->texte_ligne(5), "Nombre de points mesurés \t: 3");  // three points
     EXPECT_EQ(info->texte_ligne(6), "Hauteur du front \t\t: 10.00m");
     EXPECT_EQ(info->texte_ligne(8), "Profondeur du trou \t\t: 11.00m");
     EXPECT_EQ(info->texte_ligne(9), "Surprofondeur \t\t\t: 0.8m");  // cos 10° * 11 - 10 = 0.83

@@ -103,7 +103,7 @@ TEST_F(Fenetre, FiguresPanelShowsTheProfileFigures) {
         "front_a",
         "Hauteur du front de taille = 10.00m",
         "Surface de Profil = 40.00m²",
-        "Nombre de points mesurés = 2",
+        "Nombre de points mesurés = 3",
         "Banquette minimum = 3.00m à 0.00m",
         "Banquette maximum = 5.00m à 10.00m",
         "Banquette moyenne = 4.00m",

@@ -104,7 +104,7 @@ protected:
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(valeur(info->texte_ligne(3)), moyenne);
             EXPECT_EQ(valeur(info->texte_ligne(13)), pied);
-            EXPECT_EQ(valeur(info->texte_ligne(5)), QString::number(p.nb_points - 1));
+            EXPECT_EQ(valeur(info->texte_ligne(5)), QString::number(p.nb_points));
             EXPECT_EQ(valeur(info->texte_ligne(1)),
                       si(metres(m.banquette_min) + QStringLiteral(" à ") + metres(m.position_min)));
         }
@@ -223,6 +223,27 @@ TEST_F(Figures_courantes, EscapeOnTheInformationWindowUnchecksItsMenuItemAtOnce)
     EXPECT_FALSE(info->isVisible());
     EXPECT_FALSE(drapeaux().fenetre_info_affichee);
     EXPECT_FALSE(dlg->menu().coche(commande::informations_profil));
+}
+
+// Deleting the only profile of a file: no window goes on showing it or any figure.
+TEST_F(Figures_courantes, DeletingTheLastProfileLeavesNoWindowWithItsFigures) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("un.log", {bloc(1, "10.0 5.0;8.0 4.4;6.0 5.6", forage("3.0", 1))})));
+    if (!drapeaux().fenetre_info_affichee) dlg->OnCommand(commande::informations_profil);
+    ASSERT_TRUE(drapeaux().tableau_banquettes_affiche);
+    passe();
+    dialogues->reponses = {true};
+    touche(Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(dlg->etat().fichier.collection.nb_profil, 0);
+    const QString sans = QString::fromLatin1(orvaline::SANS_VALEUR);
+    if (const Profil_info* info = dlg->commandes_dialogues().fenetre_info(); info && info->isVisible()) {
+        for (int i : {1, 2, 3, 4, 13}) EXPECT_EQ(valeur(info->texte_ligne(i)), sans) << i;
+        EXPECT_EQ(valeur(info->texte_ligne(5)), "0");
+    }
+    if (drapeaux().tableau_banquettes_affiche) {
+        const CTableau_Profil* t = dlg->tableau_banquettes().fenetre();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->liste_valeurs()->topLevelItemCount(), 0);
+    }
 }
 
 }  // namespace

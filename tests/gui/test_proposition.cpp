@@ -214,4 +214,31 @@ TEST_F(Proposition, TableUntickedRowAndFailedWriteChangeNothing) {
     EXPECT_EQ(lire(chemin), avant);
 }
 
+// An edit the file refuses to take (another program changed it) stops the proposals for all
+// profiles, which read the file: the edit stays in memory, nothing is proposed or written.
+TEST_F(Proposition, ProposalsForAllNeverDropAnEditTheFileRefused) {
+    etat->fichier.modifier_forage([](orvaline::Etat_collection& c, orvaline::Mesures_profil&) {
+        c.profil.forage.angle = 7.0f;
+        c.entree_courante().angle = 7.0f;
+    });
+    ASSERT_TRUE(etat->fichier.collection.profil_modifie);
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("\r\n");
+    f.close();
+    const QByteArray autre = lire(chemin);
+
+    hote->dialogues_essai.reponses = {true, false};  // save the edit; then do not read the file again
+    int montre = 0;
+    commandes->proposer_tous([&montre](Propositions_tous&) {
+        ++montre;
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(hote->dialogues_essai.questions.size(), 2);
+    EXPECT_EQ(montre, 0);
+    EXPECT_TRUE(etat->fichier.collection.profil_modifie);
+    EXPECT_EQ(forage_courant().angle, 7.0f);
+    EXPECT_EQ(lire(chemin), autre);
+}
+
 }  // namespace
