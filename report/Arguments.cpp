@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace orvaline {
@@ -56,6 +57,16 @@ const char* const AIDE =
     "Code de sortie : 0 en cas de succès, 2 en cas d'erreur.\n";
 
 namespace {
+
+// A name ending in ".log" (any case), as profile files are named.
+bool nom_de_releve(std::string_view nom) {
+    constexpr std::string_view fin = ".log";
+    if (nom.size() < fin.size()) return false;
+    const std::string_view queue = nom.substr(nom.size() - fin.size());
+    return std::equal(queue.begin(), queue.end(), fin.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+}
 
 bool est_option_rapport(std::string_view a) { return a == "--report" || a == "--help" || a == "-h" || a == "--version"; }
 
@@ -120,7 +131,14 @@ void analyser_pdf(int argc, char** argv, Commande& o) {
     }
     o.sortie = argv[2];
     o.fichiers.assign(argv + 3, argv + argc);
-    if (o.sortie->empty()) o.erreur = "la sortie est vide";
+    if (o.sortie->empty()) {
+        o.erreur = "la sortie est vide";
+    } else if (nom_de_releve(*o.sortie)) {
+        // "--print-pdf a.log b.log": the PDF's name was forgotten, and a.log would be replaced.
+        o.erreur = "la sortie SORTIE.pdf manque : « " + *o.sortie +
+                   " » est un fichier de profils, pas le PDF à écrire (usage : orvaline --print-pdf SORTIE.pdf "
+                   "FICHIER.log...)";
+    }
 }
 
 // [--] [FICHIER.log]
