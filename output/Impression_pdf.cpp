@@ -101,6 +101,7 @@ int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::pa
     for (const std::filesystem::path& entree : entrees)
         if (meme_fichier(sortie, entree))
             return erreur_commande(err, sortie.string() + " : la sortie ne peut pas être le fichier de profils lu");
+    if (const std::string e = sortie_pdf_manquante(a); !e.empty()) return erreur_commande(err, e);
     if (const std::string e = refus_sortie(sortie, Genre_sortie::pdf); !e.empty())
         return erreur_commande(err, sortie.string() + " : " + e);
 

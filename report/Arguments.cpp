@@ -58,16 +58,6 @@ const char* const AIDE =
 
 namespace {
 
-// A name ending in ".log" (any case), as profile files are named.
-bool nom_de_releve(std::string_view nom) {
-    constexpr std::string_view fin = ".log";
-    if (nom.size() < fin.size()) return false;
-    const std::string_view queue = nom.substr(nom.size() - fin.size());
-    return std::equal(queue.begin(), queue.end(), fin.begin(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-    });
-}
-
 bool est_option_rapport(std::string_view a) { return a == "--report" || a == "--help" || a == "-h" || a == "--version"; }
 
 // --report FICHIER.log... [--format json|csv|csv-resume] [--output SORTIE], or --help, or --version.
@@ -131,14 +121,7 @@ void analyser_pdf(int argc, char** argv, Commande& o) {
     }
     o.sortie = argv[2];
     o.fichiers.assign(argv + 3, argv + argc);
-    if (o.sortie->empty()) {
-        o.erreur = "la sortie est vide";
-    } else if (nom_de_releve(*o.sortie)) {
-        // "--print-pdf a.log b.log": the PDF's name was forgotten, and a.log would be replaced.
-        o.erreur = "la sortie SORTIE.pdf manque : « " + *o.sortie +
-                   " » est un fichier de profils, pas le PDF à écrire (usage : orvaline --print-pdf SORTIE.pdf "
-                   "FICHIER.log...)";
-    }
+    if (o.sortie->empty()) o.erreur = "la sortie est vide";
 }
 
 // [--] [FICHIER.log]
@@ -179,6 +162,21 @@ Commande analyser_arguments(int argc, char** argv) {
     else if (pdf) analyser_pdf(argc, argv, o);
     else analyser_fenetre(argc, argv, o);
     return o;
+}
+
+std::string sortie_pdf_manquante(const Commande& a) {
+    if (a.mode != Mode_commande::pdf || !a.sortie) return {};
+    constexpr std::string_view fin = ".log";
+    const std::string_view nom = *a.sortie;
+    if (nom.size() < fin.size()) return {};
+    const std::string_view queue = nom.substr(nom.size() - fin.size());
+    const bool releve = std::equal(queue.begin(), queue.end(), fin.begin(), [](char c, char f) {
+        return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == f;
+    });
+    if (!releve) return {};
+    return "la sortie SORTIE.pdf manque : « " + *a.sortie +
+           " » est un fichier de profils, pas le PDF à écrire (usage : orvaline --print-pdf SORTIE.pdf "
+           "FICHIER.log...)";
 }
 
 int erreur_commande(std::ostream& err, std::string texte) {

@@ -74,7 +74,9 @@ TEST_F(Liens_partages, LinkIsFollowedOnlyAsTheKernelsProtectedLinkRuleWould) {
         SCOPED_TRACE(c.quoi);
         const fs::path dossier = chemin("partage" + std::to_string(++n));
         ASSERT_TRUE(creer_dossier_partage(dossier));
-        if (c.dossier_a_l_autre) ASSERT_EQ(::chown(dossier.c_str(), autre, groupe_autre_utilisateur()), 0);
+        if (c.dossier_a_l_autre) {
+            ASSERT_EQ(::chown(dossier.c_str(), autre, groupe_autre_utilisateur()), 0);
+        }
         if (c.lien_a_l_autre) {
             planter(dossier, "report.json", secret);
         } else {
