@@ -26,6 +26,7 @@ QString Messages_profil::cause(const Message& m) {
         case Cause::erreur_support: return tr("erreur de lecture ou d'écriture sur le support");
         case Cause::introuvable: return tr("fichier introuvable");
         case Cause::boucle_liens: return tr("boucle de liens symboliques");
+        case Cause::lien_protege: return tr("lien symbolique d'un autre utilisateur dans un dossier partagé, qui n'est pas suivi");
         case Cause::dossier: return tr("c'est un dossier");
         case Cause::tube: return tr("c'est un tube (FIFO), pas un fichier ordinaire");
         case Cause::peripherique: return tr("c'est un périphérique, pas un fichier ordinaire");

@@ -101,9 +101,9 @@ int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::pa
     for (const std::filesystem::path& entree : entrees)
         if (meme_fichier(sortie, entree))
             return erreur_commande(err, sortie.string() + " : la sortie ne peut pas être le fichier de profils lu");
-    if (!refus_sortie(sortie).empty())
-        return erreur_commande(err, sortie.string() + " : la sortie doit être un fichier ordinaire (ni dossier, ni tube, ni "
-                                             "périphérique)");
+    if (const std::string e = sortie_pdf_manquante(a); !e.empty()) return erreur_commande(err, e);
+    if (const std::string e = refus_sortie(sortie, Genre_sortie::pdf); !e.empty())
+        return erreur_commande(err, sortie.string() + " : " + e);
 
     // One document: each file's summary and pages in turn, under one time of printing. A file
     // refused is named with its reason and the others are still printed.

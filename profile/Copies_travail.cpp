@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <string_view>
 #include <system_error>
+
+#include "Message_systeme.h"
 
 namespace orvaline {
 
@@ -36,6 +39,17 @@ int ouvrir_pour_verrou(int dossier, const char* nom) {
     return fd >= 0 ? fd : ::openat(dossier, nom, O_WRONLY | drapeaux);
 }
 
+// Whether the kernel's protected-link rule lets the link lien, met in the folder dossier, be
+// followed: anywhere but in a sticky folder writable by all, and there only a link of our own or
+// of the folder's owner.
+bool lien_permis(const struct stat& lien, const std::filesystem::path& dossier) {
+    if (lien.st_uid == ::geteuid()) return true;
+    struct stat d {};
+    if (::stat(dossier.c_str(), &d) != 0) return false;
+    if ((d.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
+    return d.st_uid == lien.st_uid;
+}
+
 }  // namespace
 
 std::string nom_copie_travail(const std::string& nom_temporaire, std::mt19937& alea) {
@@ -54,21 +68,51 @@ bool est_copie_travail(const std::string& nom, const std::string& nom_temporaire
     return dans(reste.substr(0, point), "0123456789") && alea.size() == longueur_alea && dans(alea, chiffres);
 }
 
-std::filesystem::path suivre_liens(const std::filesystem::path& cible, int& code) {
-    std::filesystem::path p = cible;
-    for (int i = 0; i < 40; ++i) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
-        std::error_code ec;
-        const std::filesystem::path lien = std::filesystem::read_symlink(p, ec);
-        if (ec) {
-            code = ec.value();
-            return {};
+std::filesystem::path suivre_liens(const std::filesystem::path& cible, Cause& cause, int& code) {
+    namespace fs = std::filesystem;
+    const auto echec = [&](Cause c, int e) {
+        cause = c;
+        code = e;
+        return fs::path{};
+    };
+    std::error_code ec;
+    const fs::path absolu = fs::absolute(cible, ec);
+    if (ec) return echec(cause_systeme(ec.value()), ec.value());
+    // The path is resolved part after part, as the kernel does, so that each link is judged in the
+    // folder it lies in; a link's own parts go in front of those still to resolve.
+    const fs::path relatif = absolu.relative_path();
+    std::deque<fs::path> reste(relatif.begin(), relatif.end());
+    fs::path courant = absolu.root_path();
+    int liens = 0;
+    while (!reste.empty()) {
+        const fs::path partie = std::move(reste.front());
+        reste.pop_front();
+        if (partie.empty() || partie == ".") continue;
+        if (partie == "..") {
+            courant = courant.parent_path();
+            continue;
         }
-        p = lien.is_absolute() ? lien : p.parent_path() / lien;
+        fs::path p = courant / partie;
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            // Missing (or out of reach) from here on: the rest is taken as written, and the
+            // write says what is wrong with it.
+            for (const fs::path& r : reste) p /= r;
+            return p;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            courant = std::move(p);
+            continue;
+        }
+        if (++liens > 40) return echec(Cause::boucle_liens, ELOOP);
+        if (!lien_permis(st, courant)) return echec(Cause::lien_protege, EACCES);
+        const fs::path lien = fs::read_symlink(p, ec);
+        if (ec) return echec(cause_systeme(ec.value()), ec.value());
+        if (lien.is_absolute()) courant = lien.root_path();
+        const fs::path parties = lien.relative_path();
+        reste.insert(reste.begin(), parties.begin(), parties.end());
     }
-    code = ELOOP;
-    return {};
+    return courant;
 }
 
 bool verrouiller_copie(int fd, bool nommee) {
@@ -79,8 +123,9 @@ bool verrouiller_copie(int fd, bool nommee) {
 }
 
 int nettoyer_copies_travail(const std::filesystem::path& cible, const std::string& nom_temporaire) {
+    Cause cause = Cause::aucune;
     int code = 0;
-    const std::filesystem::path reelle = suivre_liens(cible, code);
+    const std::filesystem::path reelle = suivre_liens(cible, cause, code);
     if (reelle.empty()) return 0;
     std::filesystem::path chemin_dossier = reelle.parent_path();
     if (chemin_dossier.empty()) chemin_dossier = ".";

@@ -13,15 +13,21 @@
 #include <random>
 #include <string>
 
+#include "Message.h"
+
 namespace orvaline {
 
 // "<nom_temporaire>.<pid>.<8 characters>", the working copy's name shortened where needed so
 // that the whole name fits in a file name.
 std::string nom_copie_travail(const std::string& nom_temporaire, std::mt19937& alea);
-// The file a path names once the symbolic links of its last component are followed: the file the
-// writer replaces, in the folder it writes its copy in. Empty, with an errno-style code, when a
-// link cannot be read or the links loop.
-std::filesystem::path suivre_liens(const std::filesystem::path& cible, int& code);
+// The file a path names once its symbolic links are followed, as an absolute path without links:
+// the file the writer replaces, in the folder it writes its copy in. Every link met on the way is
+// followed only as the kernel's protected-link rule follows one: in a sticky folder that every
+// user may write to (/tmp), only a link of our own user (euid) or of the folder's owner, so that
+// another user's link there never turns a write against a file of ours. Empty when a link is
+// refused so (Cause::lien_protege, code EACCES), cannot be read, or the links loop (the cause
+// and its errno-style code given).
+std::filesystem::path suivre_liens(const std::filesystem::path& cible, Cause& cause, int& code);
 
 // Whether nom is a name nom_copie_travail gives for nom_temporaire (any pid, any suffix).
 bool est_copie_travail(const std::string& nom, const std::string& nom_temporaire);

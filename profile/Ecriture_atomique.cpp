@@ -36,6 +36,14 @@ void synchroniser_dossier(const std::filesystem::path& dossier) {
     ::close(fd);
 }
 
+// Whether the file at chemin is still the one expected, read now through one descriptor: the same
+// file (device, inode), size and time, and the same bytes.
+bool inchange(const std::filesystem::path& chemin, const Fichier_attendu& attendu) {
+    std::string lu;
+    Etat_disque e;
+    return lire_entree(chemin, attendu.etat.taille, lu, &e).ok() && e == attendu.etat && lu == attendu.texte;
+}
+
 // O_TMPFILE refused because the file system (or the kernel) has none: the named copy is used.
 bool sans_fichier_anonyme(int code) { return code == EOPNOTSUPP || code == EISDIR || code == EINVAL; }
 
@@ -64,11 +72,12 @@ Appels_ecriture& appels_ecriture() {
 }
 
 Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& contenu,
-                         const std::string& nom_temporaire, const Etat_disque* attendu, Etat_disque* ecrit) {
+                         const std::string& nom_temporaire, const Fichier_attendu* attendu, Etat_disque* ecrit) {
     const Appels_ecriture& sys = appels_ecriture();
+    Cause cause = Cause::aucune;
     int code = 0;
-    const std::filesystem::path reelle = suivre_liens(cible, code);
-    if (reelle.empty()) return echec_ecriture(cible, code, true);
+    const std::filesystem::path reelle = suivre_liens(cible, cause, code);
+    if (reelle.empty()) return echec_ecriture(cible, cause, code, true);
 
     struct stat st {};
     const bool existe = ::stat(reelle.c_str(), &st) == 0;
@@ -168,10 +177,7 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
 
     // The original is looked at again as late as possible: a change made while the copy was
     // written is not replaced.
-    if (attendu) {
-        Etat_disque e;
-        if (!etat_disque(reelle, e) || !(e == *attendu)) return Resultat::echec(Erreur::fichier_change, {});
-    }
+    if (attendu && !inchange(reelle, *attendu)) return Resultat::echec(Erreur::fichier_change, {});
     if (anonyme) {
         // Named and renamed in two calls in a row: a kill between them is the only one that
         // leaves the (complete) copy beside the file, under a name the next cleanup removes.

@@ -6,11 +6,19 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "Lecture_disque.h"
 #include "Resultat.h"
 
 namespace orvaline {
+
+// What the file to be replaced must still be just before the rename: its state and its bytes (an
+// edit that kept the size and put the modification time back shows only in the bytes).
+struct Fichier_attendu {
+    Etat_disque etat;
+    std::string_view texte;
+};
 
 // Writes contenu to a temporary file in the target's folder, syncs it, renames it over cible and
 // syncs the folder. The temporary file is an unnamed one (O_TMPFILE) where the file system allows
@@ -18,16 +26,18 @@ namespace orvaline {
 // it is created exclusively. Its name is nom_temporaire followed by our pid and a random suffix
 // (Copies_travail.h), a free one: an existing file or link there is never opened or taken over. The
 // copies that killed writes left beside the file under such names are removed first.
-// cible reached through a symbolic link is written at the link's target (the link stays a link).
+// cible reached through a symbolic link is written at the link's target (the link stays a link);
+// a link the kernel's protected-link rule would not follow (another user's, in a sticky folder
+// writable by all: suivre_liens) is refused, its target left as it was (Cause::lien_protege).
 // An existing target keeps its mode, owner and group (the owner where permitted), its ACL and its
 // other extended attributes; one whose ACL cannot be kept is replaced no more open than it was. A
 // new file follows the umask. A target without write permission, or that is not a regular file,
-// is refused. attendu, when given, is the state the target must still have just before it is
-// replaced (Erreur::fichier_change otherwise); ecrit, when given, gets the state of the new file.
+// is refused. attendu, when given, is the state and content the target must still have just
+// before it is replaced (Erreur::fichier_change otherwise); ecrit, when given, gets the state of the new file.
 // On any failure the target is left as it was, our temporary file is removed, and the message
 // names the cause.
 Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& contenu,
-                         const std::string& nom_temporaire = "texte.tmp", const Etat_disque* attendu = nullptr,
+                         const std::string& nom_temporaire = "texte.tmp", const Fichier_attendu* attendu = nullptr,
                          Etat_disque* ecrit = nullptr);
 
 // The refusal of a write of cible that failed with errno code_systeme; existe: cible was there

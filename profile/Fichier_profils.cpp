@@ -108,7 +108,7 @@ Resultat Fichier_profils::relire(std::string& lu, Index_fichier& index, Etat_dis
 // --- Writing ---------------------------------------------------------------------------------
 
 Resultat Fichier_profils::ecrire(const std::filesystem::path& cible, const std::string& contenu,
-                                 const Etat_disque* attendu, Etat_disque* ecrit) {
+                                 const Fichier_attendu* attendu, Etat_disque* ecrit) {
     if (!ecrivain_) return ecrire_atomique(cible, contenu, nom_copie, attendu, ecrit);
     Resultat r = ecrivain_(cible, contenu);
     if (r && ecrit && !etat_disque(cible, *ecrit)) *ecrit = Etat_disque{};
@@ -151,9 +151,16 @@ Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<
         if (!r) return non_ecrit(r.motif);
     }
     if (!en_memoire_) {
+        // The file must still hold the very bytes this text was made from.
+        const Fichier_attendu attendu{disque_, contenu_};
         Etat_disque ecrit;
-        r = ecrire(chemin_, nouveau, &disque_, &ecrit);
-        if (!r) return r;
+        r = ecrire(chemin_, nouveau, &attendu, &ecrit);
+        if (!r) {
+            // Changed where only the bytes tell it: the text held is no longer the file's, and
+            // the next look at the disk reads it again.
+            if (r.erreur == Erreur::fichier_change) disque_ = Etat_disque{};
+            return r;
+        }
         disque_ = ecrit;
     }
     contenu_ = std::move(nouveau);

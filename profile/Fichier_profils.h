@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Config.h"
+#include "Ecriture_atomique.h"
 #include "Etat_collection.h"
 #include "Index_fichier.h"
 #include "Lecture_disque.h"
@@ -61,8 +62,9 @@ public:
     // (k = 0 or beyond the blocks: copy-only, header nb_profil). Atomic: on failure the file is
     // unchanged. Every rewrite (this one, the removal, the batches, the header repair) is refused
     // with Erreur::fichier_change, nothing written, when the file on disk is no longer the one
-    // last read or written (device, inode, size, modification time). A profile holding a value that could not be read back (not finite, hole outside
-    // 0..49) is not written.
+    // last read or written (device, inode, size, modification time, and its bytes just before
+    // the rename). A profile holding a value that could not be read back (not finite, hole
+    // outside 0..49) is not written.
     Resultat ecrire_profil(Etat_collection& etat);
     Resultat ecrire_profil(Etat_collection& etat, int k);
 
@@ -102,9 +104,9 @@ private:
     // file's text. nb_remplaces, when given, gets how many blocks were replaced or removed.
     Resultat reecrire(std::optional<int> entete, const std::vector<Remplacement>& remplacements,
                       int* nb_remplaces = nullptr);
-    // attendu: the state the target must still have; ecrit gets the new file's.
-    Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu, const Etat_disque* attendu = nullptr,
-                    Etat_disque* ecrit = nullptr);
+    // attendu: the state and bytes the target must still have; ecrit gets the new file's state.
+    Resultat ecrire(const std::filesystem::path& cible, const std::string& contenu,
+                    const Fichier_attendu* attendu = nullptr, Etat_disque* ecrit = nullptr);
     // lire_profil once the text is up to date; res carries what came before.
     Resultat lire_texte(Etat_collection& etat, Config& config, Resultat res);
     // Rewrites the header with the number of blocks when they disagree (profile 1 is then current).

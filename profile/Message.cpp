@@ -102,6 +102,8 @@ std::string cause_francaise(const Message& m) {
         case Cause::erreur_support: return "erreur de lecture ou d'écriture sur le support";
         case Cause::introuvable: return "fichier introuvable";
         case Cause::boucle_liens: return "boucle de liens symboliques";
+        case Cause::lien_protege:
+            return "lien symbolique d'un autre utilisateur dans un dossier partagé, qui n'est pas suivi";
         case Cause::dossier: return "c'est un dossier";
         case Cause::tube: return "c'est un tube (FIFO), pas un fichier ordinaire";
         case Cause::peripherique: return "c'est un périphérique, pas un fichier ordinaire";

@@ -20,6 +20,7 @@ enum class Cause {
     erreur_support,     // EIO
     introuvable,        // no file at the path of an input
     boucle_liens,       // symbolic links that loop
+    lien_protege,       // another user's link in a sticky folder writable by all: not followed
     dossier,            // a folder (EISDIR)
     tube,               // a FIFO
     peripherique,       // a character or block device

@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace orvaline {
@@ -161,6 +162,21 @@ Commande analyser_arguments(int argc, char** argv) {
     else if (pdf) analyser_pdf(argc, argv, o);
     else analyser_fenetre(argc, argv, o);
     return o;
+}
+
+std::string sortie_pdf_manquante(const Commande& a) {
+    if (a.mode != Mode_commande::pdf || !a.sortie) return {};
+    constexpr std::string_view fin = ".log";
+    const std::string_view nom = *a.sortie;
+    if (nom.size() < fin.size()) return {};
+    const std::string_view queue = nom.substr(nom.size() - fin.size());
+    const bool releve = std::equal(queue.begin(), queue.end(), fin.begin(), [](char c, char f) {
+        return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == f;
+    });
+    if (!releve) return {};
+    return "la sortie SORTIE.pdf manque : « " + *a.sortie +
+           " » est un fichier de profils, pas le PDF à écrire (usage : orvaline --print-pdf SORTIE.pdf "
+           "FICHIER.log...)";
 }
 
 int erreur_commande(std::ostream& err, std::string texte) {

@@ -29,6 +29,10 @@ struct Commande {
 // starts with "-").
 Commande analyser_arguments(int argc, char** argv);
 
+// "--print-pdf a.log b.log": the PDF's name was forgotten and a.log taken for it. The refusal
+// when the output of --print-pdf ends in ".log" (any case), as profile files are named; "" otherwise.
+std::string sortie_pdf_manquante(const Commande& a);
+
 // Writes "orvaline : <texte>" to err on one line (line ends become spaces) and returns the exit
 // status of a failed command, 2.
 int erreur_commande(std::ostream& err, std::string texte);

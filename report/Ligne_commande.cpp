@@ -1,8 +1,11 @@
 #include "Ligne_commande.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "Arguments.h"
 #include "Config.h"
+#include "Copies_travail.h"
 #include "Ecriture_atomique.h"
 #include "Ecriture_rapport.h"
 #include "Ecriture_resume.h"
@@ -32,16 +36,54 @@ bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b
     return std::filesystem::equivalent(a, b, ec);
 }
 
-// Why the output cannot be replaced by the report, or "" when it can. Only a regular file (or a
-// name still free) is replaced: a folder, a pipe or a device would become a regular file, and
-// streaming into them instead is what the standard output is for.
-std::string refus_sortie(const std::filesystem::path& sortie) {
+namespace {
+
+// The first bytes of the regular file at chemin (up to n), read through one descriptor that
+// never blocks; false when it cannot be read.
+bool debut_fichier(const std::filesystem::path& chemin, std::size_t n, std::string& debut) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    debut.assign(n, '\0');
+    std::size_t lu = 0;
+    bool ok = true;
+    while (lu < n) {
+        const ssize_t r = ::read(fd, debut.data() + lu, n - lu);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) ok = false;
+        if (r <= 0) break;
+        lu += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    debut.resize(lu);
+    return ok;
+}
+
+}  // namespace
+
+// Only a regular file (or a name still free) is replaced: a folder, a pipe or a device would
+// become a regular file, and streaming into them instead is what the standard output is for. A
+// forgotten or misplaced output name never destroys a survey or another document: the file
+// there must be of the output's kind.
+std::string refus_sortie(const std::filesystem::path& sortie, Genre_sortie genre) {
+    Cause cause = Cause::aucune;
+    int code = 0;
+    const std::filesystem::path reelle = suivre_liens(sortie, cause, code);
+    if (reelle.empty()) return cause_francaise({.cause = cause, .code_systeme = code});
     struct stat st {};
-    if (::stat(sortie.c_str(), &st) != 0) return {};
+    if (::stat(reelle.c_str(), &st) != 0) return {};
     if (S_ISDIR(st.st_mode)) return "la sortie est un dossier";
     if (!S_ISREG(st.st_mode))
-        return "la sortie n'est pas un fichier ordinaire (tube, périphérique) ; sans --output le rapport va "
-               "sur la sortie standard, qui peut être redirigée";
+        return genre == Genre_sortie::pdf
+                   ? "la sortie doit être un fichier ordinaire (ni dossier, ni tube, ni périphérique)"
+                   : "la sortie n'est pas un fichier ordinaire (tube, périphérique) ; sans --output le rapport va "
+                     "sur la sortie standard, qui peut être redirigée";
+    std::string debut;
+    if (!debut_fichier(reelle, 10, debut))
+        return "le fichier existant ne peut pas être lu pour savoir ce qu'il contient ; il n'est pas remplacé";
+    if (genre == Genre_sortie::pdf && !debut.empty() && !debut.starts_with("%PDF-"))
+        return "le fichier existant n'est pas un PDF (il ne commence pas par « %PDF- ») ; il n'est pas remplacé";
+    if (genre == Genre_sortie::rapport && debut.starts_with("NB_PROFIL="))
+        return "le fichier existant est un fichier de profils ; il n'est pas remplacé par le rapport";
     return {};
 }
 
@@ -79,7 +121,7 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
         if (o.sortie && meme_fichier(*o.sortie, fichier))
             return erreur_commande(err, *o.sortie + " : la sortie ne peut pas être le fichier de profils lu");
     if (o.sortie) {
-        if (const std::string e = refus_sortie(*o.sortie); !e.empty()) return erreur_commande(err, *o.sortie + " : " + e);
+        if (const std::string e = refus_sortie(*o.sortie, Genre_sortie::rapport); !e.empty()) return erreur_commande(err, *o.sortie + " : " + e);
     }
 
     const std::filesystem::path cfg =

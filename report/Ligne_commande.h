@@ -15,9 +15,14 @@ std::filesystem::path dossier_programme(const char* argv0);
 
 // True when a and b name the same file.
 bool meme_fichier(const std::filesystem::path& a, const std::filesystem::path& b);
-// Why an output file given on the command line cannot be replaced (a folder, a pipe, a device),
-// or "" when it can: only a regular file, or a name still free, is replaced.
-std::string refus_sortie(const std::filesystem::path& sortie);
+// What an output is, for the files it may replace.
+enum class Genre_sortie { rapport, pdf };
+// Why an output file given on the command line cannot be replaced, or "" when it can. Only a
+// regular file, or a name still free, is replaced (not a folder, a pipe, a device), and only a file
+// of the output's own kind: the PDF replaces a PDF (its first bytes "%PDF-") or an empty file, the
+// report any file but a profile file (first bytes "NB_PROFIL="). A link on the way is followed only
+// as the writer follows it (suivre_liens: never another user's link in a sticky shared folder).
+std::string refus_sortie(const std::filesystem::path& sortie, Genre_sortie genre);
 
 // True when the arguments ask for the report, the help or the version rather than the window.
 bool est_ligne_commande_rapport(int argc, char** argv);

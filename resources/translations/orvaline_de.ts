@@ -414,6 +414,10 @@
         <translation>Schleife symbolischer Verknüpfungen</translation>
     </message>
     <message>
+        <source>lien symbolique d&apos;un autre utilisateur dans un dossier partagé, qui n&apos;est pas suivi</source>
+        <translation>symbolische Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner, die nicht verfolgt wird</translation>
+    </message>
+    <message>
         <source>c&apos;est un dossier</source>
         <translation>es ist ein Ordner</translation>
     </message>

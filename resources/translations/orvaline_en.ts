@@ -414,6 +414,10 @@
         <translation>loop of symbolic links</translation>
     </message>
     <message>
+        <source>lien symbolique d&apos;un autre utilisateur dans un dossier partagé, qui n&apos;est pas suivi</source>
+        <translation>another user&apos;s symbolic link in a shared folder, which is not followed</translation>
+    </message>
+    <message>
         <source>c&apos;est un dossier</source>
         <translation>it is a folder</translation>
     </message>

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "Texte_profil_qt.h"
+#include "Dossier_partage.h"
 #include "Capture.h"
 #include "Clavier_ecran.h"
 #include "Dialogue_save.h"
@@ -524,8 +525,11 @@ class Ligne_pdf : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
     int executer(const QString& sortie, const QString& entree, std::string& erreurs) {
-        const std::string s = sortie.toStdString(), e = entree.toStdString();
-        std::vector<std::string> args = {"orvaline", "--print-pdf", s, e};
+        return executer({sortie.toStdString(), entree.toStdString()}, erreurs);
+    }
+    // "orvaline --print-pdf" followed by args.
+    int executer(std::vector<std::string> args, std::string& erreurs) {
+        args.insert(args.begin(), {"orvaline", "--print-pdf"});
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         std::ostringstream err;
@@ -562,6 +566,68 @@ TEST_F(Ligne_pdf, OutputThatCannotBeReplacedIsRefused) {
     EXPECT_EQ(executer("/dev/null", entree, erreurs), 2);
     EXPECT_EQ(executer(dossier.filePath("x.pdf"), dossier.filePath("absent.log"), erreurs), 2);
     EXPECT_FALSE(QFileInfo::exists(dossier.filePath("x.pdf")));
+}
+
+// The PDF replaces only a PDF, or an empty file: a survey given where the PDF's name was forgotten
+// ("--print-pdf a.log b.log"), or any other document, is refused by name and nothing is written.
+TEST_F(Ligne_pdf, OutputReplacesOnlyAPdf) {
+    const QString a = dossier.filePath("a.log"), b = dossier.filePath("b.log");
+    ecrire(a, fichier_profils(1));
+    ecrire(b, fichier_profils(2));
+    std::string erreurs;
+    EXPECT_EQ(executer({a.toStdString(), b.toStdString()}, erreurs), 2);
+    EXPECT_EQ(erreurs, "orvaline : la sortie SORTIE.pdf manque : « " + a.toStdString() +
+                           " » est un fichier de profils, pas le PDF à écrire (usage : orvaline --print-pdf "
+                           "SORTIE.pdf FICHIER.log...)\n");
+    EXPECT_EQ(executer({dossier.filePath("C.LOG").toStdString(), b.toStdString()}, erreurs), 2);
+    EXPECT_FALSE(QFileInfo::exists(dossier.filePath("C.LOG")));
+
+    const struct {
+        const char* nom;
+        QByteArray avant;
+        bool remplace;
+    } cas[] = {
+        {"releve.pdf", fichier_profils(1), false},
+        {"notes.txt", "quelques notes", false},
+        {"ancien.pdf", "%PDF-1.4\n%ancien", true},
+        {"vide.pdf", "", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString sortie = dossier.filePath(c.nom);
+        ecrire(sortie, c.avant);
+        const int code = executer(sortie, b, erreurs);
+        if (c.remplace) {
+            EXPECT_EQ(code, 0) << erreurs;
+            EXPECT_EQ(pages_pdf(lire(sortie)), 1 + 2);
+        } else {
+            EXPECT_EQ(code, 2);
+            EXPECT_EQ(erreurs, "orvaline : " + sortie.toStdString() +
+                                   " : le fichier existant n'est pas un PDF (il ne commence pas par « %PDF- ») ; il "
+                                   "n'est pas remplacé\n");
+            EXPECT_EQ(lire(sortie), c.avant);
+        }
+    }
+    EXPECT_EQ(lire(a), fichier_profils(1));
+    EXPECT_EQ(lire(b), fichier_profils(2));
+}
+
+// Another user's link in a shared folder (sticky, writable by all) is not followed by the PDF either.
+TEST_F(Ligne_pdf, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link takes root (setuid in a child)";
+    const QString entree = dossier.filePath("front.log");
+    ecrire(entree, fichier_profils(1));
+    const std::filesystem::path partage = dossier.filePath("partage").toStdString();
+    ASSERT_TRUE(orvaline::essai::creer_dossier_partage(partage));
+    const QString secret = dossier.filePath("secret.pdf");
+    ecrire(secret, "%PDF-1.4\n%le PDF de root");
+    if (!orvaline::essai::planter_lien(partage, "out.pdf", secret.toStdString()))
+        GTEST_SKIP() << "this process cannot take the user nobody";
+    std::string erreurs;
+    EXPECT_EQ(executer(QString::fromStdString((partage / "out.pdf").string()), entree, erreurs), 2);
+    EXPECT_NE(erreurs.find("lien symbolique d'un autre utilisateur dans un dossier partagé"), std::string::npos)
+        << erreurs;
+    EXPECT_EQ(lire(secret), "%PDF-1.4\n%le PDF de root");
 }
 
 // The input is read through one descriptor that never blocks: a FIFO, a folder, a device, a

@@ -219,7 +219,8 @@ TEST_F(Ecriture, DotsWhateverTheLocale) {
 // Two writers of one file: each rewrite is made from the text its writer read, and only onto that
 // same file. Every writer (a profile, a deletion, a batch, the header repair) is refused once
 // another program has changed the file, whatever the change (a deletion, a copy over it, an edit
-// in place of the same size), nothing is written, and the edit held stays in memory.
+// in place of the same size, even with its time put back), nothing is written, and the edit held
+// stays in memory.
 TEST_F(Ecriture, EveryRewriteOfAFileChangedSinceItWasReadIsRefused) {
     using T = std::remove_reference_t<decltype(*this)>;  // the lambdas reach the fixture's members
     const std::string autre = "NB_PROFIL=1\r\n" + bloc_lignes(7, {"HT=1.0\tHD=2.0\t"});
@@ -250,6 +251,20 @@ TEST_F(Ecriture, EveryRewriteOfAFileChangedSinceItWasReadIsRefused) {
              const auto date = std::filesystem::last_write_time(p);
              std::ofstream(p, std::ios::binary | std::ios::trunc) << c;
              std::filesystem::last_write_time(p, date + std::chrono::seconds(1));
+             return c;
+         }},
+        // Same inode, size and time: only the bytes tell it.
+        {"edited in place, same size, time put back",
+         [](T& t, const std::filesystem::path& p, const std::string&) {
+             std::string c = t.contenu_de(p);
+             c.replace(c.find("HT=10.0"), 7, "HT=11.0");
+             Etat_disque avant, apres;
+             EXPECT_TRUE(etat_disque(p, avant));
+             const auto date = std::filesystem::last_write_time(p);
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << c;
+             std::filesystem::last_write_time(p, date);
+             EXPECT_TRUE(etat_disque(p, apres));
+             EXPECT_EQ(apres, avant);
              return c;
          }},
     };

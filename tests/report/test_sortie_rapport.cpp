@@ -1,5 +1,6 @@
-// "--output": the report replaces only a regular file of its own, never its input, never what a
-// link or a leftover at the temporary name points to, and a new output follows the umask.
+// "--output": the report replaces only a regular file of its own, never its input or another survey,
+// never what a link or a leftover at the temporary name points to, nor what another user's link in
+// a shared folder leads to, and a new output follows the umask.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Dossier_partage.h"
 #include "Ligne_commande.h"
 
 using namespace orvaline;
@@ -152,4 +154,60 @@ TEST_F(Sortie_rapport, NewOutputFollowsTheUmaskAndAnOldOneKeepsItsMode) {
     EXPECT_EQ(fs::status(ancien).permissions(), fs::perms(0640));
     EXPECT_TRUE(est_rapport(ancien));
     EXPECT_EQ(lire(entree), original_);
+}
+
+// A forgotten or misplaced --output never destroys a survey: an existing file starting with
+// "NB_PROFIL=" is refused by name, whether or not it is the file read; any other regular file (an
+// older report, notes) is replaced as before.
+TEST_F(Sortie_rapport, OutputNeverReplacesASurvey) {
+    const fs::path entree = copie_entree("survey.log");
+    const fs::path autre = copie_entree("autre.log");
+    // Only its first bytes make it a survey, whatever its name.
+    const fs::path sans_extension = dossier_ / "releve";
+    std::ofstream(sans_extension, std::ios::binary) << "NB_PROFIL=0\r\n";
+    for (const fs::path& sortie : {autre, sans_extension}) {
+        const std::string avant = lire(sortie);
+        const Sortie s = lancer(entree, sortie);
+        SCOPED_TRACE(s.err);
+        EXPECT_EQ(s.code, 2);
+        EXPECT_EQ(s.err, "orvaline : " + sortie.string() +
+                             " : le fichier existant est un fichier de profils ; il n'est pas remplacé par le rapport\n");
+        EXPECT_EQ(lire(sortie), avant);
+    }
+    for (const char* ancien : {"un ancien rapport", "NB_PROFIL", ""}) {
+        const fs::path sortie = dossier_ / "rapport.json";
+        std::ofstream(sortie, std::ios::binary | std::ios::trunc) << ancien;
+        const Sortie s = lancer(entree, sortie);
+        EXPECT_EQ(s.code, 0) << ancien << ": " << s.err;
+        EXPECT_TRUE(est_rapport(sortie)) << ancien;
+    }
+    EXPECT_EQ(lire(entree), original_);
+}
+
+// Another user's link planted in a shared folder (sticky, writable by all, as /tmp) is not
+// followed: the file it leads to stays as it is and the refusal names the cause. Our own link
+// there is followed as before.
+TEST_F(Sortie_rapport, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link takes root (setuid in a child)";
+    const fs::path entree = copie_entree("survey.log");
+    const fs::path partage = dossier_ / "partage";
+    ASSERT_TRUE(essai::creer_dossier_partage(partage));
+    const fs::path secret = dossier_ / "secret";
+    std::ofstream(secret, std::ios::binary) << "le fichier de root";
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    if (!essai::planter_lien(partage, "report.json", secret)) GTEST_SKIP() << "this process cannot take the user nobody";
+
+    const Sortie s = lancer(entree, partage / "report.json");
+    EXPECT_EQ(s.code, 2);
+    EXPECT_EQ(s.err, "orvaline : " + (partage / "report.json").string() +
+                         " : lien symbolique d'un autre utilisateur dans un dossier partagé, qui n'est pas suivi\n");
+    EXPECT_EQ(lire(secret), "le fichier de root");
+    EXPECT_TRUE(fs::is_symlink(partage / "report.json"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(partage), {}), 1);
+
+    fs::create_symlink(secret, partage / "mien.json");
+    const Sortie mien = lancer(entree, partage / "mien.json");
+    EXPECT_EQ(mien.code, 0) << mien.err;
+    EXPECT_TRUE(est_rapport(secret));
+    EXPECT_TRUE(fs::is_symlink(partage / "mien.json"));
 }
