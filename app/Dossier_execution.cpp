@@ -63,7 +63,9 @@ pid_t proprietaire(std::string_view nom) {
 void retirer_abandonnes(const std::string& dossier) {
     const int base = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (base < 0) return;
-    DIR* d = ::fdopendir(::dup(base));
+    const int copie = ::dup(base);
+    DIR* d = copie >= 0 ? ::fdopendir(copie) : nullptr;
+    if (!d && copie >= 0) ::close(copie);
     while (d) {
         const dirent* e = ::readdir(d);
         if (!e) break;
