@@ -81,12 +81,19 @@ void signaler_config(Etat_application& etat, Hote_fenetre& hote) {
 
 bool conclure_lecture(Etat_application& etat, Hote_fenetre& hote, const orvaline::Resultat& r) {
     signaler_config(etat, hote);
-    // A header that disagreed with the blocks is the only sign of a cut file: the repair is told.
+    // A header that disagreed with the blocks is the only sign of a cut file: the repair is told,
+    // and whether the file took it (every rewrite writes the header of the blocks found). One it
+    // could not take (protected, or grown past the largest size by its CR LF line ends) keeps the
+    // header it had; why follows.
     if (r.entete_repare)
         hote.dialogues().avertissement(
             hote.parent_dialogues(),
-            Messages::tr("L'en-tête du fichier annonçait %1 profils, le fichier en contient %2 : il est peut-être "
-                         "coupé. Le nombre de profils de l'en-tête a été corrigé.")
+            (r.fichier_reecrit
+                 ? Messages::tr("L'en-tête du fichier annonçait %1 profils, le fichier en contient %2 : il est "
+                                "peut-être coupé. Le nombre de profils de l'en-tête a été corrigé.")
+                 : Messages::tr("L'en-tête du fichier annonçait %1 profils, le fichier en contient %2 : il est "
+                                "peut-être coupé. Les profils trouvés sont affichés, mais l'en-tête n'a pas pu être "
+                                "corrigé dans le fichier."))
                 .arg(r.entete_annonce)
                 .arg(etat.fichier.collection.nb_profil),
             Messages::tr("Fichier incomplet"));

@@ -2,15 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "Ecriture_atomique.h"
 #include "Format_nombres.h"
-#include "Message_systeme.h"
+#include "Lecture_disque.h"
 
 namespace orvaline {
 
@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* nom_fichier = "Config.cfg";
 constexpr const char* nom_temporaire = "Config.cfg.tmp";
+constexpr std::size_t ligne_utile = 99;  // the first 99 characters of the first line hold the setting
 
 bool dossier_inscriptible(const std::filesystem::path& dossier) {
     return !dossier.empty() && ::access(dossier.c_str(), W_OK | X_OK) == 0;
@@ -46,23 +47,20 @@ std::filesystem::path Config::dossier_utilisateur() {
 }
 
 bool Config::lire_config() {
-    std::ifstream f(chemin_, std::ios::binary);
-    if (!f) {
+    // Read like a survey: one descriptor, never blocked by a FIFO, a regular file of a few bytes.
+    std::string contenu;
+    Resultat lu = lire_entree(chemin_, TAILLE_MAX_CONFIG, contenu);
+    if (!lu && lu.motif.cause == Cause::introuvable) {
         // Only a missing file is created: one that exists but cannot be read keeps its setting.
-        const int code = errno;
-        std::error_code ec;
-        if (std::filesystem::exists(chemin_, ec) || ec) return echec_lecture(code);
         if (!creer_) {
             if (!valeur_lue_ && bourrage_defaut == 0.0f) bourrage_defaut = valeur_secours;
             return true;
         }
         if (const Resultat r = ecrire(chemin_, "BOURAGE_DEFAUT = 0.5"); !r) return echec_creation(r.motif);
-        f.open(chemin_, std::ios::binary);
-        if (!f) return echec_lecture(errno);
+        lu = lire_entree(chemin_, TAILLE_MAX_CONFIG, contenu);
     }
-    std::string ligne;
-    std::getline(f, ligne);
-    if (ligne.size() > 99) ligne.resize(99);  // the first 99 characters hold the setting
+    if (!lu) return echec_lecture(lu.motif);
+    const std::string ligne = contenu.substr(0, std::min(contenu.find('\n'), ligne_utile));
 
     // "BOURAGE_DEFAUT = %f": the name exactly, blanks around "=" optional, a finite number.
     std::string_view s = ligne;
@@ -78,8 +76,12 @@ bool Config::lire_config() {
     return true;
 }
 
-bool Config::echec_lecture(int code) {
-    return echec({.code = Message::Code::reglages_secours, .cause = cause_systeme(code), .code_systeme = code});
+bool Config::echec_lecture(const Message& refus) {
+    // A file too large is refused without a cause of its own: it is told as the system's EFBIG.
+    const bool trop_grand = refus.code == Message::Code::fichier_trop_grand;
+    return echec({.code = Message::Code::reglages_secours,
+                  .cause = trop_grand ? Cause::systeme : refus.cause,
+                  .code_systeme = trop_grand ? EFBIG : refus.code_systeme});
 }
 
 bool Config::echec_creation(const Message& ecriture) {

@@ -1,6 +1,7 @@
 #pragma once
 // "Config.cfg": the default stemming height, the program's only persistent setting.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -8,6 +9,10 @@
 #include "Message.h"
 
 namespace orvaline {
+
+// The largest "Config.cfg" read: its one line takes some twenty bytes. Anything larger, and
+// anything that is no regular file (a FIFO, a device), is refused unread and the default used.
+inline constexpr std::uint64_t TAILLE_MAX_CONFIG = 4096;
 
 class Config {
 public:
@@ -29,7 +34,8 @@ public:
 
     // Creates the file with "BOURAGE_DEFAUT = 0.5" when missing (and its folder), then reads
     // bourrage_defaut from "BOURAGE_DEFAUT = %f" (blanks optional). A line that does not match,
-    // or a value that is not finite, keeps the value. False when the file can neither be read nor created.
+    // or a value that is not finite, keeps the value. False when the file can neither be read nor
+    // created, or is no regular file of at most TAILLE_MAX_CONFIG bytes.
     // Whenever no value has been had from the file, 0.5 is used rather than 0, so that a stemming
     // of 0.00 is never written into a profile for want of a setting.
     bool lire_config();
@@ -45,7 +51,7 @@ public:
 
 private:
     static constexpr float valeur_secours = 0.5f;  // the value a fresh file holds
-    bool echec_lecture(int code_systeme);
+    bool echec_lecture(const Message& refus);
     bool echec_creation(const Message& ecriture);
     bool echec(Message m);
 

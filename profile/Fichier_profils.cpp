@@ -143,8 +143,10 @@ Resultat Fichier_profils::reecrire(std::optional<int> entete, const std::vector<
 
     // The copied blocks were checked when the file was read and the new ones are the writer's own
     // text of profiles it accepts (defaut_ecriture): their places are known without a new check.
-    // A text the reader would refuse for its size is not written.
-    if (nouveau.size() > TAILLE_MAX_FICHIER)
+    // A text the reader would refuse for its size is not written. A text held in memory only (the
+    // command line's) is never written: the size of what was read decides alone, as for the
+    // window, though a rewrite's CR LF line ends make an LF file grow.
+    if (!en_memoire_ && nouveau.size() > TAILLE_MAX_FICHIER)
         return non_ecrit(fichier_trop_grand().motif);
     if (nouvel_index.fin_entete == 0) {
         r = indexer_fichier(nouveau, nouvel_index);

@@ -1,5 +1,6 @@
 #pragma once
-// The profile file on the disk: its state (size, time, identity) and one read of the whole file.
+// The profile file on the disk: its state (size, time, identity) and one read of the whole file,
+// which the settings file shares.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,7 +24,7 @@ bool etat_disque(const std::filesystem::path& chemin, Etat_disque& etat);
 // The same for an open descriptor.
 bool etat_descripteur(int fd, Etat_disque& etat);
 
-// A profile file read whole through one descriptor (O_NONBLOCK: a FIFO put at the path never
+// A profile file, or "Config.cfg", read whole through one descriptor (O_NONBLOCK: a FIFO put at the path never
 // blocks the open), checked with fstat on that descriptor and read from it, so that no check and
 // read can be told apart by a file swapped at the path in between. A refusal names its cause: not
 // found, permission, a link loop, a folder, a FIFO, a device, a socket, too large. etat, when

@@ -1,6 +1,7 @@
 #include "Ecriture_resume.h"
 
 #include "Ecriture_rapport.h"
+#include "Texte_utf8.h"
 
 namespace orvaline {
 
@@ -75,7 +76,8 @@ std::string resume_csv(const std::vector<Rapport>& rapports) {
     for (const Champ& c : champs(Ligne_resume{})) s += std::string(",") + c.nom;
     s += "\r\n";
     for (const Rapport& r : rapports) {
-        const std::string fichier = champ_csv(r.fichier);
+        // The name as the JSON gives it: bytes that are no UTF-8 become U+FFFD.
+        const std::string fichier = champ_csv(utf8_valide(r.fichier));
         for (const Ligne_resume& l : resume_rapport(r).lignes) {
             s += fichier;
             for (const Champ& c : champs(l)) s += "," + (c.texte ? champ_csv(c.valeur) : c.valeur);

@@ -16,7 +16,7 @@ namespace orvaline {
 std::string resume_json(const Resume& r, const std::string& retrait);
 
 // UTF-8 CSV, CR LF rows: a header row, then one row per profile of every report, the file's name
-// as given in the first column. Empty fields where the JSON has null.
+// in the first column as the JSON writes it (valid UTF-8). Empty fields where the JSON has null.
 std::string resume_csv(const std::vector<Rapport>& rapports);
 
 }  // namespace orvaline

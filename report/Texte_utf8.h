@@ -1,5 +1,5 @@
 #pragma once
-// Text of unknown encoding (a file name is bytes) made valid UTF-8 for the JSON report.
+// Text of unknown encoding (a file name is bytes) made valid UTF-8 for the JSON and CSV reports.
 
 #include <string>
 #include <string_view>

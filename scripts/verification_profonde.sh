@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The deeper check, run by .ci/run after ./test.sh: the whole program, the Qt layers and their
 # tests included, built again in build-asan/ under AddressSanitizer, UndefinedBehaviorSanitizer
-# and LeakSanitizer, and every test run there; then the two fuzzers for 60 s each (the profile
+# and LeakSanitizer, and every test run there; then an operator's session on the sanitized window
+# under Xvfb (tests/gui/session_fenetre.sh: every dialog, a print into a PDF, Quitter, the exit's
+# leak check); then the two fuzzers for 60 s each (the profile
 # reader, and the report path: reader, figures, JSON and CSV). Nothing is recovered from: the
 # first report fails the run. The benchmark programs, which the default build leaves out, are
 # built in build/ first (not run). Prints the time of each step.
@@ -29,6 +31,8 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 (cd build-asan && ctest --output-on-failure --parallel "$(nproc)")
+etape "whole program under ASan+UBSan+LSan: an operator's window session under Xvfb"
+./tests/gui/session_fenetre.sh build-asan/orvaline samples/front.log
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 etape "fuzzer: profile reader, 60 s"

@@ -91,13 +91,15 @@ TEST_F(Etats, ProtectedFileOpensFromWhatWasReadWithOneWarning) {
         EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_profil);
         EXPECT_EQ(etiquette_profil(), QString::fromUtf8("Profil n°1/2"));
         // The header that announced 5 profiles is told first: it is the only sign of a cut file.
+        // The file could not take the repair, and the message does not say it did.
         const bool entete = std::string(c.nom) == "entete.log";
         const qsizetype n = entete ? 2 : 1;
         ASSERT_EQ(dialogues->avertissements.size(), n);
         if (entete) {
             EXPECT_EQ(dialogues->avertissements[0],
                       "Fichier incomplet | L'en-tête du fichier annonçait 5 profils, le fichier en contient 2 : il est "
-                      "peut-être coupé. Le nombre de profils de l'en-tête a été corrigé.");
+                      "peut-être coupé. Les profils trouvés sont affichés, mais l'en-tête n'a pas pu être corrigé "
+                      "dans le fichier.");
         }
         EXPECT_TRUE(dialogues->avertissements[n - 1].startsWith("Fichier non complété | ")) << dialogues->avertissements[n - 1].toStdString();
         EXPECT_TRUE(dialogues->avertissements[n - 1].contains("protégé en écriture"));

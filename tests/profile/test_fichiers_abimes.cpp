@@ -205,3 +205,41 @@ TEST_F(Fichiers_abimes, OversizedFileRefusedUnread) {
     EXPECT_NE(r.message().find("10 Mo"), std::string::npos) << r.message();
     EXPECT_EQ(std::filesystem::file_size(p), TAILLE_MAX_FICHIER + 1);
 }
+
+// A cut file of exactly the largest size, with LF or CR LF line ends: every reader takes it. The
+// window's reading (from the disk) repairs the header in memory and says that the file could not
+// take it, for the rewrite's CR LF line ends would make the LF file larger than any reader takes;
+// the command line's reading (from a text held in memory, never written) repairs it alike.
+TEST_F(Fichiers_abimes, FileOfTheLargestSizeReadAlikeFromDiskAndMemory) {
+    for (const std::string fin : {"\n", "\r\n"}) {
+        SCOPED_TRACE(fin.size() == 1 ? "LF" : "CR LF");
+        std::string texte = "NB_PROFIL=3" + fin + "NUM_PROFIL=1" + fin + "NUM_RAIE=1" + fin + "HT=5.0\tHD=1.0\t" + fin +
+                            "VALEUR_FORAGE=0" + fin + "FIN_PROFIL" + fin;
+        while (texte.size() < TAILLE_MAX_FICHIER) texte += fin;  // blank lines after the last block
+        ASSERT_EQ(texte.size(), TAILLE_MAX_FICHIER);
+        const auto p = ecrire("grand.log", texte);
+        const bool agrandi = fin.size() == 1;
+
+        Fichier_profils disque;
+        ASSERT_TRUE(disque.ouvrir(p).ok());
+        Etat_collection e1;
+        const Resultat r = disque.lire_tous(e1, config);
+        EXPECT_TRUE(r.entete_repare);
+        EXPECT_EQ(r.entete_annonce, 3);
+        EXPECT_EQ(e1.nb_profil, 1);
+        EXPECT_TRUE(r.profil_lu);
+        EXPECT_EQ(r.fichier_reecrit, !agrandi);
+        EXPECT_EQ(r.erreur, agrandi ? Erreur::ecriture_impossible : Erreur::aucune) << r.message();
+        if (agrandi) EXPECT_EQ(contenu_de(p), texte);
+        else EXPECT_EQ(contenu_de(p).rfind("NB_PROFIL=1\r\n", 0), 0u);
+
+        Fichier_profils memoire;
+        ASSERT_TRUE(memoire.ouvrir_texte(texte, p).ok());
+        Etat_collection e2;
+        const Resultat m = memoire.lire_tous(e2, config);
+        EXPECT_TRUE(m.ok()) << m.message();
+        EXPECT_TRUE(m.entete_repare);
+        EXPECT_EQ(e2.nb_profil, 1);
+        EXPECT_TRUE(m.profil_lu);
+    }
+}

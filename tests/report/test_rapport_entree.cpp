@@ -255,15 +255,43 @@ TEST_F(Copie_privee, RepairedHeaderIsTold) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), contenu);
 }
 
-// A file name in Latin-1 ("café.log" with the byte E9) is written into the JSON as valid UTF-8,
-// the byte as U+FFFD; it used to be written raw.
-TEST_F(Copie_privee, JsonFileNameIsValidUtf8) {
-    const auto p = ecrire("caf\xE9.log", "NB_PROFIL=1\r\n" + BLOC);
-    const Sortie r = rapport_de(p.string());
-    ASSERT_EQ(r.code, 0) << r.err;
-    const std::string nom = (dossier_ / "caf").string() + "\xEF\xBF\xBD.log";
-    EXPECT_NE(r.out.find("\"fichier\": \"" + nom + "\""), std::string::npos) << r.out;
-    EXPECT_EQ(utf8_valide(r.out), r.out);
+// A cut file of exactly the largest size is reported whatever its line ends, as the window opens
+// it: the header repaired in memory is never written, so the CR LF line ends such a rewrite would
+// give an LF file do not count.
+TEST_F(Copie_privee, FileOfTheLargestSizeReportedWhateverItsLineEnds) {
+    for (const std::string fin : {"\n", "\r\n"}) {
+        SCOPED_TRACE(fin.size() == 1 ? "LF" : "CR LF");
+        std::string texte = "NB_PROFIL=2" + fin + "NUM_PROFIL=1" + fin + "NUM_RAIE=1" + fin + "HT=5.0\tHD=1.0\t" + fin +
+                            "VALEUR_FORAGE=0" + fin + "FIN_PROFIL" + fin;
+        texte += std::string(TAILLE_MAX_FICHIER - texte.size(), '\n');  // blank lines after the last block
+        const auto p = ecrire("grand.log", texte);
+        const Sortie r = rapport_de(p.string());
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find("l'en-tête annonçait 2 profils, le fichier en contient 1"), std::string::npos) << r.err;
+        EXPECT_NE(r.out.find("\"nb_profil\": 1,"), std::string::npos);
+    }
+}
+
+// A file name that is no UTF-8 (a byte-order mark FF FE, "café" in Latin-1) is written as valid
+// UTF-8, each stray byte as U+FFFD, in the JSON and in the summary's CSV alike; both used to write
+// it raw.
+TEST_F(Copie_privee, FileNameIsValidUtf8) {
+    const auto p = ecrire("\xFF\xFE" "caf\xE9.log", "NB_PROFIL=1\r\n" + BLOC);
+    const std::string nom = (dossier_ / "\xEF\xBF\xBD\xEF\xBF\xBD" "caf").string() + "\xEF\xBF\xBD.log";
+    const struct {
+        const char* format;
+        std::string attendu;
+    } formats[] = {
+        {"json", "\"fichier\": \"" + nom + "\""},
+        {"csv-resume", "\r\n" + nom + ",1,"},  // the first column of the profile's row
+    };
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.format);
+        const Sortie r = rapport_de(p.string(), f.format);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(f.attendu), std::string::npos) << r.out;
+        EXPECT_EQ(utf8_valide(r.out), r.out);
+    }
 
     const struct {
         std::string entree, sortie;
