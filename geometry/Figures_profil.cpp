@@ -2,6 +2,7 @@
 
 #include "Angle_forage.h"
 #include "Calcul_mesures.h"
+#include "Face_hauteur.h"
 
 namespace orvaline {
 
@@ -18,12 +19,20 @@ void effacer_banquettes(Mesures_profil& m) {
     m.surface_profil = neuf.surface_profil;
 }
 
+void calculer_repere(const Profil& p, Mesures_profil& m) {
+    const std::optional<float> face = hd_face_a_hauteur(p.raie1(), HAUTEUR_REPERE);
+    m.repere_trouve = face.has_value();
+    m.recul_repere = face ? p.hd_ht_max - *face : 0.0f;
+    m.hauteur_repere = p.ht_max - HAUTEUR_REPERE;
+}
+
 void calculer_figures(Etat_collection& etat, Mesures_profil& m) {
     limiter_angle(etat);
     Profil& p = etat.profil;
     const Raie& raie = p.raie1();
     p.ht_max = raie.points[0].ht;
     calculer_profondeurs(p.forage, p.ht_max, m);
+    calculer_repere(p, m);
     effacer_banquettes(m);
     if (a_un_trou(p)) calculer_banquettes(raie, p.forage, p.ht_max, m);
 }

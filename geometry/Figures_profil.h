@@ -17,6 +17,13 @@ inline bool a_un_trou(const Profil& p) { return p.forage.distance > 0.0f; }
 // figures, which belong to the view, are left as they are.
 void calculer_figures(Etat_collection& etat, Mesures_profil& m);
 
+// Height of the reference burden ("Mesure SOLKA") above the file's zero, m.
+inline constexpr float HAUTEUR_REPERE = 1.7f;
+
+// The face's set-back at that height from the crest, from the survey's points (never from a
+// drawing), and the height of the face above it.
+void calculer_repere(const Profil& p, Mesures_profil& m);
+
 // The burden figures back to their start values (no hole).
 void effacer_banquettes(Mesures_profil& m);
 

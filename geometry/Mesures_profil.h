@@ -23,6 +23,7 @@ struct Mesures_profil {
     float position_curseur = 0.0f;      // along the hole from the collar
     float recul_repere = 0.0f;          // hd_ht_max minus the face's HD at 1.7 m
     float hauteur_repere = 0.0f;        // H - 1.7
+    bool repere_trouve = false;         // the face reaches 1.7 m: recul_repere stands
 };
 
 }  // namespace orvaline

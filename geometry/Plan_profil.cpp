@@ -3,6 +3,7 @@
 #include "Angle_forage.h"
 #include "Calcul_mesures.h"
 #include "Echelle_vue.h"
+#include "Face_hauteur.h"
 #include "Figures_profil.h"
 #include "Recherche_face.h"
 
@@ -11,7 +12,6 @@ namespace orvaline {
 namespace {
 
 constexpr int X0_LEGENDE = 130;        // the line legend occupies the left of the drawing
-constexpr float HAUTEUR_REPERE = 1.7f;  // height of the set-back mark above the toe level
 
 }  // namespace
 
@@ -42,19 +42,20 @@ Plan_profil disposer_profil(Etat_collection& etat, Mesures_profil& m, Reperes_vu
     const float H = profil.ht_max;
     if (p.mode_edition_points) return g;
 
-    // Set-back of the face at 1.7 m, then the face point at the cursor row.
+    // Set-back of the face at 1.7 m, then the face point at the cursor row: both from the
+    // survey in metres, whatever the window's size or what is drawn.
     g.x0_recherche = profil.plusieurs_raies ? X0_LEGENDE : 0;
     g.rangee_repere = t.y(HAUTEUR_REPERE);
-    const int x_repere = chercher_face(g.raie.elements, g.rangee_repere, g.x0_recherche, W, false);
-    m.recul_repere = profil.hd_ht_max - t.hd(x_repere);
-    m.hauteur_repere = H - HAUTEUR_REPERE;
+    calculer_repere(profil, m);
 
     if (vue.curseur_y < t.y(ht0)) vue.curseur_y = t.y(ht0) + 1;
     if (vue.curseur_y > t.y(profil.ht_min)) vue.curseur_y = t.y(profil.ht_min);
-    vue.curseur_x = chercher_face(g.raie.elements, vue.curseur_y, g.x0_recherche, W, true);
+    const float h_rangee = static_cast<float>(hc - 20 - vue.curseur_y) / e.echelle + e.plancher;
+    const std::optional<float> face = hd_face_a_hauteur(raie, h_rangee);
+    vue.curseur_x = face ? t.x(*face) : W;
 
     const Angle_trou a = Angle_trou::depuis_degres(f.angle);
-    m.hd_curseur = t.hd(vue.curseur_x);
+    m.hd_curseur = face ? *face : t.hd(W);
     m.ht_curseur = static_cast<float>(hc - 20 - vue.curseur_y) / e.echelle;
     if (m.surprofondeur > 0.0f) m.ht_curseur -= m.surprofondeur;
     m.position_curseur = static_cast<float>((ht0 - m.ht_curseur) / a.c);

@@ -57,7 +57,8 @@ float Saisie_forage::maximum(Champ c) {
 }
 
 Saisie_forage::Saisie_forage(const Etat_collection& etat, const Mesures_profil& m, float hauteur_dialogue)
-    : contexte_{&etat.table_trous, hauteur_dialogue, etat.profil.ht_max, m.recul_repere, m.hauteur_repere} {
+    : contexte_{&etat.table_trous, hauteur_dialogue, etat.profil.ht_max, m.recul_repere, m.hauteur_repere,
+                 m.repere_trouve} {
     const Valeurs_forage& f = etat.profil.forage;
     v_.num_trou = f.num_trou;
     v_.banquette = f.banquette;
@@ -80,7 +81,7 @@ void Saisie_forage::ecrire(Champ c) {
     switch (c) {
     case Champ::num_trou: t = std::to_string(v_.num_trou); break;
     case Champ::distance: t = texte_metres(v_.distance); break;
-    case Champ::mesure_repere: t = texte_metres(v_.mesure_repere); break;
+    case Champ::mesure_repere: t = contexte_.repere_trouve ? texte_metres(v_.mesure_repere) : "-"; break;
     case Champ::banquette: t = texte_metres(v_.banquette); break;
     case Champ::tolerance: t = texte_tolerance(v_.pourcentage, v_.banquette); break;
     case Champ::profondeur: t = texte_metres(v_.profondeur); break;
@@ -229,7 +230,7 @@ void Saisie_forage::tic() {
     // 3. Reference burden typed: the angle that reaches it, within the angle's limits; without a
     // face above 1.7 m there is none and the angle stays.
     if (edite(Champ::mesure_repere)) {
-        if (k.hauteur_repere != 0.0f) {
+        if (k.hauteur_repere != 0.0f && k.repere_trouve) {
             const double a = std::atan((k.recul_repere + v_.distance - v_.mesure_repere) / k.hauteur_repere);
             const float degres = static_cast<float>(a / std::numbers::pi * 180.0);
             if (std::isfinite(degres)) v_.angle = std::fmin(std::fmax(degres, 0.0f), ANGLE_MAX);

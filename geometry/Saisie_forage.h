@@ -42,8 +42,9 @@ struct Contexte_saisie {
     const std::array<Entree_trou, MAX_TROUS>* table_trous = nullptr;
     float hauteur_dialogue = 0.0f;  // ht_max - ht_min
     float ht_max = 0.0f;
-    float recul_repere = 0.0f;      // from the last profile-view pass
+    float recul_repere = 0.0f;      // the face's set-back at 1.7 m, from the survey
     float hauteur_repere = 0.0f;
+    bool repere_trouve = false;     // the face reaches 1.7 m
 };
 
 class Saisie_forage {

@@ -370,6 +370,10 @@
         <source>Ne pas enregistrer</source>
         <translation>Nicht speichern</translation>
     </message>
+    <message>
+        <source>L&apos;en-tête du fichier annonçait %1 profils, le fichier en contient %2 : il est peut-être coupé. Les profils trouvés sont affichés, mais l&apos;en-tête n&apos;a pas pu être corrigé dans le fichier.</source>
+        <translation>Der Dateikopf gab %1 Profile an, die Datei enthält %2: Sie ist möglicherweise abgeschnitten. Die gefundenen Profile werden angezeigt, aber der Dateikopf konnte in der Datei nicht korrigiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>Messages_profil</name>

@@ -370,6 +370,10 @@
         <source>Ne pas enregistrer</source>
         <translation>Don't save</translation>
     </message>
+    <message>
+        <source>L&apos;en-tête du fichier annonçait %1 profils, le fichier en contient %2 : il est peut-être coupé. Les profils trouvés sont affichés, mais l&apos;en-tête n&apos;a pas pu être corrigé dans le fichier.</source>
+        <translation>The file&apos;s header announced %1 profiles, the file holds %2: it may have been cut. The profiles found are shown, but the header could not be corrected in the file.</translation>
+    </message>
 </context>
 <context>
     <name>Messages_profil</name>

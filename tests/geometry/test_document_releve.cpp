@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Document_releve.h"
+#include "Face_hauteur.h"
 #include "Dossier_temporaire.h"
 #include "Texte_profil.h"
 
@@ -240,6 +242,47 @@ TEST_F(Document, SaveAsOpensTheCopyOnTheProfileShown) {
     EXPECT_EQ(doc.fichier.chemin(), copie);
     EXPECT_EQ(doc.collection.profil_courant, 3);
     EXPECT_EQ(contenu_de(copie), contenu_de(chemin));
+}
+
+// The reference burden's set-back: the face's HD at 1.7 m from the points in metres, the
+// largest where the line crosses that height more than once.
+TEST(Repere, FaceAtTheReferenceHeightFromThePoints) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<float, float>> points;
+        std::optional<float> attendu;
+    };
+    const std::vector<Cas> cas = {
+        // The crest at 37.30 m, the face at 32.05 m at 1.7 m between (3.4, 32.9) and (0.0, 31.2).
+        {"between two points", {{12.0f, 37.30f}, {3.4f, 32.9f}, {0.0f, 31.2f}}, 32.05f},
+        {"on a point", {{10.0f, 5.0f}, {1.7f, 4.2f}, {0.0f, 4.0f}}, 4.2f},
+        // An overhang: 1.7 m is met at HD 6.0 (a point) and crossed at 4.5, halfway from (2.7, 5.0)
+        // to (0.7, 4.0); the larger is kept.
+        {"crossed twice", {{10.0f, 5.0f}, {1.7f, 6.0f}, {2.7f, 5.0f}, {0.7f, 4.0f}, {0.0f, 4.0f}}, 6.0f},
+        {"the lower crossing alone", {{10.0f, 5.0f}, {2.7f, 5.0f}, {0.7f, 4.0f}}, 4.5f},
+        {"face above 1.7 m", {{10.0f, 5.0f}, {3.0f, 4.0f}}, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Raie r;
+        for (auto [ht, hd] : c.points) {
+            r.points[static_cast<std::size_t>(r.nb_points)].ht = ht;
+            r.points[static_cast<std::size_t>(r.nb_points)].hd = hd;
+            ++r.nb_points;
+        }
+        const std::optional<float> hd = hd_face_a_hauteur(r, 1.7f);
+        ASSERT_EQ(hd.has_value(), c.attendu.has_value());
+        if (hd) EXPECT_NEAR(*hd, *c.attendu, 1e-4);
+    }
+}
+
+// The set-back is the survey's: the same whether a view was drawn, and at any window size.
+TEST_F(Document, ReferenceSetBackComesWithTheProfileNotTheDrawing) {
+    ASSERT_TRUE(doc.aller_a(3));
+    // Profile 3: the face from (5.0, 4.0) to (0.0, 3.0) is at HD 3.34 at 1.7 m; the crest at HD 5.
+    EXPECT_TRUE(doc.mesures.repere_trouve);
+    EXPECT_NEAR(doc.mesures.recul_repere, 5.0f - 3.34f, 1e-4);
+    EXPECT_NEAR(doc.mesures.hauteur_repere, 10.0f - 1.7f, 1e-4);
 }
 
 }  // namespace

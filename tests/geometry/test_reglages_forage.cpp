@@ -272,6 +272,7 @@ TEST(SaisieForage, SubdrillingAndReferenceBurdenLinks) {
     Mesures_profil m;
     m.recul_repere = 1.0f;
     m.hauteur_repere = 8.3f;  // face 10 m less 1.7
+    m.repere_trouve = true;
     {
         Saisie_forage s(e, m, 10.0f);
         s.tic();  // not edited: cos 10° * 11 - 10 = 0.8329
@@ -299,6 +300,17 @@ TEST(SaisieForage, SubdrillingAndReferenceBurdenLinks) {
     {
         m.hauteur_repere = 0.0f;  // no face above 1.7 m: no angle to find
         Saisie_forage s(e, m, 10.0f);
+        s.donner_focus(Champ::mesure_repere);
+        taper(s, "2");
+        s.tic();
+        EXPECT_EQ(s.valeurs().angle, 10.0f);
+    }
+    {
+        // A face that never reaches 1.7 m: no reference burden is shown, and none typed moves the angle.
+        m.hauteur_repere = 8.3f;
+        m.repere_trouve = false;
+        Saisie_forage s(e, m, 10.0f);
+        EXPECT_EQ(s.texte(Champ::mesure_repere), "-");
         s.donner_focus(Champ::mesure_repere);
         taper(s, "2");
         s.tic();
