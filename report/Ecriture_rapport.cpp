@@ -1,5 +1,6 @@
 #include "Ecriture_rapport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -151,16 +152,25 @@ std::string rapport_json(const Rapport& r) {
     return s;
 }
 
-std::string Texte_rapports::ajouter(const Rapport& r) {
+std::string Texte_rapports::texte(const Rapport& r) const {
+    if (format_ == "csv-resume") return resume_csv({r});
+    if (format_ == "csv") return rapport_csv(r, plusieurs_);
+    return rapport_json(r);
+}
+
+void Texte_rapports::ajouter(std::string_view texte, const std::function<void(std::string_view)>& sortir) {
     const bool premier = nb_++ == 0;
     // Every file after the first without its header row.
-    const auto sans_entete = [premier](std::string t) { return premier ? t : t.substr(t.find("\r\n") + 2); };
-    if (format_ == "csv-resume") return sans_entete(resume_csv({r}));
-    if (format_ == "csv") return plusieurs_ ? sans_entete(rapport_csv(r, true)) : rapport_csv(r);
-    if (!plusieurs_) return rapport_json(r);
-    std::string objet = rapport_json(r);
-    objet.pop_back();  // its line end
-    return (premier ? "[\n" : ",\n") + objet;
+    if (format_ == "csv-resume" || (format_ == "csv" && plusieurs_)) {
+        if (!premier) texte.remove_prefix(std::min(texte.size(), texte.find("\r\n") + 2));
+        sortir(texte);
+    } else if (!plusieurs_) {
+        sortir(texte);
+    } else {
+        sortir(premier ? "[\n" : ",\n");
+        texte.remove_suffix(1);  // its line end
+        sortir(texte);
+    }
 }
 
 std::string Texte_rapports::fin() const { return nb_ > 0 && plusieurs_ && format_ == "json" ? "\n]\n" : ""; }
