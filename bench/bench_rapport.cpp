@@ -25,6 +25,7 @@ namespace {
 struct Mesure {
     double secondes = 0.0;
     double memoire_mo = 0.0;  // peak resident memory of the run
+    double processeur = 0.0;  // processor time of the run, user and system, in seconds
     bool ok = false;
 };
 
@@ -51,6 +52,8 @@ Mesure mesurer(const std::vector<std::string>& fichiers, const fs::path& sortie,
     const bool fini = ::wait4(fils, &statut, 0, &ru) == fils;
     m.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     m.memoire_mo = static_cast<double>(ru.ru_maxrss) / 1024.0;
+    const auto secondes = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    m.processeur = secondes(ru.ru_utime) + secondes(ru.ru_stime);
     m.ok = fini && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
     std::error_code ec;
     fs::remove(sortie, ec);
@@ -79,6 +82,8 @@ void BM_Rapport_fichiers_sortie(benchmark::State& state) {
     }
     state.counters["s_1_fil"] = un.secondes;
     state.counters["s_2_fils"] = deux.secondes;
+    state.counters["cpu_1_fil"] = un.processeur;
+    state.counters["cpu_2_fils"] = deux.processeur;
     state.counters["rapport_2_sur_1"] = deux.secondes / un.secondes;
     state.counters["Mo_1_fichier"] = un_fichier.memoire_mo;
     state.counters["Mo_1_fil"] = un.memoire_mo;

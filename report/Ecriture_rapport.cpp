@@ -139,23 +139,63 @@ std::string avertissements_json(const Rapport& r) {
 
 }  // namespace
 
-std::string rapport_json(const Rapport& r) {
-    std::string profils = "[";
-    for (std::size_t i = 0; i < r.profils.size(); ++i)
-        profils += (i ? ",\n    " : "\n    ") + profil_json(r.profils[i]);
-    profils += r.profils.empty() ? "]" : "\n  ]";
+namespace {
+
+// The report's text appended to s in place: a whole file's text is a few megabytes, and building
+// it from pieces joined into new strings copied it several times over.
+void ajouter_json(const Rapport& r, std::string& s) {
     // The name is the file system's bytes: JSON takes it as UTF-8, whatever is not becomes U+FFFD.
-    std::string s = "{\n  \"fichier\": " + chaine_json(utf8_valide(r.fichier)) + ",\n  \"nb_profil\": " +
-                    std::to_string(r.nb_profil) + ",\n  \"avertissements\": " + avertissements_json(r) +
-                    ",\n  \"profils\": " + profils + ",\n  \"resume\": " + resume_json(resume_rapport(r), "  ") +
-                    "\n}\n";
+    s += "{\n  \"fichier\": " + chaine_json(utf8_valide(r.fichier)) + ",\n  \"nb_profil\": " +
+         std::to_string(r.nb_profil) + ",\n  \"avertissements\": " + avertissements_json(r) + ",\n  \"profils\": [";
+    for (std::size_t i = 0; i < r.profils.size(); ++i) {
+        s += i ? ",\n    " : "\n    ";
+        s += profil_json(r.profils[i]);
+    }
+    s += r.profils.empty() ? "]" : "\n  ]";
+    s += ",\n  \"resume\": ";
+    s += resume_json(resume_rapport(r), "  ");
+    s += "\n}\n";
+}
+
+void ajouter_csv(const Rapport& r, bool avec_fichier, std::string& s) {
+    const std::string fichier = avec_fichier ? champ_csv(r.fichier) + "," : std::string();
+    s += std::string(avec_fichier ? "fichier," : "") +
+         "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n";
+    for (const Profil_rapport& p : r.profils) {
+        for (std::size_t i = 0; i < p.points.size(); ++i) {
+            const Point_rapport& pt = p.points[i];
+            s += fichier + std::to_string(p.num_profil) + "," + (p.avec_forage ? std::to_string(p.forage.num_trou) : "") + "," +
+                 std::to_string(i) + "," + nombre_json(pt.ht) + "," + nombre_json(pt.hd) + "," +
+                 champ_csv(cp1252_vers_utf8(pt.remarque)) + ",";
+            if (p.avec_banquettes)
+                s += nombre_json(pt.ligne.profondeur_verticale) + "," + nombre_json(pt.ligne.profondeur) + "," +
+                     nombre_json(pt.ligne.banquette) + "," + (pt.ligne.hors_tolerance ? "true" : "false");
+            else
+                s += ",,,";
+            s += "\r\n";
+        }
+    }
+}
+
+}  // namespace
+
+std::string rapport_json(const Rapport& r) {
+    std::string s;
+    ajouter_json(r, s);
     return s;
 }
 
-std::string Texte_rapports::texte(const Rapport& r) const {
-    if (format_ == "csv-resume") return resume_csv({r});
-    if (format_ == "csv") return rapport_csv(r, plusieurs_);
-    return rapport_json(r);
+std::string rapport_csv(const Rapport& r, bool avec_fichier) {
+    std::string s;
+    ajouter_csv(r, avec_fichier, s);
+    return s;
+}
+
+void Texte_rapports::texte(const Rapport& r, std::string& dans) const {
+    dans.clear();
+    if (format_ == "csv-resume") dans += resume_csv({r});
+    else if (format_ == "csv") ajouter_csv(r, plusieurs_, dans);
+    else ajouter_json(r, dans);
 }
 
 void Texte_rapports::ajouter(std::string_view texte, const std::function<void(std::string_view)>& sortir) {
@@ -174,26 +214,5 @@ void Texte_rapports::ajouter(std::string_view texte, const std::function<void(st
 }
 
 std::string Texte_rapports::fin() const { return nb_ > 0 && plusieurs_ && format_ == "json" ? "\n]\n" : ""; }
-
-std::string rapport_csv(const Rapport& r, bool avec_fichier) {
-    const std::string fichier = avec_fichier ? champ_csv(r.fichier) + "," : std::string();
-    std::string s = std::string(avec_fichier ? "fichier," : "") +
-        "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n";
-    for (const Profil_rapport& p : r.profils) {
-        for (std::size_t i = 0; i < p.points.size(); ++i) {
-            const Point_rapport& pt = p.points[i];
-            s += fichier + std::to_string(p.num_profil) + "," + (p.avec_forage ? std::to_string(p.forage.num_trou) : "") + "," +
-                 std::to_string(i) + "," + nombre_json(pt.ht) + "," + nombre_json(pt.hd) + "," +
-                 champ_csv(cp1252_vers_utf8(pt.remarque)) + ",";
-            if (p.avec_banquettes)
-                s += nombre_json(pt.ligne.profondeur_verticale) + "," + nombre_json(pt.ligne.profondeur) + "," +
-                     nombre_json(pt.ligne.banquette) + "," + (pt.ligne.hors_tolerance ? "true" : "false");
-            else
-                s += ",,,";
-            s += "\r\n";
-        }
-    }
-    return s;
-}
 
 }  // namespace orvaline

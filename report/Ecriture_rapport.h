@@ -30,9 +30,10 @@ std::string rapport_csv(const Rapport& r, bool avec_fichier = false);
 class Texte_rapports {
 public:
     Texte_rapports(std::string format, bool plusieurs) : format_(std::move(format)), plusieurs_(plusieurs) {}
-    // One file's text as the first file of the report gives it. It depends on no other file, so
-    // the files' texts can be made on several threads at once.
-    std::string texte(const Rapport& r) const;
+    // One file's text as the first file of the report gives it, in place of what dans held (its
+    // room is kept, so that a buffer used again is not allocated again). It depends on no other
+    // file, so the files' texts can be made on several threads at once.
+    void texte(const Rapport& r, std::string& dans) const;
     // Hands to sortir, in one or two pieces, what the next file reported adds to the report, from
     // its texte().
     void ajouter(std::string_view texte, const std::function<void(std::string_view)>& sortir);

@@ -95,7 +95,7 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
     Texte_rapports texte_rapports(o.format, o.fichiers.size() > 1);
     bool refus = false, un_rapport = false;
     const auto produire = [&](const Ecrire_morceau& sortir) {
-        produire_rapports(o.fichiers, cfg, texte_rapports, nb_ouvriers, [&](const std::string& fichier, Rapport_fait&& f) {
+        produire_rapports(o.fichiers, cfg, texte_rapports, nb_ouvriers, [&](const std::string& fichier, const Rapport_fait& f) {
             if (!f.resultat) {
                 erreur_commande(err, fichier + " : " + f.resultat.message());
                 refus = true;

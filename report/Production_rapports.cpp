@@ -14,14 +14,17 @@ namespace orvaline {
 
 namespace {
 
-Rapport_fait faire(const std::string& fichier, const std::filesystem::path& config, const Texte_rapports& textes) {
+// The report of one file; its text goes into tampon, a buffer of a file handed over before.
+Rapport_fait faire(const std::string& fichier, const std::filesystem::path& config, const Texte_rapports& textes,
+                   std::string tampon) {
     Rapport_fait f;
+    f.texte = std::move(tampon);
     // Out of memory, also while the text is made, refuses this file like any other error.
     try {
         Rapport rapport;
         f.resultat = construire_rapport(fichier, config, rapport);
         if (f.resultat) {
-            f.texte = textes.texte(rapport);
+            textes.texte(rapport, f.texte);
             f.avertissements = std::move(rapport.avertissements);
         }
     } catch (const std::bad_alloc&) {
@@ -33,7 +36,8 @@ Rapport_fait faire(const std::string& fichier, const std::filesystem::path& conf
 
 // The files handed out to the threads and their reports waiting for their turn: file i goes to
 // place i % places.size(), and is handed out only once the file that used that place before it
-// has been taken.
+// has been taken. The texts' buffers go round: a file's text is made in the buffer of one handed
+// over before, which spares the allocation and the first touch of some megabytes per file.
 class File_rapports {
 public:
     File_rapports(const std::vector<std::string>& fichiers, const std::filesystem::path& config,
@@ -47,8 +51,13 @@ public:
             libre_.wait(verrou, [&] { return arret_ || suivant_ >= fichiers_.size() || suivant_ < pris_ + places_.size(); });
             if (arret_ || suivant_ >= fichiers_.size()) return;
             const std::size_t i = suivant_++;
+            std::string tampon;
+            if (!tampons_.empty()) {
+                tampon = std::move(tampons_.back());
+                tampons_.pop_back();
+            }
             verrou.unlock();
-            Rapport_fait f = faire(fichiers_[i], config_, textes_);
+            Rapport_fait f = faire(fichiers_[i], config_, textes_, std::move(tampon));
             verrou.lock();
             places_[i % places_.size()] = std::move(f);
             pret_.notify_all();
@@ -65,6 +74,11 @@ public:
         libre_.notify_all();
         return f;
     }
+    // A text's buffer, once its text is written, for a file to come.
+    void rendre(std::string&& tampon) {
+        const std::lock_guard verrou(m_);
+        tampons_.push_back(std::move(tampon));
+    }
     // The threads stop after the file they are making.
     void arreter() {
         const std::lock_guard verrou(m_);
@@ -77,6 +91,7 @@ private:
     const std::filesystem::path& config_;
     const Texte_rapports& textes_;
     std::vector<std::optional<Rapport_fait>> places_;
+    std::vector<std::string> tampons_;
     std::mutex m_;
     std::condition_variable libre_, pret_;
     std::size_t suivant_ = 0, pris_ = 0;
@@ -87,7 +102,7 @@ private:
 
 void produire_rapports(const std::vector<std::string>& fichiers, const std::filesystem::path& config,
                        const Texte_rapports& textes, unsigned nb_ouvriers,
-                       const std::function<void(const std::string& fichier, Rapport_fait&&)>& recevoir) {
+                       const std::function<void(const std::string& fichier, const Rapport_fait&)>& recevoir) {
     const std::size_t n = fichiers.size();
     const std::size_t ouvriers =
         std::min<std::size_t>(nb_ouvriers ? nb_ouvriers : std::max(1u, std::thread::hardware_concurrency()), n);
@@ -101,7 +116,12 @@ void produire_rapports(const std::vector<std::string>& fichiers, const std::file
         }
     }
     if (fils.empty()) {
-        for (const std::string& f : fichiers) recevoir(f, faire(f, config, textes));
+        std::string tampon;
+        for (const std::string& fichier : fichiers) {
+            Rapport_fait f = faire(fichier, config, textes, std::move(tampon));
+            recevoir(fichier, f);
+            tampon = std::move(f.texte);
+        }
         return;
     }
     // Declared after the threads, so run before they are joined, also when recevoir throws.
@@ -109,7 +129,11 @@ void produire_rapports(const std::vector<std::string>& fichiers, const std::file
         File_rapports& file;
         ~Arret() { file.arreter(); }
     } arret{file};
-    for (std::size_t i = 0; i < n; ++i) recevoir(fichiers[i], file.prendre(i));
+    for (std::size_t i = 0; i < n; ++i) {
+        Rapport_fait f = file.prendre(i);
+        recevoir(fichiers[i], f);
+        file.rendre(std::move(f.texte));
+    }
 }
 
 }  // namespace orvaline

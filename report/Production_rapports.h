@@ -16,7 +16,7 @@ namespace orvaline {
 struct Rapport_fait {
     Resultat resultat;
     std::vector<std::string> avertissements;
-    std::string texte;  // Texte_rapports::texte
+    std::string texte;  // Texte_rapports::texte; its buffer is used again once recevoir returns
 };
 
 // Makes the report of each of fichiers (construire_rapport with config, then textes.texte) on
@@ -25,6 +25,6 @@ struct Rapport_fait {
 // for, so the memory held does not grow with the number of files.
 void produire_rapports(const std::vector<std::string>& fichiers, const std::filesystem::path& config,
                        const Texte_rapports& textes, unsigned nb_ouvriers,
-                       const std::function<void(const std::string& fichier, Rapport_fait&&)>& recevoir);
+                       const std::function<void(const std::string& fichier, const Rapport_fait&)>& recevoir);
 
 }  // namespace orvaline
