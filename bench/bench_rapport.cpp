@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -60,6 +61,24 @@ Mesure mesurer(const std::vector<std::string>& fichiers, const fs::path& sortie,
     return m;
 }
 
+// The yardstick of the ratio: what two threads give on this host at this moment, a fixed sum
+// computed on one thread, then split between two. The scheduler shares the processors between
+// sessions (autogroup), so that a busy host may give a session's two threads no more than one.
+double calcul_pur(unsigned fils) {
+    constexpr long total = 600'000'000;
+    const auto debut = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> t;
+        for (unsigned k = 0; k < fils; ++k)
+            t.emplace_back([n = total / fils] {
+                double x = 0.0;
+                for (long i = 0; i < n; ++i) x += static_cast<double>(i) * 1e-9;
+                benchmark::DoNotOptimize(x);
+            });
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
 // state.range(0) names for the generated file (200 for a quick look, 2,000 for the figures) (hard links: each is read through its own name, as
 // copies are, without filling the disk).
 void BM_Rapport_fichiers_sortie(benchmark::State& state) {
@@ -73,10 +92,13 @@ void BM_Rapport_fichiers_sortie(benchmark::State& state) {
     }
     const fs::path sortie = g.dossier() / "rapport.json", config = g.dossier() / "Config.cfg";
     Mesure un_fichier, un, deux;
+    double calcul_1 = 0.0, calcul_2 = 0.0;
     for (auto _ : state) {
         un_fichier = mesurer({fichiers.front()}, sortie, config, 2);
         un = mesurer(fichiers, sortie, config, 1);
         deux = mesurer(fichiers, sortie, config, 2);
+        calcul_1 = calcul_pur(1);
+        calcul_2 = calcul_pur(2);
         if (!un_fichier.ok || !un.ok || !deux.ok) state.SkipWithError("rapport");
         state.SetIterationTime(un.secondes + deux.secondes);
     }
@@ -85,6 +107,7 @@ void BM_Rapport_fichiers_sortie(benchmark::State& state) {
     state.counters["cpu_1_fil"] = un.processeur;
     state.counters["cpu_2_fils"] = deux.processeur;
     state.counters["rapport_2_sur_1"] = deux.secondes / un.secondes;
+    state.counters["etalon_2_sur_1"] = calcul_2 / calcul_1;
     state.counters["Mo_1_fichier"] = un_fichier.memoire_mo;
     state.counters["Mo_1_fil"] = un.memoire_mo;
     state.counters["Mo_2_fils"] = deux.memoire_mo;
