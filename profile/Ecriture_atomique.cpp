@@ -73,6 +73,16 @@ Appels_ecriture& appels_ecriture() {
 
 Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& contenu,
                          const std::string& nom_temporaire, const Fichier_attendu* attendu, Etat_disque* ecrit) {
+    return ecrire_atomique_flux(
+        cible, [&](const Ecrire_morceau& ecrire) {
+            ecrire(contenu);
+            return true;
+        }, nom_temporaire, attendu, ecrit);
+}
+
+Resultat ecrire_atomique_flux(const std::filesystem::path& cible,
+                              const std::function<bool(const Ecrire_morceau&)>& produire,
+                              const std::string& nom_temporaire, const Fichier_attendu* attendu, Etat_disque* ecrit) {
     const Appels_ecriture& sys = appels_ecriture();
     Cause cause = Cause::aucune;
     int code = 0;
@@ -162,15 +172,25 @@ Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& 
         (void)::fchmod(copie.fd, mode);
         copier_attributs(source, reelle, copie.fd);
     }
-    const char* p = contenu.data();
-    std::size_t reste = contenu.size();
-    while (reste > 0) {
-        const ssize_t n = sys.ecrire(copie.fd, p, reste);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return echec_ecriture(cible, n < 0 ? errno : ENOSPC, existe);
-        p += n;
-        reste -= static_cast<std::size_t>(n);
-    }
+    int erreur_ecriture = 0;  // the errno of the first failed write
+    const Ecrire_morceau ecrire = [&](std::string_view morceau) {
+        const char* p = morceau.data();
+        std::size_t reste = erreur_ecriture == 0 ? morceau.size() : 0;
+        while (reste > 0) {
+            const ssize_t n = sys.ecrire(copie.fd, p, reste);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                erreur_ecriture = n < 0 ? errno : ENOSPC;
+                break;
+            }
+            p += n;
+            reste -= static_cast<std::size_t>(n);
+        }
+        return erreur_ecriture == 0;
+    };
+    const bool complet = produire(ecrire);
+    if (erreur_ecriture != 0) return echec_ecriture(cible, erreur_ecriture, existe);
+    if (!complet) return Resultat::echec(Erreur::ecriture_impossible);
     if (sys.synchroniser(copie.fd) != 0) return echec_ecriture(cible, errno, existe);
     Etat_disque nouveau;
     const bool etat_connu = etat_descripteur(copie.fd, nouveau);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,18 @@ struct Fichier_attendu {
 Resultat ecrire_atomique(const std::filesystem::path& cible, const std::string& contenu,
                          const std::string& nom_temporaire = "texte.tmp", const Fichier_attendu* attendu = nullptr,
                          Etat_disque* ecrit = nullptr);
+
+// The same write with the content given in pieces, so that a long content is never held whole:
+// produire is called once, after the copy is created, with a function that appends a piece to the
+// copy (false once a write has failed: the pieces after it are dropped and the write's error is
+// returned). produire returns false to give up: the copy is removed, the target is left as it is,
+// and the result is Erreur::ecriture_impossible without a message. A target that cannot be
+// written fails before produire is called.
+using Ecrire_morceau = std::function<bool(std::string_view)>;
+Resultat ecrire_atomique_flux(const std::filesystem::path& cible,
+                              const std::function<bool(const Ecrire_morceau&)>& produire,
+                              const std::string& nom_temporaire = "texte.tmp", const Fichier_attendu* attendu = nullptr,
+                              Etat_disque* ecrit = nullptr);
 
 // The refusal of a write of cible that failed with errno code_systeme; existe: cible was there
 // (and is unchanged) rather than not created.

@@ -1,5 +1,6 @@
 #include "Ecriture_rapport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -138,37 +139,28 @@ std::string avertissements_json(const Rapport& r) {
 
 }  // namespace
 
-std::string rapport_json(const Rapport& r) {
-    std::string profils = "[";
-    for (std::size_t i = 0; i < r.profils.size(); ++i)
-        profils += (i ? ",\n    " : "\n    ") + profil_json(r.profils[i]);
-    profils += r.profils.empty() ? "]" : "\n  ]";
+namespace {
+
+// The report's text appended to s in place: a whole file's text is a few megabytes, and building
+// it from pieces joined into new strings copied it several times over.
+void ajouter_json(const Rapport& r, std::string& s) {
     // The name is the file system's bytes: JSON takes it as UTF-8, whatever is not becomes U+FFFD.
-    std::string s = "{\n  \"fichier\": " + chaine_json(utf8_valide(r.fichier)) + ",\n  \"nb_profil\": " +
-                    std::to_string(r.nb_profil) + ",\n  \"avertissements\": " + avertissements_json(r) +
-                    ",\n  \"profils\": " + profils + ",\n  \"resume\": " + resume_json(resume_rapport(r), "  ") +
-                    "\n}\n";
-    return s;
+    s += "{\n  \"fichier\": " + chaine_json(utf8_valide(r.fichier)) + ",\n  \"nb_profil\": " +
+         std::to_string(r.nb_profil) + ",\n  \"avertissements\": " + avertissements_json(r) + ",\n  \"profils\": [";
+    for (std::size_t i = 0; i < r.profils.size(); ++i) {
+        s += i ? ",\n    " : "\n    ";
+        s += profil_json(r.profils[i]);
+    }
+    s += r.profils.empty() ? "]" : "\n  ]";
+    s += ",\n  \"resume\": ";
+    s += resume_json(resume_rapport(r), "  ");
+    s += "\n}\n";
 }
 
-std::string Texte_rapports::ajouter(const Rapport& r) {
-    const bool premier = nb_++ == 0;
-    // Every file after the first without its header row.
-    const auto sans_entete = [premier](std::string t) { return premier ? t : t.substr(t.find("\r\n") + 2); };
-    if (format_ == "csv-resume") return sans_entete(resume_csv({r}));
-    if (format_ == "csv") return plusieurs_ ? sans_entete(rapport_csv(r, true)) : rapport_csv(r);
-    if (!plusieurs_) return rapport_json(r);
-    std::string objet = rapport_json(r);
-    objet.pop_back();  // its line end
-    return (premier ? "[\n" : ",\n") + objet;
-}
-
-std::string Texte_rapports::fin() const { return nb_ > 0 && plusieurs_ && format_ == "json" ? "\n]\n" : ""; }
-
-std::string rapport_csv(const Rapport& r, bool avec_fichier) {
+void ajouter_csv(const Rapport& r, bool avec_fichier, std::string& s) {
     const std::string fichier = avec_fichier ? champ_csv(r.fichier) + "," : std::string();
-    std::string s = std::string(avec_fichier ? "fichier," : "") +
-        "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n";
+    s += std::string(avec_fichier ? "fichier," : "") +
+         "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n";
     for (const Profil_rapport& p : r.profils) {
         for (std::size_t i = 0; i < p.points.size(); ++i) {
             const Point_rapport& pt = p.points[i];
@@ -183,7 +175,44 @@ std::string rapport_csv(const Rapport& r, bool avec_fichier) {
             s += "\r\n";
         }
     }
+}
+
+}  // namespace
+
+std::string rapport_json(const Rapport& r) {
+    std::string s;
+    ajouter_json(r, s);
     return s;
 }
+
+std::string rapport_csv(const Rapport& r, bool avec_fichier) {
+    std::string s;
+    ajouter_csv(r, avec_fichier, s);
+    return s;
+}
+
+void Texte_rapports::texte(const Rapport& r, std::string& dans) const {
+    dans.clear();
+    if (format_ == "csv-resume") dans += resume_csv({r});
+    else if (format_ == "csv") ajouter_csv(r, plusieurs_, dans);
+    else ajouter_json(r, dans);
+}
+
+void Texte_rapports::ajouter(std::string_view texte, const std::function<void(std::string_view)>& sortir) {
+    const bool premier = nb_++ == 0;
+    // Every file after the first without its header row.
+    if (format_ == "csv-resume" || (format_ == "csv" && plusieurs_)) {
+        if (!premier) texte.remove_prefix(std::min(texte.size(), texte.find("\r\n") + 2));
+        sortir(texte);
+    } else if (!plusieurs_) {
+        sortir(texte);
+    } else {
+        sortir(premier ? "[\n" : ",\n");
+        texte.remove_suffix(1);  // its line end
+        sortir(texte);
+    }
+}
+
+std::string Texte_rapports::fin() const { return nb_ > 0 && plusieurs_ && format_ == "json" ? "\n]\n" : ""; }
 
 }  // namespace orvaline

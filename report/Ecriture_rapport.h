@@ -1,7 +1,9 @@
 #pragma once
 // The report as text: one JSON object, or CSV with one row per point.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Rapport.h"
@@ -28,8 +30,13 @@ std::string rapport_csv(const Rapport& r, bool avec_fichier = false);
 class Texte_rapports {
 public:
     Texte_rapports(std::string format, bool plusieurs) : format_(std::move(format)), plusieurs_(plusieurs) {}
-    // The text that the next file reported adds.
-    std::string ajouter(const Rapport& r);
+    // One file's text as the first file of the report gives it, in place of what dans held (its
+    // room is kept, so that a buffer used again is not allocated again). It depends on no other
+    // file, so the files' texts can be made on several threads at once.
+    void texte(const Rapport& r, std::string& dans) const;
+    // Hands to sortir, in one or two pieces, what the next file reported adds to the report, from
+    // its texte().
+    void ajouter(std::string_view texte, const std::function<void(std::string_view)>& sortir);
     // The text that closes the report ("" when no file was reported).
     std::string fin() const;
 

@@ -19,6 +19,7 @@
 #include "Ecriture_atomique.h"
 #include "Ecriture_rapport.h"
 #include "Ecriture_resume.h"
+#include "Production_rapports.h"
 #include "Rapport.h"
 #include "Version_orvaline.h"
 
@@ -104,7 +105,8 @@ int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostre
     return executer_rapport(analyser_arguments(argc, argv), out, err, config);
 }
 
-int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, const std::filesystem::path& config) {
+int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, const std::filesystem::path& config,
+                     unsigned nb_ouvriers) {
     if (o.refuse()) return refuser_arguments(o, err);
     if (o.mode == Mode_commande::fenetre || o.mode == Mode_commande::pdf)
         return erreur_commande(err, "indiquez le fichier avec --report FICHIER.log (--help pour l'aide)");
@@ -129,47 +131,55 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
                                                 Config::dossier_utilisateur())
                        : config;
     // Each file on its own: a refused one is named with its reason and the others are still
-    // reported. On the standard output each file's text goes out as soon as it is made.
+    // reported. The files are worked on every core and their text goes out in the order given as
+    // soon as it is made, to the standard output or into the output's working copy: no more than a
+    // few files' texts are ever held.
     Texte_rapports texte_rapports(o.format, o.fichiers.size() > 1);
-    std::string texte;
     bool refus = false, un_rapport = false;
-    const auto sortir = [&](const std::string& morceau) {
-        if (o.sortie) texte += morceau;
-        else out << morceau;
+    const auto produire = [&](const Ecrire_morceau& sortir) {
+        produire_rapports(o.fichiers, cfg, texte_rapports, nb_ouvriers, [&](const std::string& fichier, const Rapport_fait& f) {
+            if (!f.resultat) {
+                erreur_commande(err, fichier + " : " + f.resultat.message());
+                refus = true;
+                return;
+            }
+            un_rapport = true;
+            // The report goes on; what was repaired while reading is said beside it (and in the JSON).
+            for (const std::string& a : f.avertissements) erreur_commande(err, fichier + " : avertissement : " + a);
+            texte_rapports.ajouter(f.texte, sortir);
+        });
+        if (un_rapport) sortir(texte_rapports.fin());
+        return un_rapport;
     };
-    for (const std::string& fichier : o.fichiers) {
-        Rapport rapport;
-        if (const Resultat r = construire_rapport(fichier, cfg, rapport); !r) {
-            erreur_commande(err, fichier + " : " + r.message());
-            refus = true;
-            continue;
-        }
-        un_rapport = true;
-        // The report goes on; what was repaired while reading is said beside it (and in the JSON).
-        for (const std::string& a : rapport.avertissements)
-            erreur_commande(err, fichier + " : avertissement : " + a);
-        sortir(texte_rapports.ajouter(rapport));
-    }
-    if (!un_rapport) return ECHEC;
-    sortir(texte_rapports.fin());
-    const int code = refus ? ECHEC : SUCCES;
 
     if (!o.sortie) {
+        produire([&](std::string_view t) { return static_cast<bool>(out.write(t.data(), static_cast<std::streamsize>(t.size()))); });
+        if (!un_rapport) return ECHEC;
         out.flush();
         if (!out) {
             err << "orvaline : impossible d'écrire le rapport sur la sortie standard\n";
             return ECHEC;
         }
-        return code;
+        return refus ? ECHEC : SUCCES;
     }
     const std::filesystem::path sortie = *o.sortie;
     // The temporary copy is created exclusively beside the output (a unique name when
-    // "SORTIE.tmp" is taken), so no existing file, and no file a link points to, is ever touched.
+    // "SORTIE.tmp" is taken), so no existing file, and no file a link points to, is ever touched;
+    // it replaces the output only once complete, and not at all when no file was reported.
     const std::string temporaire = sortie.filename().string() + ".tmp";
-    if (const Resultat r = ecrire_atomique(sortie, texte, temporaire); !r)
+    bool produit = false;
+    const Resultat r = ecrire_atomique_flux(sortie, [&](const Ecrire_morceau& ecrire) {
+        produit = true;
+        return produire(ecrire);
+    }, temporaire);
+    // An output that cannot even be started still has every file read, so that each refusal and
+    // warning is told as when it can.
+    if (!produit) produire([](std::string_view) { return true; });
+    if (!un_rapport) return ECHEC;
+    if (!r)
         return erreur_commande(err, sortie.string() + " : impossible d'écrire le rapport" +
                                         (r.motif.vide() ? "" : " (" + r.message() + ")"));
-    return code;
+    return refus ? ECHEC : SUCCES;
 }
 
 Lancement_fenetre analyser_lancement_fenetre(int argc, char** argv, std::ostream& err) {

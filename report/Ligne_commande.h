@@ -30,9 +30,9 @@ bool est_ligne_commande_rapport(int argc, char** argv);
 // Runs the report or prints the help or the version. Errors go to err as one line each (an unknown
 // option is followed by the usage); the exit status is 0 on success and 2 on any error. config is
 // "Config.cfg" for the default stemming height (read only); empty means the one beside the running
-// program.
+// program. The files are worked on nb_ouvriers threads, one per core when 0.
 int executer_rapport(const Commande& a, std::ostream& out, std::ostream& err,
-                     const std::filesystem::path& config = {});
+                     const std::filesystem::path& config = {}, unsigned nb_ouvriers = 0);
 // analyser_arguments, then executer_rapport.
 int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
                             const std::filesystem::path& config = {});
