@@ -158,7 +158,7 @@ void ajouter_json(const Rapport& r, std::string& s) {
 }
 
 void ajouter_csv(const Rapport& r, bool avec_fichier, std::string& s) {
-    const std::string fichier = avec_fichier ? champ_csv(r.fichier) + "," : std::string();
+    const std::string fichier = avec_fichier ? champ_csv(utf8_valide(r.fichier)) + "," : std::string();
     s += std::string(avec_fichier ? "fichier," : "") +
          "num_profil,num_trou,indice,ht,hd,remarque,profondeur_verticale,position,banquette,hors_tolerance\r\n";
     for (const Profil_rapport& p : r.profils) {

@@ -128,11 +128,16 @@ struct Sortie {
     std::string out, err;
 };
 
-Sortie rapport_de(const std::string& chemin, const std::string& format = "json") {
-    std::string a0 = "orvaline", a1 = "--report", a2 = chemin, a3 = "--format", a4 = format;
-    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+Sortie rapport_de(const std::string& chemin, const std::string& format = "json", const std::string& autre = {}) {
+    std::vector<std::string> args = {"orvaline", "--report", chemin};
+    if (!autre.empty()) args.push_back(autre);
+    args.insert(args.end(), {"--format", format});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     std::ostringstream out, err;
-    const int code = executer_ligne_commande(5, argv, out, err, "/nonexistent/Config.cfg");
+    const int code =
+        executer_ligne_commande(static_cast<int>(args.size()), argv.data(), out, err, "/nonexistent/Config.cfg");
     return {code, out.str(), err.str()};
 }
 
@@ -284,10 +289,12 @@ TEST_F(Copie_privee, FileNameIsValidUtf8) {
     } formats[] = {
         {"json", "\"fichier\": \"" + nom + "\""},
         {"csv-resume", "\r\n" + nom + ",1,"},  // the first column of the profile's row
+        {"csv", "\r\n" + nom + ",1,"},         // with several files, each point's row leads with it
     };
+    const auto deuxieme = ecrire("b.log", "NB_PROFIL=1\r\n" + BLOC);
     for (const auto& f : formats) {
         SCOPED_TRACE(f.format);
-        const Sortie r = rapport_de(p.string(), f.format);
+        const Sortie r = rapport_de(p.string(), f.format, std::string_view(f.format) == "csv" ? deuxieme.string() : "");
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_NE(r.out.find(f.attendu), std::string::npos) << r.out;
         EXPECT_EQ(utf8_valide(r.out), r.out);
