@@ -10,10 +10,10 @@
 #include "Commandes.h"
 
 Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(parent) {
-    // The text after the tab is shown as the key hint; the keys are the window's, except Ctrl+A
-    // and Ctrl+Suppr, which only these items have.
+    // The text after the tab is shown as the key hint; the keys are the window's, except Ctrl+O,
+    // Ctrl+A and Ctrl+Suppr, which only these items have.
     QMenu* fichier = barre->addMenu(tr("Fichier"));
-    ajouter(fichier, commande::ouvrir, tr("Ouvrir"));
+    ajouter(fichier, commande::ouvrir, tr("Ouvrir\tCtrl+O"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     ajouter(fichier, commande::enregistrer, tr("Enregister le fichier\tCtrl+S"));
     ajouter(fichier, commande::imprimer_profil, tr("Imprimer le profil en cours\tCtrl+P"));
     ajouter(fichier, commande::imprimer_tous, tr("Imprimer tous les profils\tCtrl+A"))

@@ -113,6 +113,18 @@ Resultat Document_releve::suivant() {
     return aller_a(k >= collection.nb_profil ? 1 : k + 1);
 }
 
+Resultat Document_releve::parcourir_profils(const std::function<void(int k, const Etat_collection& copie)>& lire) {
+    if (!profils_disponibles()) return Resultat::echec(Erreur::aucun_fichier);
+    Etat_collection copie = collection;
+    for (int k = 1; k <= copie.nb_profil; ++k) {
+        copie.profil_courant = k;
+        const Resultat r = fichier.lire_profil(copie, config);
+        if (!r && !r.profil_lu) return r;
+        lire(k, copie);
+    }
+    return {};
+}
+
 Resultat Document_releve::enregistrer_profil() {
     ecriture_refusee = false;
     // The writer copies the file unchanged for a number that is no block of it: an edit the

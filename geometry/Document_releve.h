@@ -118,6 +118,11 @@ public:
     // the open file refused into the copy.
     Resultat enregistrer_sous(const std::filesystem::path& destination, bool avec_modification);
 
+    // Every profile read in turn into a copy of the survey, handed to lire (profile k current in
+    // the copy); the survey itself, its current profile and its edit stay as they are, and nothing
+    // is told. Stops at the first profile that cannot be read.
+    Resultat parcourir_profils(const std::function<void(int k, const Etat_collection& copie)>& lire);
+
     // The figures computed again for the current profile (a view setting that changes them).
     void recalculer();
 

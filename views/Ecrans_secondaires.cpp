@@ -43,14 +43,9 @@ void dessiner_scene_vue_dessus(QPainter& p, const Scene_vue_dessus& s, QSize cib
 
 template <class Apres>
 bool Ecrans_secondaires::lire_chaque_profil(Apres apres_lecture) {
-    Etat_collection& c = etat_.fichier.collection;
-    for (int p = 1; p <= c.nb_profil; ++p) {
-        c.profil_courant = p;
-        // A file that can no longer be read is told once, not once per profile.
-        if (!lire_profil_courant(etat_, hote_)) return false;
-        apres_lecture(p);
-    }
-    return true;
+    // Read from a copy of the survey: the profile shown, its edit and every window stay on it.
+    // A file that can no longer be read is told once, not once per profile.
+    return conclure_lecture(etat_, hote_, etat_.fichier.parcourir_profils(apres_lecture));
 }
 
 void Ecrans_secondaires::entrer_reglages() {
@@ -64,9 +59,10 @@ void Ecrans_secondaires::entrer_reglages() {
     etat_.ressources.charger_boutons_reglages();
 
     reinitialiser_espacements(etat_.espacements);
-    // Each profile is read, so the last one is current afterwards.
-    lire_chaque_profil([](int) {});
-    calculer_espacements_trous(etat_.espacements, f.collection.trou_du_profil, f.collection.nb_profil);
+    // Each profile is read as the file holds it; the hole of each is the file's.
+    std::array<int, 100> trous = f.collection.trou_du_profil;
+    lire_chaque_profil([&trous](int, const Etat_collection& copie) { trous = copie.trou_du_profil; });
+    calculer_espacements_trous(etat_.espacements, trous, f.collection.nb_profil);
     hote_.SetTimer(ecran::reglages, 400);
 }
 
@@ -78,8 +74,8 @@ void Ecrans_secondaires::entrer_vue_dessus() {
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);
 
     commencer_vue_dessus(etat_.espacements);
-    lire_chaque_profil([&](int p) {
-        ajouter_profil_vue_dessus(etat_.espacements, p, c.profil, c.trou_du_profil[p], c.table_trous);
+    lire_chaque_profil([&](int p, const Etat_collection& copie) {
+        ajouter_profil_vue_dessus(etat_.espacements, p, copie.profil, copie.trou_du_profil[p], copie.table_trous);
     });
 
     hote_.KillTimer(ecran::vue_profil);
@@ -87,9 +83,6 @@ void Ecrans_secondaires::entrer_vue_dessus() {
     e.ecran_courant = ecran::vue_dessus;
     const QSize taille = hote_.taille_client();
     etat_.vue.reperes.echelle = calculer_echelles_vue_dessus(etat_.espacements, taille.width(), taille.height());
-    // The last profile read stays in memory, and profil_courant names it: a number past the last
-    // would show as "n+1/n" on the profile view and an edit made there would go to no block.
-    c.profil_courant = c.nb_profil;
     hote_.SetTimer(ecran::vue_dessus, 400);
 }
 
@@ -118,10 +111,9 @@ void Ecrans_secondaires::redessiner_vue_dessus() {
 }
 
 void Ecrans_secondaires::retour_vue_profil() {
-    // Without a profile to show, the start screen rather than a profile view of nothing.
+    // Without a profile to show, the start screen rather than a profile view of nothing. The
+    // profile shown before these screens is still the current one.
     if (!exiger_profils(etat_, hote_)) return;
-    etat_.fichier.collection.profil_courant = 1;
-    lire_profil_courant(etat_, hote_);
     // The other screens' timers stop when the profile view takes over.
     for (int id : {0, 8, 10}) hote_.KillTimer(id);
     etat_.drapeaux.dessin_complet = true;

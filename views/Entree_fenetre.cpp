@@ -65,6 +65,10 @@ void Entree_fenetre::touche_enfoncee(QKeyEvent* e) {
     if (code != 0 && code != code_touche::ctrl)
         etat_.drapeaux.ctrl_enfonce = e->modifiers().testFlag(Qt::ControlModifier);
     if (code != 0) executer_touche(code, true);
+    // Escape leaves the display settings and the top view for the profile shown before them.
+    const int ecran_courant = etat_.drapeaux.ecran_courant;
+    if (e->key() == Qt::Key_Escape && (ecran_courant == ecran::reglages || ecran_courant == ecran::vue_dessus))
+        ecrans_.retour_vue_profil();
     // Two typed characters share their codes with the arrows and act as them.
     const QString texte = e->text();
     if (texte == QStringLiteral("'")) executer_touche(code_touche::droite, false);

@@ -142,8 +142,8 @@
         <translation>Datei</translation>
     </message>
     <message>
-        <source>Ouvrir</source>
-        <translation>Öffnen</translation>
+        <source>Ouvrir	Ctrl+O</source>
+        <translation>Öffnen	Strg+O</translation>
     </message>
     <message>
         <source>Enregister le fichier	Ctrl+S</source>

@@ -142,8 +142,8 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>Ouvrir</source>
-        <translation>Open</translation>
+        <source>Ouvrir	Ctrl+O</source>
+        <translation>Open	Ctrl+O</translation>
     </message>
     <message>
         <source>Enregister le fichier	Ctrl+S</source>

@@ -51,17 +51,17 @@ TEST_F(Entree, ScreenCycleThroughSettingsAndTopView) {
     EXPECT_FALSE(dlg->timer_actif(3));
     const orvaline::Espacements_banc& e = dlg->etat().espacements;
     EXPECT_FLOAT_EQ(e.espacement_trou[1], 8.0f);  // profiles 2 and 3 after hole 1
-    EXPECT_EQ(profil(), 4);                        // every profile was read
+    EXPECT_EQ(profil(), 1);                        // every profile read, the one shown kept
 
     dlg->OnCommand(commande::profil_suivant);
     EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, 10);
-    EXPECT_EQ(profil(), 4);  // the last profile read, still in memory
+    EXPECT_EQ(profil(), 1);
     EXPECT_FALSE(dlg->timer_actif(8));
     dlg->OnTimer(10);
-    EXPECT_EQ(profil(), 4);
+    EXPECT_EQ(profil(), 1);
     EXPECT_FALSE(dlg->timer_actif(10));
 
-    // Previous goes back to the settings, next from the top view to profile 1.
+    // Previous goes back to the settings, next from the top view to the profile shown before.
     dlg->OnCommand(commande::profil_precedent);
     EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, 8);
     dlg->OnCommand(commande::profil_suivant);

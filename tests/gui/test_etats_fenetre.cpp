@@ -11,6 +11,8 @@
 
 #include "Bandeau_profil.h"
 #include "Commandes.h"
+#include "Commandes_dialogues.h"
+#include "Profil_info.h"
 #include "Fenetre_essai.h"
 #include "ORVALINEDlg.h"
 
@@ -155,7 +157,9 @@ TEST_F(Etats, RefusedOpenLeavesTheOpenSurveyAsItWas) {
         EXPECT_EQ(f.collection.profil_courant, 2);
         EXPECT_FALSE(f.collection.profil_modifie);
         EXPECT_EQ(f.collection.profil.raie1().points[1].ht == 7.5f, garder);
-        if (garder) EXPECT_EQ(f.mesures.banquette_min, min_avant);
+        if (garder) {
+            EXPECT_EQ(f.mesures.banquette_min, min_avant);
+        }
         EXPECT_TRUE(dlg->etat().drapeaux.fenetre_info_affichee);
         EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_profil);
 
@@ -210,31 +214,54 @@ TEST_F(Etats, FileOfNoProfilesOpensToTheStartScreen) {
 
 // F4, then the top view, then Right: the profile view shows the last profile as n/n, and an edit
 // made there, answered OK, is written into that profile's block.
-TEST_F(Etats, TopViewKeepsTheCurrentProfileWithinTheFile) {
+// The display settings and the top view read every profile without moving the one shown: the side
+// windows stay on it, Escape or the way out returns to it, and an edit made then goes to its block.
+TEST_F(Etats, SecondaryScreensLeaveTheProfileShown) {
     const QString chemin =
         ecrire_fichier("t.log", {bloc(1, face, complet), bloc(2, face, sans_forage), bloc(3, face_2, sans_forage)});
     ASSERT_TRUE(demarrer(chemin));
     passe();
+    touche(Qt::Key_Right);
+    passe();
+    ASSERT_EQ(dlg->etat().fichier.collection.profil_courant, 2);
+    if (!dlg->etat().drapeaux.fenetre_info_affichee) dlg->OnCommand(commande::informations_profil);
+    const auto numero_info = [this] {
+        const Profil_info* info = dlg->commandes_dialogues().fenetre_info();
+        return info ? info->texte_ligne(0) : QString();
+    };
+    ASSERT_TRUE(numero_info().endsWith(": 2"));
+
     touche(Qt::Key_F4);
     ASSERT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::reglages);
+    dlg->OnTimer(ecran::reglages);
+    EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 2);
+    EXPECT_TRUE(numero_info().endsWith(": 2"));
+    touche(Qt::Key_Escape);
+    passe();
+    EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_profil);
+    EXPECT_EQ(etiquette_profil(), QString::fromUtf8("Profil n°2/3"));
+
+    touche(Qt::Key_F4);
     dlg->OnCommand(commande::profil_suivant);
     ASSERT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_dessus);
     dlg->OnTimer(ecran::vue_dessus);
-    EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 3);
-
+    EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 2);
     touche(Qt::Key_Right);
+    passe();
     EXPECT_EQ(dlg->etat().drapeaux.ecran_courant, ecran::vue_profil);
-    EXPECT_EQ(etiquette_profil(), QString::fromUtf8("Profil n°3/3"));
+    EXPECT_EQ(etiquette_profil(), QString::fromUtf8("Profil n°2/3"));
+    EXPECT_TRUE(numero_info().endsWith(": 2"));
+
     modifier(7.5f);
     dialogues->reponses = {true};
     dlg->OnCommand(commande::profil_suivant);
     EXPECT_TRUE(dialogues->avertissements.isEmpty());
-    // The third block holds the new height; the first two are as they were.
+    // The second block holds the new height; the others are as they were.
     const QByteArray contenu = lire(chemin);
-    const int troisieme = contenu.indexOf("NUM_PROFIL=3");
-    EXPECT_EQ(contenu.indexOf("HT=7.5\t"), contenu.indexOf("HT=7.5\t", troisieme));
-    EXPECT_NE(contenu.indexOf("HT=7.5\t"), -1);
-    EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 1);
+    const int deuxieme = contenu.indexOf("NUM_PROFIL=2"), troisieme = contenu.indexOf("NUM_PROFIL=3");
+    EXPECT_GT(contenu.indexOf("HT=7.5\t"), deuxieme);
+    EXPECT_LT(contenu.indexOf("HT=7.5\t"), troisieme);
+    EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 3);
 }
 
 // The file given by a relative name, saved under its own name by another spelling or through a

@@ -73,7 +73,7 @@ TEST_F(Hote, DisplaySettingsThroughKeysAndTaps) {
     EXPECT_EQ(hote->minuteries, (std::map<int, int>{{10, 400}}));
     hote->OnTimer(10);
     EXPECT_FALSE(hote->timer_actif(10));
-    EXPECT_EQ(etat->fichier.collection.profil_courant, 3);  // the last profile read, still in memory
+    EXPECT_EQ(etat->fichier.collection.profil_courant, 1);  // the profile shown before, kept
 
     // Ctrl+Q quits through the host.
     touche(Qt::Key_Q);

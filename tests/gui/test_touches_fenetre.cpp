@@ -252,6 +252,13 @@ TEST_F(Touches, TheShortcutsTheMenuShowsRunTheirCommands) {
     touche(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(impressions, 1);
 
+    // Ctrl+O asks for the file to open; none given, the survey stays.
+    dialogues->a_ouvrir = std::nullopt;
+    const int ouvertures = dialogues->demandes_ouvrir;
+    touche(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogues->demandes_ouvrir, ouvertures + 1);
+    EXPECT_EQ(dlg->etat().fichier.chemin_fichier(), chemin);
+
     // Ctrl+Suppr asks first: Cancel keeps the profile, OK deletes it.
     dialogues->reponses = {false, true};
     touche(Qt::Key_Delete, Qt::ControlModifier);

@@ -17,6 +17,7 @@ public:
     QStringList textes_questions;           // the question texts alone
     std::optional<QString> a_ouvrir, a_enregistrer;
     int code_quitter = -1;
+    int demandes_ouvrir = 0;                // file dialogs shown to open a file
 
     bool question(QWidget*, const QString& texte, const QString& titre) override {
         questions << titre + " | " + texte;
@@ -36,7 +37,10 @@ public:
         choix_faits.pop_front();
         return c;
     }
-    std::optional<QString> fichier_a_ouvrir(QWidget*) override { return a_ouvrir; }
+    std::optional<QString> fichier_a_ouvrir(QWidget*) override {
+        ++demandes_ouvrir;
+        return a_ouvrir;
+    }
     std::optional<QString> fichier_a_enregistrer(QWidget*) override { return a_enregistrer; }
     void quitter(int code) override { code_quitter = code; }
 };
