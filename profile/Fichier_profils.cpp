@@ -208,7 +208,19 @@ Resultat Fichier_profils::retirer_profil(Etat_collection& etat, int k) {
         return Resultat::echec(Erreur::ecriture_impossible,
                                {.code = Code::profil_inexistant, .profil = k, .suite = Suite::non_modifie});
     // The header becomes the number of blocks left: a header that disagreed cannot go below 0.
-    Resultat r = reecrire(std::nullopt, {{k, {}}});
+    // The blocks after it take the numbers of their new places in the same rewrite.
+    std::vector<std::pair<int, std::string>> renumerotes;  // the block's place now, its text
+    for (std::size_t j = static_cast<std::size_t>(k); j < index_.blocs.size(); ++j) {
+        std::string texte(index_.bloc(contenu_, j));
+        const std::string cle = "NUM_PROFIL=";
+        if (texte.compare(0, cle.size(), cle) != 0) continue;
+        const std::size_t fin = texte.find_first_of("\r\n");
+        texte.replace(cle.size(), (fin == std::string::npos ? texte.size() : fin) - cle.size(), std::to_string(j));
+        renumerotes.emplace_back(static_cast<int>(j) + 1, std::move(texte));
+    }
+    std::vector<Remplacement> remplacements{{k, {}}};
+    for (const auto& [place, texte] : renumerotes) remplacements.push_back({place, texte});
+    Resultat r = reecrire(std::nullopt, remplacements);
     if (!r) return r;
     etat.nb_profil = index_.entete;
     return r;

@@ -58,7 +58,8 @@ TEST_F(Deux_fenetres, SaveOfAFileChangedByAnotherWindowIsRefusedAndTheChangeKept
     y->executer_commande(commande::supprimer_profil);
     const QByteArray ecrit_par_y = contenu(chemin);
     ASSERT_TRUE(ecrit_par_y.startsWith("NB_PROFIL=2\r\n"));
-    ASSERT_FALSE(ecrit_par_y.contains("NUM_PROFIL=1\r\n"));
+    ASSERT_FALSE(ecrit_par_y.contains("HT=10.0\tHD=21.0"));  // the first profile's crest is gone
+    ASSERT_FALSE(ecrit_par_y.contains("NUM_PROFIL=3\r\n"));   // the others numbered again
 
     // X moves on and answers OK to "Le profil a été modifié", then keeps its change (Cancel).
     dialogues->questions.clear();

@@ -26,13 +26,15 @@ const std::string p3 = bloc_lignes(3, {"HT=14.0\tHD=40.0\t"}, forage_type(2, "4.
 
 }  // namespace
 
-TEST_F(Ecriture, RemovingTheMiddleProfileKeepsTheOtherNumberLines) {
+// The blocks after the one removed take the numbers of their places, in the same rewrite.
+TEST_F(Ecriture, RemovingTheMiddleProfileNumbersTheOthersAgain) {
     const auto p = ouvrir("NB_PROFIL=3\r\n" + p1 + p2 + p3);
     ASSERT_TRUE(fichier.lire_tous(etat, config).ok());
     const Resultat r = fichier.retirer_profil(etat, 2);
     ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(etat.nb_profil, 2);
-    EXPECT_EQ(contenu_de(p), "NB_PROFIL=2\r\n" + p1 + p3);
+    EXPECT_EQ(contenu_de(p),
+              "NB_PROFIL=2\r\n" + p1 + bloc_lignes(2, {"HT=14.0\tHD=40.0\t"}, forage_type(2, "4.5")));
     ASSERT_TRUE(lire(2).profil_lu);
     EXPECT_FALSE(lire(2).entete_repare);
     EXPECT_FLOAT_EQ(etat.profil.raie1().points[0].hd, 40.0f);
