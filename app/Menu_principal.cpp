@@ -26,7 +26,7 @@ Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(paren
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     ajouter(orvaline, commande::tableau_valeurs, tr("Tableau de valeurs\tF5"));
     ajouter(orvaline, commande::mode_edition_points, tr("Mode Edition Points\tF6"));
-    ajouter(orvaline, commande::bourrage_defaut, tr("Réglage bourage par défaut"));
+    ajouter(orvaline, commande::bourrage_defaut, tr("Réglage bourrage par défaut"));
     ajouter(orvaline, commande::proposer_forage, tr("Proposer le forage\tF9"));
     ajouter(orvaline, commande::proposer_tous, tr("Proposer pour tous les profils"));
 

@@ -13,13 +13,13 @@
 #include "Unites_dialogue.h"
 
 Bourage_defaut::Bourage_defaut(float bourrage_defaut, QWidget* parent) : QDialog(parent), initial_(bourrage_defaut) {
-    setWindowTitle(tr("Hauteur de bourage"));
+    setWindowTitle(tr("Hauteur de bourrage"));
     setFont(police_dialogue());
     // Resource 108: 212 x 50 units.
     const Unites_dialogue u = Unites_dialogue::depuis(font());
     setFixedSize(u.x(212), u.y(50));
 
-    auto* libelle = new QLabel(tr("Hauteur de bourage par defaut"), this);
+    auto* libelle = new QLabel(tr("Hauteur de bourrage par défaut"), this);
     libelle->setGeometry(u.rect(7, 9, 110, 10));
     champ_ = new QLineEdit(QString::fromStdString(orvaline::texte_metres(bourrage_defaut)), this);
     champ_->setGeometry(u.rect(120, 7, 85, 14));

@@ -1,5 +1,5 @@
 #pragma once
-// "Hauteur de bourage": the one field of the default stemming height kept in "Config.cfg".
+// "Hauteur de bourrage": the one field of the default stemming height kept in "Config.cfg".
 
 #include <QDialog>
 

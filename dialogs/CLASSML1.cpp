@@ -30,7 +30,7 @@ const Description_champ descriptions[orvaline::NB_CHAMPS] = {
     {Champ::profondeur, QT_TRANSLATE_NOOP("CLASSML1", "Profondeur")},
     {Champ::surprofondeur, QT_TRANSLATE_NOOP("CLASSML1", "SurProfondeur")},
     {Champ::angle, QT_TRANSLATE_NOOP("CLASSML1", "Angle")},
-    {Champ::bourrage, QT_TRANSLATE_NOOP("CLASSML1", "Hauteur de bourage")},
+    {Champ::bourrage, QT_TRANSLATE_NOOP("CLASSML1", "Hauteur de bourrage")},
 };
 
 // The keypad: key, label, place in dialog units (x, y, width, height).

@@ -95,7 +95,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
         d.dessin_complet = true;
         hote_.OnTimer(ecran::vue_profil);
     }
-    const QString question = Messages::tr("Appliquer ces paramètres à tout les profils?");
+    const QString question = Messages::tr("Appliquer ces paramètres à tous les profils?");
     if (!c.profil_modifie || !f.fichier_ouvert() ||
         !hote_.dialogues().question(hote_.parent_dialogues(), question, question)) {
         forage_ouvert_ = false;
@@ -140,7 +140,7 @@ void Commandes_dialogues::bourrage_defaut(const Conduite<Bourage_defaut>& condui
     config.bourrage_defaut = dialogue.valeur();
     if (!config.ecrire_config())
         dialogues.avertissement(hote_.parent_dialogues(),
-                                Messages::tr("La hauteur de bourage par défaut n'a pas pu être enregistrée "
+                                Messages::tr("La hauteur de bourrage par défaut n'a pas pu être enregistrée "
                                              "dans « %1 ».")
                                     .arg(QString::fromStdString(config.chemin().string())),
                                 Messages::tr("Enregistrement impossible"));

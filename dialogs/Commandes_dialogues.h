@@ -1,6 +1,6 @@
 #pragma once
 // The commands of the operator's dialogs: "Informations sur le profil" (32797, F7), "Réglage du
-// Forage" (32775, F2, the command bar) and "Réglage bourage par défaut" (32805), and the
+// Forage" (32775, F2, the command bar) and "Réglage bourrage par défaut" (32805), and the
 // information window's new start after every profile read.
 
 #include <QPointer>

@@ -22,7 +22,7 @@ namespace {
     QT_TRANSLATE_NOOP("Profil_info", "Banquette théorique"),
     QT_TRANSLATE_NOOP("Profil_info", "Angle de forage"),
     QT_TRANSLATE_NOOP("Profil_info", "Banquette au pied"),
-    QT_TRANSLATE_NOOP("Profil_info", "Hauteur de bourage"),
+    QT_TRANSLATE_NOOP("Profil_info", "Hauteur de bourrage"),
     QT_TRANSLATE_NOOP("Profil_info", " à "),
 };
 

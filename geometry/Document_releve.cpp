@@ -207,8 +207,15 @@ void Document_releve::appliquer_proposition(const Trou_evalue& t) {
 Resultat Document_releve::appliquer_a_tous(Reperes_vue& vue, const Parametres_passe& p,
                                            const Selection_appliquer& selection,
                                            const std::optional<Valeurs_appliquees>& v) {
-    const Resultat r = v ? orvaline::appliquer_a_tous(fichier, collection, config, mesures, vue, p, selection, *v)
-                         : orvaline::appliquer_a_tous(fichier, collection, config, mesures, vue, p, selection);
+    const int k = collection.profil_courant;
+    Resultat r = v ? orvaline::appliquer_a_tous(fichier, collection, config, mesures, vue, p, selection, *v)
+                   : orvaline::appliquer_a_tous(fichier, collection, config, mesures, vue, p, selection);
+    // The batch ends on profile 1: the profile shown before it is shown again.
+    if (k != collection.profil_courant && k >= 1 && k <= collection.nb_profil) {
+        collection.profil_courant = k;
+        const Resultat lu = fichier.lire_profil(collection, config);
+        if (r && !lu) r = lu;
+    }
     signaler(changement::tout);
     return r;
 }

@@ -140,7 +140,7 @@ std::vector<Texte_vue> textes_panneau(const Etat_collection& c, const Mesures_pr
         t.push_back({x3, 30, "Profondeur verticale du trou = " + metres(m.profondeur_verticale)});
         t.push_back({x3, 50, "Surprofondeur = " + metres(m.surprofondeur, 1)});
         t.push_back({x3, 70, "Angle de forage = " + chiffre(f.angle, 2) + "°"});
-        t.push_back({x3, 90, "Hauteur de Bourage = " + metres(f.bourrage)});
+        t.push_back({x3, 90, "Hauteur de Bourrage = " + metres(f.bourrage)});
         t.push_back({x3, 110, "Distance maxi mesurée = " + metres(pr.hd_max)});
     }
     t.push_back({10, 50, nom_sans_extension});

@@ -48,7 +48,7 @@ std::array<std::string, NB_LIGNES_INFO> lignes_info(const Etat_collection& etat,
                 : "Banquette théorique \t: " + std::string(SANS_VALEUR)),
         "Angle de forage \t\t: " + si(forage, texte_angle(f.angle, 2)),
         "Banquette au pied \t\t: " + si(trou, texte_metres(m.banquette_pied)),
-        "Hauteur de bourage \t\t: " + si(forage, texte_metres(f.bourrage)),
+        "Hauteur de bourrage \t\t: " + si(forage, texte_metres(f.bourrage)),
     };
 }
 

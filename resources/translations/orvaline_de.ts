@@ -4,11 +4,11 @@
 <context>
     <name>Bourage_defaut</name>
     <message>
-        <source>Hauteur de bourage</source>
+        <source>Hauteur de bourrage</source>
         <translation>Besatzhöhe</translation>
     </message>
     <message>
-        <source>Hauteur de bourage par defaut</source>
+        <source>Hauteur de bourrage par défaut</source>
         <translation>Standard-Besatzhöhe</translation>
     </message>
     <message>
@@ -66,7 +66,7 @@
         <translation>Bohrwinkel</translation>
     </message>
     <message>
-        <source>Hauteur de bourage</source>
+        <source>Hauteur de bourrage</source>
         <translation>Besatzhöhe</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
         <translation>Punktbearbeitung	F6</translation>
     </message>
     <message>
-        <source>Réglage bourage par défaut</source>
+        <source>Réglage bourrage par défaut</source>
         <translation>Standard-Besatzhöhe</translation>
     </message>
     <message>
@@ -279,11 +279,11 @@
         <translation>Die Datei „%1“ enthält kein Profil.</translation>
     </message>
     <message>
-        <source>Appliquer ces paramètres à tout les profils?</source>
+        <source>Appliquer ces paramètres à tous les profils?</source>
         <translation>Diese Einstellungen auf alle Profile anwenden?</translation>
     </message>
     <message>
-        <source>La hauteur de bourage par défaut n&apos;a pas pu être enregistrée dans « %1 ».</source>
+        <source>La hauteur de bourrage par défaut n&apos;a pas pu être enregistrée dans « %1 ».</source>
         <translation>Die Standard-Besatzhöhe konnte nicht in „%1“ gespeichert werden.</translation>
     </message>
     <message>
@@ -633,7 +633,7 @@
         <translation>Vorgabe am Fuß</translation>
     </message>
     <message>
-        <source>Hauteur de bourage</source>
+        <source>Hauteur de bourrage</source>
         <translation>Besatzhöhe</translation>
     </message>
     <message>

@@ -4,11 +4,11 @@
 <context>
     <name>Bourage_defaut</name>
     <message>
-        <source>Hauteur de bourage</source>
+        <source>Hauteur de bourrage</source>
         <translation>Stemming height</translation>
     </message>
     <message>
-        <source>Hauteur de bourage par defaut</source>
+        <source>Hauteur de bourrage par défaut</source>
         <translation>Default stemming height</translation>
     </message>
     <message>
@@ -66,7 +66,7 @@
         <translation>Drilling angle</translation>
     </message>
     <message>
-        <source>Hauteur de bourage</source>
+        <source>Hauteur de bourrage</source>
         <translation>Stemming height</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
         <translation>Point editing mode	F6</translation>
     </message>
     <message>
-        <source>Réglage bourage par défaut</source>
+        <source>Réglage bourrage par défaut</source>
         <translation>Default stemming height</translation>
     </message>
     <message>
@@ -279,11 +279,11 @@
         <translation>The file “%1” contains no profile.</translation>
     </message>
     <message>
-        <source>Appliquer ces paramètres à tout les profils?</source>
+        <source>Appliquer ces paramètres à tous les profils?</source>
         <translation>Apply these settings to all profiles?</translation>
     </message>
     <message>
-        <source>La hauteur de bourage par défaut n&apos;a pas pu être enregistrée dans « %1 ».</source>
+        <source>La hauteur de bourrage par défaut n&apos;a pas pu être enregistrée dans « %1 ».</source>
         <translation>The default stemming height could not be saved to “%1”.</translation>
     </message>
     <message>
@@ -633,7 +633,7 @@
         <translation>Burden at toe</translation>
     </message>
     <message>
-        <source>Hauteur de bourage</source>
+        <source>Hauteur de bourrage</source>
         <translation>Stemming height</translation>
     </message>
     <message>

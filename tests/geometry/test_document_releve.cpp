@@ -285,5 +285,22 @@ TEST_F(Document, ReferenceSetBackComesWithTheProfileNotTheDrawing) {
     EXPECT_NEAR(doc.mesures.hauteur_repere, 10.0f - 1.7f, 1e-4);
 }
 
+// The batch over every profile stays on the profile shown, with its new values.
+TEST_F(Document, ApplyToAllStaysOnTheProfileShown) {
+    ASSERT_TRUE(doc.aller_a(3));
+    compteur.recus.clear();
+    Reperes_vue vue;
+    Selection_appliquer s;
+    s.angle = true;
+    Valeurs_appliquees v = Valeurs_appliquees::depuis(doc.collection, doc.mesures);
+    v.angle = 5.0f;
+    ASSERT_TRUE(doc.appliquer_a_tous(vue, Parametres_passe{800, 700, false, false, false}, s, v));
+    EXPECT_EQ(compteur.recus.size(), 1u);
+    EXPECT_EQ(doc.collection.profil_courant, 3);
+    EXPECT_FLOAT_EQ(doc.collection.profil.forage.angle, 5.0f);
+    // Profile 2 has no drilling values: left exactly as it was.
+    EXPECT_NE(contenu_de(chemin).find(bloc(2, "9.0 4.0;0.0 6.0")), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orvaline

@@ -175,7 +175,7 @@ TEST(TextesForage, FifteenLinesOfTheInformationWindow) {
         "Banquette théorique +-15% \t: 3.20m",
         "Angle de forage \t\t: 0.00°",
         "Banquette au pied \t\t: 3.00m",
-        "Hauteur de bourage \t\t: 2.50m",
+        "Hauteur de bourrage \t\t: 2.50m",
     };
     for (int i = 0; i < NB_LIGNES_INFO; ++i) EXPECT_EQ(l[i], attendu[i]) << i;
 }

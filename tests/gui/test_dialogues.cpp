@@ -102,7 +102,7 @@ TEST_F(Info, LinesShowTheCurrentProfile) {
     EXPECT_EQ(info->texte_ligne(9), "Surprofondeur \t\t\t: 0.8m");  // cos 10° * 11 - 10 = 0.83
     EXPECT_EQ(info->texte_ligne(11), "Banquette théorique +-15% \t: 3.20m");
     EXPECT_EQ(info->texte_ligne(12), "Angle de forage \t\t: 10.00°");
-    EXPECT_EQ(info->texte_ligne(14), "Hauteur de bourage \t\t: 2.50m");
+    EXPECT_EQ(info->texte_ligne(14), "Hauteur de bourrage \t\t: 2.50m");
     // Beside the main window: 20 pixels right of the client area (or further left, where the
     // screen ends there), 6 below its top.
     EXPECT_EQ(info->y(), 6);
@@ -149,7 +149,7 @@ TEST_F(Info, LimitsAndTheStemmingTruncation) {
     appuyer(Ligne_reglable::bourrage, true);
     relacher(Ligne_reglable::bourrage, true);
     EXPECT_FLOAT_EQ(forage_courant().bourrage, 1.3f);
-    EXPECT_EQ(info->texte_ligne(14), "Hauteur de bourage \t\t: 1.30m");
+    EXPECT_EQ(info->texte_ligne(14), "Hauteur de bourrage \t\t: 1.30m");
 }
 
 TEST_F(Info, CheckBoxesApplyButtonCloseAndNewStart) {
@@ -229,7 +229,7 @@ TEST_F(Forage, AngleOnTheKeypadThenTheDepthFollows) {
     EXPECT_TRUE(etat->drapeaux.selection.angle);
     EXPECT_TRUE(etat->drapeaux.selection.profondeur);
     EXPECT_EQ(hote->dialogues_essai.textes_questions,
-              QStringList{"Appliquer ces paramètres à tout les profils?"});
+              QStringList{"Appliquer ces paramètres à tous les profils?"});
     EXPECT_EQ(lire(chemin), contenu_essai());  // no batch: the file waits for the modified prompt
 }
 
@@ -406,7 +406,7 @@ TEST_F(Dialogues_operateur, DefaultStemmingWrittenOnOkOnly) {
     EXPECT_FLOAT_EQ(etat->fichier.config.bourrage_defaut, 1.25f);
 
     commandes->bourrage_defaut([&](Bourage_defaut& d) {
-        EXPECT_EQ(d.windowTitle(), "Hauteur de bourage");
+        EXPECT_EQ(d.windowTitle(), "Hauteur de bourrage");
         d.show();
         d.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));

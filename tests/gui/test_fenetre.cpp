@@ -114,7 +114,7 @@ TEST_F(Fenetre, FiguresPanelShowsTheProfileFigures) {
         "Profondeur verticale du trou = 11.00m",
         "Surprofondeur = 1.0m",
         "Angle de forage = 0.00°",
-        "Hauteur de Bourage = 2.50m",
+        "Hauteur de Bourrage = 2.50m",
         "Distance maxi mesurée = 22.00m",
     };
     const QStringList textes = textes_bandeau();

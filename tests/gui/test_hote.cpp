@@ -119,7 +119,7 @@ TEST_F(Hote, TickServesTheRequestsADialogLeaves) {
     EXPECT_EQ(etat->drapeaux.maintien_vue, 1);
     EXPECT_FALSE(etat->drapeaux.demande_rafraichir);
 
-    // "Appliquer a tous" with nothing selected: profile 1 comes back, the view is redrawn whole.
+    // "Appliquer a tous" with nothing selected: the profile shown stays, the view is redrawn whole.
     etat->fichier.collection.profil_courant = 3;
     ASSERT_TRUE(lire_profil_courant(*etat, *hote));
     hote->minuteries.clear();
@@ -127,7 +127,7 @@ TEST_F(Hote, TickServesTheRequestsADialogLeaves) {
     etat->drapeaux.demande_appliquer_tous = true;
     hote->OnTimer(ecran::depart);
     EXPECT_FALSE(etat->drapeaux.demande_appliquer_tous);
-    EXPECT_EQ(etat->fichier.collection.profil_courant, 1);
+    EXPECT_EQ(etat->fichier.collection.profil_courant, 3);
     EXPECT_EQ(hote->minuteries, (std::map<int, int>{{ecran::vue_profil, 100}}));
     EXPECT_TRUE(hote->dialogues_essai.avertissements.isEmpty());
 }

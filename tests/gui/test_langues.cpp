@@ -107,7 +107,7 @@ TEST(Langues, MenuTextsUnderTheSameCommandIds) {
         {commande::tableau_valeurs, {"Tableau de valeurs\tF5", "Table of values\tF5", "Wertetabelle\tF5"}},
         {commande::mode_edition_points,
          {"Mode Edition Points\tF6", "Point editing mode\tF6", "Punktbearbeitung\tF6"}},
-        {commande::bourrage_defaut, {"Réglage bourage par défaut", "Default stemming height", "Standard-Besatzhöhe"}},
+        {commande::bourrage_defaut, {"Réglage bourrage par défaut", "Default stemming height", "Standard-Besatzhöhe"}},
         {commande::proposer_forage, {"Proposer le forage\tF9", "Propose the hole\tF9", "Bohrloch vorschlagen\tF9"}},
         {commande::proposer_tous,
          {"Proposer pour tous les profils", "Propose for all profiles", "Für alle Profile vorschlagen"}},
@@ -211,8 +211,8 @@ TEST(Langues, InformationLinesInTheLanguage) {
           "Min. Vorgabe \t: 2.88m bei 0.33m"}},
         {"Banquette théorique +-15% \t: 2.90m",
          {"Banquette théorique +-15% \t: 2.90m", "Design burden ±15% \t: 2.90m", "Soll-Vorgabe ±15% \t: 2.90m"}},
-        {"Hauteur de bourage \t\t: 2.00m",
-         {"Hauteur de bourage \t\t: 2.00m", "Stemming height \t: 2.00m", "Besatzhöhe \t: 2.00m"}},
+        {"Hauteur de bourrage \t\t: 2.00m",
+         {"Hauteur de bourrage \t\t: 2.00m", "Stemming height \t: 2.00m", "Besatzhöhe \t: 2.00m"}},
     };
     for (const auto& [ligne, attendu] : cas)
         EXPECT_EQ(traduire_ligne_info(QString::fromUtf8(ligne)), attendu.dans(langue_attendue)) << ligne;
