@@ -44,17 +44,17 @@ void roue(Liste_rapport* l, int crans) {
     QCoreApplication::sendEvent(l->viewport(), &e);
 }
 
-// The row at the top of a list, and the row of list b beside row `ligne` of list a: the one at
-// the height of its middle on the screen.
+// The row at the top of a list.
 int premiere_ligne(const Liste_rapport* l) { return l->indexAt(QPoint(2, 2)).row(); }
+// The row of list b beside row `ligne` of list a: the one at the height of its middle on the screen.
+int ligne_a_cote(const Liste_rapport* a, int ligne, const Liste_rapport* b) {
+    const QPoint milieu = a->viewport()->mapToGlobal(a->visualItemRect(a->topLevelItem(ligne)).center());
+    return b->indexAt(QPoint(2, b->viewport()->mapFromGlobal(milieu).y())).row();
+}
 // Whether row `ligne` can be read: its middle line is within the list's viewport.
 bool lisible(const Liste_rapport* l, int ligne) {
     const int milieu = l->visualItemRect(l->topLevelItem(ligne)).center().y();
     return milieu >= 0 && milieu < l->viewport()->height();
-}
-int ligne_a_cote(const Liste_rapport* a, int ligne, const Liste_rapport* b) {
-    const QPoint milieu = a->viewport()->mapToGlobal(a->visualItemRect(a->topLevelItem(ligne)).center());
-    return b->indexAt(QPoint(2, b->viewport()->mapFromGlobal(milieu).y())).row();
 }
 
 class Remarques : public essai::Fenetre_essai {
@@ -139,7 +139,7 @@ TEST_F(Remarques, ValuesAndRemarksScrollAsOneTable) {
     };
     for (const std::string& remarque : {std::string(), std::string(149, 'x')}) {
         SCOPED_TRACE("remark of row 30: " + std::to_string(remarque.size()) + " characters");
-        lancer(remarque);
+        if (!remarque.empty()) lancer(remarque);
         ouvrir_table();
         CTableau_Profil* banquettes = dlg->tableau_banquettes().fenetre();
         ASSERT_NE(banquettes, nullptr);
