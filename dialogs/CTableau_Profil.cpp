@@ -58,6 +58,7 @@ void CTableau_Profil::creer_listes() {
     remarques_ = new Liste_rapport(1184, this);
     remarques_->setGeometry(3 * f + 2, 0, Wd - 2 - (3 * f + 2), Hd);
     remarques_->definir_colonnes({{tr("Remarques"), Wd - 3 * f - 2}});
+    Liste_rapport::defiler_ensemble(*valeurs_, *remarques_);
 }
 
 void CTableau_Profil::remplir() {

@@ -3,9 +3,29 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
+
+// The in-place editor keeps the keyboard while it is open: a key it has no use for (Shift alone,
+// a function key, up and down) goes no further, so the window's keys cannot end the edit and
+// drop what is being typed. Enter, Escape and Tab still end it, through the delegate.
+class Editeur_ligne : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QLineEdit::keyPressEvent(e);
+        e->accept();
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        QLineEdit::keyReleaseEvent(e);
+        e->accept();
+    }
+};
 
 // Edits the first column only, and hands the text typed to the list's receiver instead of
 // storing it in the row: the receiver decides what the row shows.
@@ -13,9 +33,11 @@ class Delegue_premiere_colonne : public QStyledItemDelegate {
 public:
     explicit Delegue_premiere_colonne(Liste_rapport& liste) : QStyledItemDelegate(&liste), liste_(liste) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         if (index.column() != 0) return nullptr;
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* editeur = new Editeur_ligne(parent);
+        editeur->setFrame(editeur->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, editeur));
+        return editeur;
     }
     void setEditorData(QWidget* editeur, const QModelIndex& index) const override {
         auto* ligne = qobject_cast<QLineEdit*>(editeur);
@@ -88,6 +110,29 @@ void Liste_rapport::editer(int ligne) {
         setCurrentItem(item, 0);
         editItem(item, 0);
     }
+}
+
+void Liste_rapport::defiler_ensemble(Liste_rapport& a, Liste_rapport& b) {
+    // Each follows the other's top row. Where one cannot go as far (a list a row shorter), it
+    // holds the other back: the rows never stand apart.
+    const auto suivre = [](Liste_rapport& source, Liste_rapport& cible) {
+        connect(source.verticalScrollBar(), &QScrollBar::valueChanged, cible.verticalScrollBar(), &QScrollBar::setValue);
+    };
+    suivre(a, b);
+    suivre(b, a);
+    b.verticalScrollBar()->setValue(a.verticalScrollBar()->value());
+    // A horizontal scroll bar under one list only would hide its last row behind it: where one
+    // list needs one, both show one, and their rows end at the same height.
+    const auto accorder = [pa = QPointer<Liste_rapport>(&a), pb = QPointer<Liste_rapport>(&b)] {
+        if (!pa || !pb) return;
+        const auto besoin = [](Liste_rapport& l) {
+            return l.horizontalScrollBar()->maximum() > 0 && l.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        };
+        const bool barre = besoin(*pa) || besoin(*pb);
+        for (Liste_rapport* l : {pa.data(), pb.data()})
+            l->setHorizontalScrollBarPolicy(barre ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    };
+    for (Liste_rapport* l : {&a, &b}) connect(l->horizontalScrollBar(), &QScrollBar::rangeChanged, l, accorder);
 }
 
 void Liste_rapport::keyPressEvent(QKeyEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 // A report list of the table of values and the bench table: columns with a header, one row per
 // item, full-row selection, a vertical scroll bar and in-place editing of the first column.
+// Two lists side by side can scroll as one table.
 
 #include <QTreeWidget>
 #include <functional>
@@ -23,6 +24,10 @@ public:
     int largeur_textes(int colonne) const { return sizeHintForColumn(colonne); }
     // Starts in-place editing of the first column of row ligne.
     void editer(int ligne);
+
+    // Makes a and b, of the same rows side by side, one table: whatever scrolls one of them (the
+    // wheel, its scroll bar, the keys, a program) scrolls the other to the same row.
+    static void defiler_ensemble(Liste_rapport& a, Liste_rapport& b);
 
     // Receives the end of an in-place edit (row, text typed). Without it an edit keeps nothing:
     // the row shows its former text again. A cancelled edit (Escape) never reaches it.

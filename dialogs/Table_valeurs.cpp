@@ -136,6 +136,8 @@ void Table_valeurs::ouvrir() {
     QPalette blanc = valeurs_->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     valeurs_->setPalette(blanc);
+    // Values and remarks are one table: a remark is typed beside the row it goes to.
+    Liste_rapport::defiler_ensemble(*valeurs_, *remarques_);
     onglets_->show();
 
     remarques_->fin_edition = [this](int ligne, const QString& texte) { fin_edition_remarque(ligne, texte); };
