@@ -93,9 +93,11 @@ void Saisie_forage::ecrire(Champ c) {
 
 bool Saisie_forage::lire(Champ c, const std::string& texte) {
     if (c == Champ::num_trou) {
+        // Holes are numbered 1 to 49: a digit that would go beyond is refused, and 0 (on the way
+        // to 05, say) names no hole, so the hole held stays.
         int n = 0;
-        if (!entier_en_tete(texte, n)) return false;
-        v_.num_trou = n;
+        if (!entier_en_tete(texte, n) || n < 0 || n >= MAX_TROUS) return false;
+        if (n >= 1) v_.num_trou = n;
         return true;
     }
     const std::optional<double> lu = nombre_en_tete(texte);
@@ -156,6 +158,9 @@ bool Saisie_forage::touche(char caractere) {
 void Saisie_forage::charger_trou(bool avec_bourrage) {
     if (v_.num_trou >= 1 && v_.num_trou < MAX_TROUS) {
         const Entree_trou& e = (*contexte_.table_trous)[v_.num_trou];
+        // A hole no profile has yet takes the values on screen, rather than zeros.
+        const bool nouveau = e.distance == 0.0f && e.angle == 0.0f && e.profondeur == 0.0f;
+        if (nouveau && avec_bourrage) return;
         v_.distance = e.distance;
         v_.angle = e.angle;
         v_.diametre = e.diametre == 0.0f ? 100.0f : e.diametre;

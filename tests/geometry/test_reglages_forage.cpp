@@ -210,7 +210,7 @@ TEST(SaisieForage, InitialisationWritesEveryField) {
     EXPECT_EQ(Saisie_forage(sans, m, 8.5f).texte(Champ::profondeur), "8.50m");
 }
 
-TEST(SaisieForage, HoleNumberLoadsItsHoleOrTheDefaults) {
+TEST(SaisieForage, HoleNumberLoadsItsHoleOrKeepsTheValuesShown) {
     const Etat_collection e = etat_essai();
     Mesures_profil m;
     Saisie_forage s(e, m, 10.0f);
@@ -224,24 +224,24 @@ TEST(SaisieForage, HoleNumberLoadsItsHoleOrTheDefaults) {
     EXPECT_EQ(s.valeurs().diametre, 89.0f);
     EXPECT_TRUE(s.valeurs().modifie);
 
+    // 60 is no hole: its 0 is refused. Hole 6 has no values yet and takes those on screen.
     s.donner_focus(Champ::num_trou);
     taper(s, "60");
-    EXPECT_EQ(s.texte(Champ::num_trou), "60");  // the field keeps what was typed
+    EXPECT_EQ(s.texte(Champ::num_trou), "6");
     const Valeurs_saisie& v = s.valeurs();
-    EXPECT_EQ(v.num_trou, 1);
-    EXPECT_EQ(v.distance, 0.0f);
-    EXPECT_EQ(v.angle, 0.0f);
-    EXPECT_EQ(v.diametre, 100.0f);
-    EXPECT_EQ(v.profondeur, 10.0f);
-    EXPECT_EQ(v.bourrage, 0.0f);
-    // Leaving the field does not take 60 (nor an empty field's 0): hole 1 stays.
+    EXPECT_EQ(v.num_trou, 6);
+    EXPECT_EQ(v.distance, 4.0f);
+    EXPECT_EQ(v.angle, 5.0f);
+    EXPECT_EQ(v.profondeur, 12.5f);
+    EXPECT_EQ(v.bourrage, 3.0f);
+    // Leaving an empty field does not take its 0: hole 6 stays.
     s.perdre_focus(Champ::num_trou);
-    EXPECT_EQ(s.valeurs().num_trou, 1);
+    EXPECT_EQ(s.valeurs().num_trou, 6);
     s.donner_focus(Champ::num_trou);
     s.perdre_focus(Champ::num_trou);
-    EXPECT_EQ(s.valeurs().num_trou, 1);
+    EXPECT_EQ(s.valeurs().num_trou, 6);
     tics(s, COMPTE_EDITION + 1);
-    EXPECT_EQ(s.texte(Champ::num_trou), "1");
+    EXPECT_EQ(s.texte(Champ::num_trou), "6");
     // A comma has no place in a hole number.
     s.donner_focus(Champ::num_trou);
     EXPECT_FALSE(s.touche('.'));
@@ -372,8 +372,34 @@ TEST(SaisieForage, KeypadRefusesWhatAFieldCannotHold) {
     }
     Saisie_forage s(e, m, 10.0f);
     s.donner_focus(Champ::num_trou);
-    taper(s, "99999999999");  // an int cannot hold ten nines: the digits beyond are refused
-    EXPECT_EQ(s.texte(Champ::num_trou), "999999999");
+    taper(s, "999");  // holes stop at 49: the second nine is refused
+    EXPECT_EQ(s.texte(Champ::num_trou), "9");
+}
+
+// A hole number is 1 to 49; a hole no profile has yet keeps the values on screen; 0 names none.
+TEST(SaisieForage, HoleNumbers) {
+    Etat_collection e = etat_essai();
+    Mesures_profil m;
+    struct Cas {
+        const char* tape;
+        int trou;          // the hole held afterwards
+        float distance;    // the crest burden shown
+    };
+    const float actuelle = Saisie_forage(e, m, 10.0f).valeurs().distance;
+    const std::vector<Cas> cas = {
+        {"12", 12, 4.0f},        // hole 12's own values
+        {"20", 20, actuelle},    // a hole without values: those on screen stay
+        {"0", 3, actuelle},      // no hole: the profile's stays
+        {"50", 5, actuelle},     // 50 refused after the 5: hole 5, new, keeps the screen
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape);
+        Saisie_forage s(e, m, 10.0f);
+        s.donner_focus(Champ::num_trou);
+        taper(s, c.tape);
+        EXPECT_EQ(s.valeurs().num_trou, c.trou);
+        EXPECT_FLOAT_EQ(s.valeurs().distance, c.distance);
+    }
 }
 
 TEST(SaisieForage, StoredOnlyWhenConfirmed) {

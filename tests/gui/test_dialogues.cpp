@@ -254,9 +254,11 @@ TEST_F(Forage, HoleNumberClearKeyboardAndCheckBox) {
         [](CLASSML1& d) {
             taper(d, Champ::num_trou, "2");
             EXPECT_EQ(d.champ(Champ::profondeur)->text(), "13.00m");  // hole 2 loaded
+            // "26": a hole without values keeps those on screen; the 0 of "260" is refused.
             taper(d, Champ::num_trou, "60");
-            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "10.00m");  // the defaults of hole 1
-            EXPECT_EQ(d.saisie().valeurs().num_trou, 1);
+            EXPECT_EQ(d.champ(Champ::num_trou)->text(), "26");
+            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "13.00m");
+            EXPECT_EQ(d.saisie().valeurs().num_trou, 26);
             taper(d, Champ::tolerance, "");
             QTest::mouseClick(d.touche('C'), Qt::LeftButton);
             EXPECT_EQ(d.saisie().valeurs().pourcentage, 10);

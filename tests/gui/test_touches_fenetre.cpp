@@ -274,21 +274,25 @@ TEST_F(Touches, TheShortcutsTheMenuShowsRunTheirCommands) {
 TEST_F(Touches, TheHoleWrittenIsTheHoleShown) {
     dlg->OnCommand(commande::profil_suivant);
     ASSERT_EQ(profil(), 2);
-    // Hole number 999: outside 1..49, the values of "hole 1" with no burden at the crest, so no hole.
+    // Nines typed after the hole's 2: 29, then the nines beyond 49 refused. Hole 29 has no values
+    // yet: it takes those on screen, and the profile keeps its drilling block.
     quand_dialogue([](QWidget& m) {
         auto& d = static_cast<CLASSML1&>(m);
         QTest::mouseClick(d.champ(orvaline::Champ::num_trou), Qt::LeftButton);
         for (int i = 0; i < 3; ++i) QTest::mouseClick(d.touche('9'), Qt::LeftButton);
         QTest::mouseClick(d.bouton_ok(), Qt::LeftButton);
     });
+    const float distance = dlg->etat().fichier.collection.profil.forage.distance;
+    ASSERT_GT(distance, 0.0f);
     dialogues->reponses = {false, true};  // not to all profiles; then OK to the save question
     touche(Qt::Key_F2);
-    EXPECT_EQ(dlg->etat().fichier.collection.trou_du_profil[2], 0);
+    EXPECT_EQ(dlg->etat().fichier.collection.trou_du_profil[2], 29);
+    EXPECT_EQ(dlg->etat().fichier.collection.profil.forage.distance, distance);
     touche(Qt::Key_Right);
     ASSERT_EQ(dialogues->textes_questions.size(), 2);
     const QByteArray fichier = lire(chemin);
-    EXPECT_TRUE(bloc_de(fichier, 2).endsWith("VALEUR_FORAGE=0\r\n"));
-    EXPECT_FALSE(bloc_de(fichier, 2).contains("NUM_TROU"));
+    EXPECT_TRUE(bloc_de(fichier, 2).contains("NUM_TROU=29\r\n"));
+    EXPECT_FALSE(bloc_de(fichier, 2).endsWith("VALEUR_FORAGE=0\r\n"));
     EXPECT_EQ(bloc_de(fichier, 1), bloc_de(QByteArray("NB_PROFIL=3\r\n") + blocs_essai().join("").toLatin1(), 1));
 }
 
