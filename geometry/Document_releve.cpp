@@ -7,6 +7,7 @@
 #include "Cp1252.h"
 #include "Edition_points.h"
 #include "Figures_profil.h"
+#include "Format_nombres.h"
 
 namespace orvaline {
 
@@ -31,6 +32,25 @@ struct Forage_courant {
         return f(forage) == f(o.forage) && e(entree) == e(o.entree) && avec_forage == o.avec_forage;
     }
 };
+
+// A value as the file's line keeps it: written with one decimal, then read back.
+float au_dixieme(float v) {
+    std::string_view texte;
+    const std::string t = fixe(v, 1);
+    texte = t;
+    float lu = v;
+    return lire_float(texte, lu) ? lu : v;
+}
+
+// The five values the file keeps to 0.1 (crest burden, angle, diameter, depth, theoretical
+// burden) put on that grid, in the profile and its hole entry: what is shown and computed is what
+// will be saved.
+void mettre_au_dixieme(Etat_collection& c) {
+    Valeurs_forage& f = c.profil.forage;
+    for (float* v : {&f.distance, &f.angle, &f.diametre, &f.profondeur, &f.banquette}) *v = au_dixieme(*v);
+    Entree_trou& e = c.entree_courante();
+    for (float* v : {&e.distance, &e.angle, &e.diametre, &e.profondeur}) *v = au_dixieme(*v);
+}
 
 }  // namespace
 
@@ -194,6 +214,7 @@ void Document_releve::modifier_forage(const std::function<void(Etat_collection&,
     const Forage_courant avant(collection);
     const bool modifie_avant = collection.profil_modifie;
     changer(collection, mesures);
+    mettre_au_dixieme(collection);
     // A value equal to the one held changes nothing: no edit to offer or to save.
     collection.profil_modifie = modifie_avant || !(Forage_courant(collection) == avant);
     signaler(changement::forage);
@@ -201,6 +222,7 @@ void Document_releve::modifier_forage(const std::function<void(Etat_collection&,
 
 void Document_releve::appliquer_proposition(const Trou_evalue& t) {
     ranger_proposition(collection, t);
+    mettre_au_dixieme(collection);
     signaler(changement::forage);
 }
 

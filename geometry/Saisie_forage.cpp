@@ -146,6 +146,10 @@ bool Saisie_forage::touche(char caractere) {
     const bool point = caractere == '.';
     if (point && (c == Champ::num_trou || t.find('.') != std::string::npos)) return false;
     if (!point && (caractere < '0' || caractere > '9')) return false;
+    // The file keeps these to 0.1: a second decimal is refused as it is typed.
+    const bool au_dixieme = c == Champ::distance || c == Champ::angle || c == Champ::profondeur ||
+                            c == Champ::banquette;
+    if (au_dixieme && !point && t.find('.') != std::string::npos && t.size() - t.find('.') > 1) return false;
     const std::string nouveau = t + caractere;
     if (!lire(c, nouveau)) return false;
     t = nouveau;

@@ -302,5 +302,23 @@ TEST_F(Document, ApplyToAllStaysOnTheProfileShown) {
     EXPECT_NE(contenu_de(chemin).find(bloc(2, "9.0 4.0;0.0 6.0")), std::string::npos);
 }
 
+// A value the file keeps to 0.1 is held to 0.1 at once: the figures shown are those the file
+// gives when it is read again.
+TEST_F(Document, DrillingValuesTakeThePrecisionTheFileKeeps) {
+    doc.modifier_forage([](Etat_collection& c, Mesures_profil&) {
+        c.profil.forage.distance = 3.47f;
+        c.entree_courante().distance = 3.47f;
+        c.profil.forage.profondeur = 11.04f;
+        c.entree_courante().profondeur = 11.04f;
+    });
+    EXPECT_FLOAT_EQ(doc.collection.profil.forage.distance, 3.5f);
+    EXPECT_FLOAT_EQ(doc.collection.entree_courante().profondeur, 11.0f);
+    const float min_avant = doc.mesures.banquette_min;
+    ASSERT_TRUE(doc.enregistrer_profil());
+    ASSERT_TRUE(doc.relire());
+    EXPECT_FLOAT_EQ(doc.collection.profil.forage.distance, 3.5f);
+    EXPECT_FLOAT_EQ(doc.mesures.banquette_min, min_avant);
+}
+
 }  // namespace
 }  // namespace orvaline

@@ -362,6 +362,10 @@ TEST(SaisieForage, KeypadRefusesWhatAFieldCannotHold) {
         {Champ::surprofondeur, "60", "6"},
         {Champ::tolerance, "1001", "100"},    // the file holds 0..1000 %
         {Champ::profondeur, "1..5", "1.5"},   // one decimal point
+        {Champ::distance, "3.47", "3.4"},     // the file keeps 0.1 m
+        {Champ::angle, "12.25", "12.2"},      // and 0.1°
+        {Champ::banquette, "3.05", "3.0"},
+        {Champ::bourrage, "2.45", "2.45"},    // the stemming keeps 0.01 m
         {Champ::profondeur, std::string(45, '9'), std::string(38, '9')},  // a float ends at 3.4e38
     };
     for (const Cas& c : cas) {

@@ -127,8 +127,9 @@ TEST_F(Info, HoldStepsAtOnceThenEvery100msAndReleaseSelects) {
     EXPECT_TRUE(info->case_selection(Ligne_reglable::angle)->isChecked());
     EXPECT_TRUE(etat->drapeaux.demande_rafraichir);
     EXPECT_FLOAT_EQ(etat->fichier.collection.table_trous[1].angle, 48.0f);
-    // The depth keeps the subdrilling under the 10 m face: (0.8329 + 10) / cos 48° = 16.19
-    EXPECT_NEAR(etat->fichier.collection.table_trous[1].profondeur, 16.19f, 0.01f);
+    // The depth keeps the subdrilling under the 10 m face: (0.8329 + 10) / cos 48° = 16.19, held
+    // to the 0.1 m the file keeps
+    EXPECT_FLOAT_EQ(etat->fichier.collection.table_trous[1].profondeur, 16.2f);
 }
 
 TEST_F(Info, LimitsAndTheStemmingTruncation) {
@@ -224,8 +225,9 @@ TEST_F(Forage, AngleOnTheKeypadThenTheDepthFollows) {
         },
         true);
     EXPECT_FLOAT_EQ(forage_courant().angle, 45.0f);
-    EXPECT_NEAR(forage_courant().profondeur, 14.1421f, 1e-3f);
-    EXPECT_NEAR(etat->fichier.collection.table_trous[1].profondeur, 14.1421f, 1e-3f);
+    // Stored as the file keeps it, to 0.1 m.
+    EXPECT_FLOAT_EQ(forage_courant().profondeur, 14.1f);
+    EXPECT_FLOAT_EQ(etat->fichier.collection.table_trous[1].profondeur, 14.1f);
     EXPECT_TRUE(etat->drapeaux.selection.angle);
     EXPECT_TRUE(etat->drapeaux.selection.profondeur);
     EXPECT_EQ(hote->dialogues_essai.textes_questions,
@@ -238,8 +240,8 @@ TEST_F(Forage, AValueTypedJustBeforeOkKeepsItsLinks) {
     hote->dialogues_essai.reponses = {false};  // not for all profiles
     executer([](CLASSML1& d) { taper(d, Champ::angle, "45"); }, true);
     EXPECT_FLOAT_EQ(forage_courant().angle, 45.0f);
-    // (subdrilling 0 + face 10 m) / cos 45° = 14.14 m
-    EXPECT_NEAR(forage_courant().profondeur, 14.1421f, 1e-3f);
+    // (subdrilling 0 + face 10 m) / cos 45° = 14.14 m, held as the file keeps it: 14.1 m
+    EXPECT_FLOAT_EQ(forage_courant().profondeur, 14.1f);
     EXPECT_TRUE(etat->drapeaux.selection.angle);
     EXPECT_TRUE(etat->drapeaux.selection.profondeur);
 
