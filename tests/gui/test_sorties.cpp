@@ -211,6 +211,7 @@ TEST_F(Sorties, PrintAfterAWriteTheFileRefusedStopsAndKeepsTheChange) {
     for (const Refus refus : {Refus::autre_programme, Refus::protege}) {
         for (const bool tous : {false, true}) {
             SCOPED_TRACE(static_cast<int>(refus) * 2 + tous);
+            hote.reset();  // it listens to the survey it is given: it goes first
             etat = std::make_unique<Etat_application>();
             ouvrir("front.log", fichier_profils(3));
             const QString chemin = dossier.filePath("front.log");

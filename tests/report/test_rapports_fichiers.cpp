@@ -243,6 +243,11 @@ long memoire_rapport(const std::string& fichier, int n, const fs::path& sortie) 
 // The report's text goes into the output's copy file by file: 200 files take no more memory than
 // one plus a few files' texts, where holding the whole report would take all of it.
 TEST_F(Rapports_fichiers, MemoryDoesNotGrowWithTheNumberOfFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine: the resident size then grows with every
+    // allocation made, whatever the program still holds.
+    GTEST_SKIP() << "peak memory is not the program's own under AddressSanitizer";
+#endif
     const std::string grand = ecrire("grand.log", essai::fichier_de_profils(99, "grand")).string();
     const long un = memoire_rapport(grand, 1, chemin("un.json"));
     const long deux_cents = memoire_rapport(grand, 200, chemin("deux_cents.json"));
