@@ -161,7 +161,7 @@ void ORVALINEDlg::OnTimer(int n) {
     if (n == ecran::vue_profil && etat_.drapeaux.fenetre_info_affichee && !etat_.drapeaux.occupe) setFocus();
     if (!executer_tic(etat_, *this, *ecrans_, n, zone_->canvas())) return;
     // The pass moves the cursor's figures, which the information window shows.
-    if (n == ecran::vue_profil) commandes_dialogues_->suivre_profil();
+    if (n == ecran::vue_profil) commandes_dialogues_->suivre_profil(0);
     bouton_suivant_->raise();
     bouton_precedent_->raise();
     bouton_suivant_->show();
@@ -280,9 +280,7 @@ void ORVALINEDlg::document_change(unsigned quoi) {
     // from refreshing the windows twice.
     if (changement_en_cours_) return;
     changement_en_cours_ = true;
-    // Another profile or file: the information window starts again (place, selection).
-    if (quoi & (orvaline::changement::profil | orvaline::changement::fichier)) commandes_dialogues_->profil_lu();
-    commandes_dialogues_->suivre_profil();
+    commandes_dialogues_->suivre_profil(quoi);
     table_valeurs_->suivre_profil();
     tableau_banquettes_->suivre_profil();
     // The menu's check marks follow the windows.

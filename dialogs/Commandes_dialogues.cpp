@@ -48,11 +48,8 @@ void Commandes_dialogues::informations_profil() {
     // The window does not clear profil_modifie: an edit made before it opened is still asked about.
 }
 
-void Commandes_dialogues::profil_lu() {
-    if (info_) info_->initialiser();
-}
-
-void Commandes_dialogues::suivre_profil() {
+void Commandes_dialogues::suivre_profil(unsigned quoi) {
+    if (info_ && (quoi & (orvaline::changement::profil | orvaline::changement::fichier))) info_->initialiser();
     if (info_ && info_->isVisible()) info_->afficher_lignes();
 }
 

@@ -23,10 +23,9 @@ public:
 
     // 32797: opens the information window beside the main window, or closes it.
     void informations_profil();
-    // The reader's step after every read: the open information window starts again.
-    void profil_lu();
-    // The profile or the file changed: the open information window shows it now.
-    void suivre_profil();
+    // The survey changed (quoi: the bits of orvaline::changement): the open information window
+    // shows it now, and starts again (place, selection) on another profile or file.
+    void suivre_profil(unsigned quoi);
     // 32775: the drilling values, then, when something changed, the offer to apply them to all
     // profiles. Cancel leaves the values as they were.
     void reglage_forage(const Conduite<CLASSML1>& conduite = {});

@@ -54,7 +54,6 @@ Liste_rapport* Table_valeurs::liste(int id) const {
 }
 
 void Table_valeurs::commande() {
-    const Etat_fichier& f = etat_.fichier;
     // Opening asks by itself, for the key as for the menu; closing is offered the save here. A
     // change the file could not take (another program changed it) stays, and the table waits.
     if (etat_.drapeaux.table_valeurs_affichee && !quitter_profil(etat_, hote_)) return;
@@ -103,7 +102,6 @@ Liste_rapport* Table_valeurs::creer_liste(int id, QWidget* parent, const QRect& 
 
 void Table_valeurs::ouvrir() {
     Drapeaux_ecran& e = etat_.drapeaux;
-    Etat_fichier& f = etat_.fichier;
     e.table_valeurs_affichee = true;
     e.dessin_complet = false;
     // The pages show the profile and the file's holes: a pending edit is asked about first, as

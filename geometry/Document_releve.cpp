@@ -35,11 +35,10 @@ struct Forage_courant {
 
 // A value as the file's line keeps it: written with one decimal, then read back.
 float au_dixieme(float v) {
-    std::string_view texte;
-    const std::string t = fixe(v, 1);
-    texte = t;
+    const std::string texte = fixe(v, 1);
+    std::string_view reste = texte;
     float lu = v;
-    return lire_float(texte, lu) ? lu : v;
+    return lire_float(reste, lu) ? lu : v;
 }
 
 // The five values the file keeps to 0.1 (crest burden, angle, diameter, depth, theoretical
@@ -69,8 +68,6 @@ void Document_releve::signaler(unsigned quoi) {
     const auto ecouteurs = ecouteurs_;
     for (Ecouteur_document* e : ecouteurs) e->document_change(quoi);
 }
-
-void Document_releve::recalculer() { signaler(changement::forage); }
 
 Resultat Document_releve::ouvrir(const std::filesystem::path& chemin) {
     // Opened beside the survey in memory: only a file that opens takes its place.

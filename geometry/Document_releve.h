@@ -123,9 +123,6 @@ public:
     // is told. Stops at the first profile that cannot be read.
     Resultat parcourir_profils(const std::function<void(int k, const Etat_collection& copie)>& lire);
 
-    // The figures computed again for the current profile (a view setting that changes them).
-    void recalculer();
-
 private:
     void calculer();
     void vider_profil();

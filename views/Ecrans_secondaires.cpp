@@ -68,7 +68,6 @@ void Ecrans_secondaires::entrer_reglages() {
 
 void Ecrans_secondaires::entrer_vue_dessus() {
     Drapeaux_ecran& e = etat_.drapeaux;
-    Etat_collection& c = etat_.fichier.collection;
     if (!exiger_profils(etat_, hote_)) return;
     if (!quitter_profil(etat_, hote_)) return;
     for (int id : {0, 3, 8, 10}) hote_.KillTimer(id);

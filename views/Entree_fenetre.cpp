@@ -126,7 +126,6 @@ void Entree_fenetre::executer(Commande_touche c) {
 void Entree_fenetre::profil_voisin(int pas) {
     Drapeaux_ecran& ec = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
-    Etat_collection& c = f.collection;
     // No profile to show: the start screen stays rather than a profile view of nothing.
     if (!profils_disponibles(etat_)) return;
     ec.dessin_complet = true;
@@ -314,7 +313,6 @@ void Entree_fenetre::reglage_surprofondeur(int y) {
     maintenir(
         [this, y_courant] {
             Etat_fichier& f = etat_.fichier;
-            Etat_collection& c = f.collection;
             const int repere = etat_.vue.reperes.repere_surprofondeur_y;
             const Bouton_surprofondeur b = bouton_surprofondeur(*y_courant, repere);
             if (b == Bouton_surprofondeur::aucun) return;

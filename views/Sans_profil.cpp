@@ -10,8 +10,7 @@
 #include "Hote_fenetre.h"
 
 bool profils_disponibles(const Etat_application& etat) {
-    const Etat_fichier& f = etat.fichier;
-    return f.fichier_ouvert() && f.fichier.fichier_ouvert() && f.collection.nb_profil >= 1;
+    return etat.fichier.profils_disponibles();
 }
 
 bool exiger_profils(Etat_application& etat, Hote_fenetre& hote) {
@@ -29,17 +28,8 @@ bool exiger_profils(Etat_application& etat, Hote_fenetre& hote) {
 }
 
 void oublier_fichier(Etat_application& etat, Hote_fenetre& hote) {
-    Etat_fichier& f = etat.fichier;
     Drapeaux_ecran& e = etat.drapeaux;
-    orvaline::Etat_collection& c = f.collection;
-    f.fichier.fermer();
-    c.nb_profil = 0;
-    c.profil_courant = 1;
-    c.profil_modifie = false;
-    for (orvaline::Raie& r : c.profil.raies) r.nb_points = 0;
-    c.profil.avec_forage = false;
-    c.trou_du_profil.fill(0);
-    f.mesures = orvaline::Mesures_profil{};
+    etat.fichier.fermer();
     e.mode_edition_points = 0;
     e.point_saisi = 0;
     e.panneau_valeurs = false;

@@ -272,7 +272,9 @@ TEST(Repere, FaceAtTheReferenceHeightFromThePoints) {
         }
         const std::optional<float> hd = hd_face_a_hauteur(r, 1.7f);
         ASSERT_EQ(hd.has_value(), c.attendu.has_value());
-        if (hd) EXPECT_NEAR(*hd, *c.attendu, 1e-4);
+        if (hd) {
+            EXPECT_NEAR(*hd, *c.attendu, 1e-4);
+        }
     }
 }
 
