@@ -1,4 +1,4 @@
-#include "Bouton_invisible.h"
+#include "app/Bouton_invisible.h"
 
 #include <QMouseEvent>
 

@@ -1,17 +1,17 @@
-#include "Commandes_fichier.h"
+#include "app/Commandes_fichier.h"
 
 #include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
-#include "Commandes.h"
-#include "Dialogues.h"
-#include "Ecran_depart.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Lecture_profil.h"
-#include "Messages.h"
-#include "Sans_profil.h"
+#include "etat/Commandes.h"
+#include "etat/Dialogues.h"
+#include "views/Ecran_depart.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Lecture_profil.h"
+#include "etat/Messages.h"
+#include "views/Sans_profil.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "Resultat.h"
+#include "profile/Resultat.h"
 
 class Hote_fenetre;
 struct Etat_application;

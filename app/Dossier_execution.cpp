@@ -1,4 +1,4 @@
-#include "Dossier_execution.h"
+#include "app/Dossier_execution.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "Menu_principal.h"
+#include "app/Menu_principal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "Commandes.h"
+#include "etat/Commandes.h"
 
 Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(parent) {
     // The text after the tab is shown as the key hint; the keys are the window's, except Ctrl+O,

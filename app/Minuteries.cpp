@@ -1,4 +1,4 @@
-#include "Minuteries.h"
+#include "app/Minuteries.h"
 
 Minuteries::Minuteries(std::function<void(int)> gestionnaire, QObject* parent)
     : QObject(parent), gestionnaire_(std::move(gestionnaire)) {

@@ -1,12 +1,12 @@
-#include "ORVALINEApp.h"
+#include "app/ORVALINEApp.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <functional>
 
-#include "ORVALINEDlg.h"
-#include "Traductions.h"
+#include "app/ORVALINEDlg.h"
+#include "app/Traductions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ORVALINEDlg.h"
+#include "app/ORVALINEDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,26 +10,26 @@
 #include <optional>
 #include <utility>
 
-#include "Bouton_invisible.h"
-#include "CAboutDlg.h"
-#include "Commandes_dialogues.h"
-#include "Commandes_proposition.h"
-#include "Commandes.h"
-#include "Ecran_depart.h"
-#include "Ecrans_secondaires.h"
-#include "Entree_fenetre.h"
-#include "Figures_profil.h"
-#include "Sans_profil.h"
-#include "Messages.h"
-#include "Messages_profil.h"
-#include "Lecture_profil.h"
-#include "Tic_ecran.h"
-#include "Table_valeurs.h"
-#include "Tableau_banquettes.h"
-#include "Sorties.h"
-#include "Menu_principal.h"
-#include "Minuteries.h"
-#include "Zone_client.h"
+#include "app/Bouton_invisible.h"
+#include "dialogs/CAboutDlg.h"
+#include "dialogs/Commandes_dialogues.h"
+#include "dialogs/Commandes_proposition.h"
+#include "etat/Commandes.h"
+#include "views/Ecran_depart.h"
+#include "views/Ecrans_secondaires.h"
+#include "views/Entree_fenetre.h"
+#include "geometry/Figures_profil.h"
+#include "views/Sans_profil.h"
+#include "etat/Messages.h"
+#include "etat/Messages_profil.h"
+#include "etat/Lecture_profil.h"
+#include "views/Tic_ecran.h"
+#include "dialogs/Table_valeurs.h"
+#include "dialogs/Tableau_banquettes.h"
+#include "output/Sorties.h"
+#include "app/Menu_principal.h"
+#include "app/Minuteries.h"
+#include "app/Zone_client.h"
 
 ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
     : QMainWindow(parent),

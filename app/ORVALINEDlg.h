@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "Commandes_fichier.h"
-#include "Dialogues.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Zone_client.h"
+#include "app/Commandes_fichier.h"
+#include "etat/Dialogues.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "app/Zone_client.h"
 
 class Bouton_invisible;
 class Commandes_dialogues;

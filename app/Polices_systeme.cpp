@@ -1,4 +1,4 @@
-#include "Polices_systeme.h"
+#include "app/Polices_systeme.h"
 
 #include <fontconfig/fontconfig.h>
 

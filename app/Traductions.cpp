@@ -1,4 +1,4 @@
-#include "Traductions.h"
+#include "app/Traductions.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "Zone_client.h"
+#include "app/Zone_client.h"
 
 #include <QMouseEvent>
 #include <QPainter>

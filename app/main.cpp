@@ -4,14 +4,14 @@
 #include <QFile>
 #include <iostream>
 
-#include "Arguments.h"
-#include "Config.h"
-#include "Dossier_execution.h"
-#include "Impression_pdf.h"
-#include "Ligne_commande.h"
-#include "ORVALINEApp.h"
-#include "Polices_systeme.h"
-#include "Traductions.h"
+#include "report/Arguments.h"
+#include "profile/Config.h"
+#include "app/Dossier_execution.h"
+#include "output/Impression_pdf.h"
+#include "report/Ligne_commande.h"
+#include "app/ORVALINEApp.h"
+#include "app/Polices_systeme.h"
+#include "app/Traductions.h"
 
 int main(int argc, char** argv) {
     const orvaline::Commande commande = orvaline::analyser_arguments(argc, argv);

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <memory>
 
-#include "Ecran_profil.h"
-#include "Effacement.h"
-#include "Etat_application.h"
-#include "Lecture_profil.h"
-#include "Fichier_genere.h"
+#include "views/Ecran_profil.h"
+#include "views/Effacement.h"
+#include "etat/Etat_application.h"
+#include "etat/Lecture_profil.h"
+#include "bench/Fichier_genere.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QBuffer>
 #include <memory>
 
-#include "Etat_application.h"
-#include "Lecture_profil.h"
-#include "Fichier_genere.h"
-#include "Hote_sans_fenetre.h"
-#include "Impression.h"
-#include "Impression_pdf.h"
+#include "etat/Etat_application.h"
+#include "etat/Lecture_profil.h"
+#include "bench/Fichier_genere.h"
+#include "output/Hote_sans_fenetre.h"
+#include "output/Impression.h"
+#include "output/Impression_pdf.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "Appliquer_tous.h"
-#include "Bloc_profil.h"
-#include "Calcul_mesures.h"
-#include "Ecriture_atomique.h"
-#include "Fichier_genere.h"
-#include "Index_fichier.h"
-#include "Lecture_disque.h"
-#include "Plan_profil.h"
-#include "Proposition_forage.h"
+#include "geometry/Appliquer_tous.h"
+#include "profile/Bloc_profil.h"
+#include "geometry/Calcul_mesures.h"
+#include "profile/Ecriture_atomique.h"
+#include "bench/Fichier_genere.h"
+#include "profile/Index_fichier.h"
+#include "profile/Lecture_disque.h"
+#include "geometry/Plan_profil.h"
+#include "geometry/Proposition_forage.h"
 
 using namespace orvaline;
 

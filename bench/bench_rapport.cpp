@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "Arguments.h"
-#include "Fichier_genere.h"
-#include "Ligne_commande.h"
+#include "report/Arguments.h"
+#include "bench/Fichier_genere.h"
+#include "report/Ligne_commande.h"
 
 using namespace orvaline;
 namespace fs = std::filesystem;

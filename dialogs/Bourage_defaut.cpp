@@ -1,4 +1,4 @@
-#include "Bourage_defaut.h"
+#include "dialogs/Bourage_defaut.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "Format_nombres.h"
-#include "Textes_forage.h"
-#include "Unites_dialogue.h"
+#include "profile/Format_nombres.h"
+#include "geometry/Textes_forage.h"
+#include "dialogs/Unites_dialogue.h"
 
 Bourage_defaut::Bourage_defaut(float bourrage_defaut, QWidget* parent) : QDialog(parent), initial_(bourrage_defaut) {
     setWindowTitle(tr("Hauteur de bourrage"));

@@ -1,4 +1,4 @@
-#include "CAboutDlg.h"
+#include "dialogs/CAboutDlg.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "Ressources_dessin.h"
+#include "etat/Ressources_dessin.h"
 #include "Version_orvaline.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {

@@ -1,4 +1,4 @@
-#include "CLASSML1.h"
+#include "dialogs/CLASSML1.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "Etat_application.h"
-#include "Unites_dialogue.h"
+#include "etat/Etat_application.h"
+#include "dialogs/Unites_dialogue.h"
 
 using orvaline::Champ;
 

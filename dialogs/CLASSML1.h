@@ -8,7 +8,7 @@
 #include <array>
 #include <map>
 
-#include "Saisie_forage.h"
+#include "geometry/Saisie_forage.h"
 
 class Hote_fenetre;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "CTableau_Profil.h"
+#include "dialogs/CTableau_Profil.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "Cp1252.h"
-#include "Etat_application.h"
-#include "Liste_rapport.h"
-#include "Place_ecran.h"
-#include "Textes_tableau.h"
+#include "profile/Cp1252.h"
+#include "etat/Etat_application.h"
+#include "dialogs/Liste_rapport.h"
+#include "dialogs/Place_ecran.h"
+#include "geometry/Textes_tableau.h"
 
 CTableau_Profil::CTableau_Profil(Etat_application& etat, QWidget* parent, QSize client_principal)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),

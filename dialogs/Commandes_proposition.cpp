@@ -1,4 +1,4 @@
-#include "Commandes_proposition.h"
+#include "dialogs/Commandes_proposition.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -6,14 +6,14 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Dialogues.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Lecture_profil.h"
-#include "Messages.h"
-#include "Proposition_dialogue.h"
-#include "Propositions_fichier.h"
-#include "Propositions_tous.h"
+#include "etat/Dialogues.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Lecture_profil.h"
+#include "etat/Messages.h"
+#include "dialogs/Proposition_dialogue.h"
+#include "geometry/Propositions_fichier.h"
+#include "dialogs/Propositions_tous.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Libelles_info.h"
+#include "dialogs/Libelles_info.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "Ligne_info.h"
+#include "dialogs/Ligne_info.h"
 
 #include <QPainter>
 

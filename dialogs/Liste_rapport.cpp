@@ -1,4 +1,4 @@
-#include "Liste_rapport.h"
+#include "dialogs/Liste_rapport.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

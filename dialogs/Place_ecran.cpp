@@ -1,4 +1,4 @@
-#include "Place_ecran.h"
+#include "dialogs/Place_ecran.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,17 +1,17 @@
-#include "Profil_info.h"
+#include "dialogs/Profil_info.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <algorithm>
 
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Libelles_info.h"
-#include "Place_ecran.h"
-#include "Ligne_info.h"
-#include "Minuterie_qt.h"
-#include "Unites_dialogue.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "dialogs/Libelles_info.h"
+#include "dialogs/Place_ecran.h"
+#include "dialogs/Ligne_info.h"
+#include "views/Minuterie_qt.h"
+#include "dialogs/Unites_dialogue.h"
 
 using orvaline::Ligne_reglable;
 

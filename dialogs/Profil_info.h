@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "Reglages_info.h"
-#include "Repetition_maintien.h"
-#include "Textes_forage.h"
+#include "geometry/Reglages_info.h"
+#include "views/Repetition_maintien.h"
+#include "geometry/Textes_forage.h"
 
 class Hote_fenetre;
 class Ligne_info;

@@ -1,4 +1,4 @@
-#include "Proposition_dialogue.h"
+#include "dialogs/Proposition_dialogue.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Unites_dialogue.h"
+#include "dialogs/Unites_dialogue.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "Proposition_forage.h"
+#include "geometry/Proposition_forage.h"
 
 class QLabel;
 class QPushButton;

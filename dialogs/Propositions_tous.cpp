@@ -1,4 +1,4 @@
-#include "Propositions_tous.h"
+#include "dialogs/Propositions_tous.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Unites_dialogue.h"
+#include "dialogs/Unites_dialogue.h"
 
 namespace {
 

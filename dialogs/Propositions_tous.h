@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "Propositions_fichier.h"
+#include "geometry/Propositions_fichier.h"
 
 class QTableWidget;
 

@@ -1,23 +1,23 @@
-#include "Table_valeurs.h"
+#include "dialogs/Table_valeurs.h"
 
 #include <QTabBar>
 #include <QWidget>
 
 #include <algorithm>
 
-#include "Calcul_mesures.h"
-#include "Figures_profil.h"
-#include "Liste_trous.h"
-#include "Commandes.h"
-#include "Cp1252.h"
-#include "Dialogues.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Lecture_profil.h"
-#include "Messages.h"
-#include "Textes_forage.h"
-#include "Textes_tableau.h"
-#include "Tolerance.h"
+#include "geometry/Calcul_mesures.h"
+#include "geometry/Figures_profil.h"
+#include "geometry/Liste_trous.h"
+#include "etat/Commandes.h"
+#include "profile/Cp1252.h"
+#include "etat/Dialogues.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Lecture_profil.h"
+#include "etat/Messages.h"
+#include "geometry/Textes_forage.h"
+#include "geometry/Textes_tableau.h"
+#include "geometry/Tolerance.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QRect>
 
-#include "Liste_rapport.h"
+#include "dialogs/Liste_rapport.h"
 
 class Hote_fenetre;
 class QTabBar;

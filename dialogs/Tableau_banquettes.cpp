@@ -1,9 +1,9 @@
-#include "Tableau_banquettes.h"
+#include "dialogs/Tableau_banquettes.h"
 
-#include "Commandes.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Place_ecran.h"
+#include "etat/Commandes.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "dialogs/Place_ecran.h"
 
 Tableau_banquettes::~Tableau_banquettes() { delete fenetre_.data(); }
 

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "CTableau_Profil.h"
+#include "dialogs/CTableau_Profil.h"
 
 class Hote_fenetre;
 struct Etat_application;

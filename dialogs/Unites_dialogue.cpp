@@ -1,4 +1,4 @@
-#include "Unites_dialogue.h"
+#include "dialogs/Unites_dialogue.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "Dialogues.h"
+#include "etat/Dialogues.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -4,7 +4,7 @@
 
 #include <QPolygon>
 
-#include "Plan_vue.h"
+#include "geometry/Plan_vue.h"
 
 struct Disposition_profil {
     orvaline::Reperes_vue reperes;     // scale, cursor, points_ecran, hole positions

@@ -2,7 +2,7 @@
 // The screen shown, the mode flags and the requests left for the next tick: what decides what a
 // drawing pass draws and when.
 
-#include "Appliquer_tous.h"
+#include "geometry/Appliquer_tous.h"
 
 namespace ecran {
 inline constexpr int depart = 0;

@@ -2,13 +2,13 @@
 // The whole state of the application, owned by the main window and passed by reference to the
 // screens, dialogs and output: nothing of it is reached through the window.
 
-#include "Cadre_fenetre.h"
-#include "Disposition_profil.h"
-#include "Drapeaux_ecran.h"
-#include "Ecrans_calculs.h"
-#include "Etat_fichier.h"
-#include "Proposition_forage.h"
-#include "Ressources_dessin.h"
+#include "etat/Cadre_fenetre.h"
+#include "etat/Disposition_profil.h"
+#include "etat/Drapeaux_ecran.h"
+#include "geometry/Ecrans_calculs.h"
+#include "etat/Etat_fichier.h"
+#include "geometry/Proposition_forage.h"
+#include "etat/Ressources_dessin.h"
 
 struct Etat_application {
     Etat_fichier fichier;                    // open file, current profile, config, metrics

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
-#include "Document_releve.h"
+#include "geometry/Document_releve.h"
 
 struct Etat_fichier : orvaline::Document_releve {
     // Full path of the open profile file, empty when none is open.

@@ -1,4 +1,4 @@
-#include "Lecture_profil.h"
+#include "etat/Lecture_profil.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Commandes.h"
-#include "Dialogues.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Messages.h"
-#include "Messages_profil.h"
+#include "etat/Commandes.h"
+#include "etat/Dialogues.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Messages.h"
+#include "etat/Messages_profil.h"
 
 namespace {
 // Looked up when shown: the translation is installed after start-up.

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "Document_releve.h"
-#include "Resultat.h"
+#include "geometry/Document_releve.h"
+#include "profile/Resultat.h"
 
 class Hote_fenetre;
 struct Etat_application;

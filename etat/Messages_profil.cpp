@@ -1,4 +1,4 @@
-#include "Messages_profil.h"
+#include "etat/Messages_profil.h"
 
 #include <QFileInfo>
 

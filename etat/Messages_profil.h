@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "Message.h"
+#include "profile/Message.h"
 
 class Messages_profil {
     Q_DECLARE_TR_FUNCTIONS(Messages_profil)

@@ -1,4 +1,4 @@
-#include "Ressources_dessin.h"
+#include "etat/Ressources_dessin.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "Bloc_profil.h"
-#include "Config.h"
-#include "Etat_collection.h"
-#include "Fichier_profils.h"
+#include "profile/Bloc_profil.h"
+#include "profile/Config.h"
+#include "profile/Etat_collection.h"
+#include "profile/Fichier_profils.h"
 
 using namespace orvaline;
 

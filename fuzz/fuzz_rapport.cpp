@@ -19,10 +19,10 @@
 #include <iterator>
 #include <string>
 
-#include "Ecriture_rapport.h"
-#include "Index_fichier.h"
-#include "Rapport.h"
-#include "Texte_utf8.h"
+#include "report/Ecriture_rapport.h"
+#include "profile/Index_fichier.h"
+#include "report/Rapport.h"
+#include "report/Texte_utf8.h"
 
 using namespace orvaline;
 

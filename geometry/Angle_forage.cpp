@@ -1,4 +1,4 @@
-#include "Angle_forage.h"
+#include "geometry/Angle_forage.h"
 
 namespace orvaline {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The drilling angle as the view uses it: held to 0..50 degrees.
 
-#include "Etat_collection.h"
+#include "profile/Etat_collection.h"
 
 namespace orvaline {
 

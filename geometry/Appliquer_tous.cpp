@@ -1,4 +1,4 @@
-#include "Appliquer_tous.h"
+#include "geometry/Appliquer_tous.h"
 
 #include <algorithm>
 #include <string>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Bloc_profil.h"
-#include "Calcul_mesures.h"
+#include "profile/Bloc_profil.h"
+#include "geometry/Calcul_mesures.h"
 
 namespace orvaline {
 

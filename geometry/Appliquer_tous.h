@@ -2,12 +2,12 @@
 // "Appliquer à tous les profils": copies the selected drilling values of the profile shown to
 // every profile of the file, keeping each profile's subdrilling.
 
-#include "Config.h"
-#include "Etat_collection.h"
-#include "Fichier_profils.h"
-#include "Mesures_profil.h"
-#include "Plan_profil.h"
-#include "Resultat.h"
+#include "profile/Config.h"
+#include "profile/Etat_collection.h"
+#include "profile/Fichier_profils.h"
+#include "geometry/Mesures_profil.h"
+#include "geometry/Plan_profil.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

@@ -1,9 +1,9 @@
-#include "Banquette_point.h"
+#include "geometry/Banquette_point.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "Tolerance.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

@@ -1,6 +1,6 @@
-#include "Calcul_mesures.h"
+#include "geometry/Calcul_mesures.h"
 
-#include "Tolerance.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

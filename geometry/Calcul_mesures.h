@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "Banquette_point.h"
-#include "Mesures_profil.h"
-#include "Profil.h"
+#include "geometry/Banquette_point.h"
+#include "geometry/Mesures_profil.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

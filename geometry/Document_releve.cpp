@@ -1,13 +1,13 @@
-#include "Document_releve.h"
+#include "geometry/Document_releve.h"
 
 #include <algorithm>
 #include <tuple>
 #include <utility>
 
-#include "Cp1252.h"
-#include "Edition_points.h"
-#include "Figures_profil.h"
-#include "Format_nombres.h"
+#include "profile/Cp1252.h"
+#include "geometry/Edition_points.h"
+#include "geometry/Figures_profil.h"
+#include "profile/Format_nombres.h"
 
 namespace orvaline {
 

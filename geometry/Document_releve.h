@@ -8,15 +8,15 @@
 #include <optional>
 #include <vector>
 
-#include "Appliquer_tous.h"
-#include "Config.h"
-#include "Etat_collection.h"
-#include "Fichier_profils.h"
-#include "Mesures_profil.h"
-#include "Plan_profil.h"
-#include "Propositions_fichier.h"
-#include "Resultat.h"
-#include "Transformation_vue.h"
+#include "geometry/Appliquer_tous.h"
+#include "profile/Config.h"
+#include "profile/Etat_collection.h"
+#include "profile/Fichier_profils.h"
+#include "geometry/Mesures_profil.h"
+#include "geometry/Plan_profil.h"
+#include "geometry/Propositions_fichier.h"
+#include "profile/Resultat.h"
+#include "geometry/Transformation_vue.h"
 
 namespace orvaline {
 

@@ -1,6 +1,6 @@
-#include "Echelle_vue.h"
+#include "geometry/Echelle_vue.h"
 
-#include "Banquette_point.h"
+#include "geometry/Banquette_point.h"
 
 namespace orvaline {
 

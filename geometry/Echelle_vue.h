@@ -1,7 +1,7 @@
 #pragma once
 // Scale and floor of the profile view, fitted to the face height, the hole and the reach.
 
-#include "Profil.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

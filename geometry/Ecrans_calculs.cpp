@@ -1,9 +1,9 @@
-#include "Ecrans_calculs.h"
+#include "geometry/Ecrans_calculs.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "Tronquer.h"
+#include "geometry/Tronquer.h"
 
 namespace orvaline {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "Profil.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

@@ -1,4 +1,4 @@
-#include "Edition_points.h"
+#include "geometry/Edition_points.h"
 
 #include <algorithm>
 #include <cmath>

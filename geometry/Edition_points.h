@@ -5,8 +5,8 @@
 #include <functional>
 #include <span>
 
-#include "Etat_collection.h"
-#include "Transformation_vue.h"
+#include "profile/Etat_collection.h"
+#include "geometry/Transformation_vue.h"
 
 namespace orvaline {
 

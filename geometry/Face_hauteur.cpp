@@ -1,4 +1,4 @@
-#include "Face_hauteur.h"
+#include "geometry/Face_hauteur.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "Profil.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

@@ -1,8 +1,8 @@
-#include "Figures_profil.h"
+#include "geometry/Figures_profil.h"
 
-#include "Angle_forage.h"
-#include "Calcul_mesures.h"
-#include "Face_hauteur.h"
+#include "geometry/Angle_forage.h"
+#include "geometry/Calcul_mesures.h"
+#include "geometry/Face_hauteur.h"
 
 namespace orvaline {
 

@@ -2,8 +2,8 @@
 // The figures of the current profile as they stand, whatever screen or window shows them: what
 // every window, table and page reads after any change of the profile, its points or its hole.
 
-#include "Etat_collection.h"
-#include "Mesures_profil.h"
+#include "profile/Etat_collection.h"
+#include "geometry/Mesures_profil.h"
 
 namespace orvaline {
 

@@ -1,9 +1,9 @@
-#include "Lignes_tableau.h"
+#include "geometry/Lignes_tableau.h"
 
 #include <algorithm>
 
-#include "Calcul_mesures.h"
-#include "Tolerance.h"
+#include "geometry/Calcul_mesures.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

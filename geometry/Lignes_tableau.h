@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Mesures_profil.h"
-#include "Profil.h"
+#include "geometry/Mesures_profil.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

@@ -1,10 +1,10 @@
-#include "Liste_trous.h"
+#include "geometry/Liste_trous.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "Calcul_mesures.h"
-#include "Tolerance.h"
+#include "geometry/Calcul_mesures.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "Config.h"
-#include "Etat_collection.h"
-#include "Fichier_profils.h"
+#include "profile/Config.h"
+#include "profile/Etat_collection.h"
+#include "profile/Fichier_profils.h"
 
 namespace orvaline {
 

@@ -1,11 +1,11 @@
-#include "Plan_profil.h"
+#include "geometry/Plan_profil.h"
 
-#include "Angle_forage.h"
-#include "Calcul_mesures.h"
-#include "Echelle_vue.h"
-#include "Face_hauteur.h"
-#include "Figures_profil.h"
-#include "Recherche_face.h"
+#include "geometry/Angle_forage.h"
+#include "geometry/Calcul_mesures.h"
+#include "geometry/Echelle_vue.h"
+#include "geometry/Face_hauteur.h"
+#include "geometry/Figures_profil.h"
+#include "geometry/Recherche_face.h"
 
 namespace orvaline {
 

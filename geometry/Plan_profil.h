@@ -5,11 +5,11 @@
 #include <array>
 #include <vector>
 
-#include "Banquette_point.h"
-#include "Etat_collection.h"
-#include "Mesures_profil.h"
-#include "Positions_trou.h"
-#include "Trace_raie.h"
+#include "geometry/Banquette_point.h"
+#include "profile/Etat_collection.h"
+#include "geometry/Mesures_profil.h"
+#include "geometry/Positions_trou.h"
+#include "geometry/Trace_raie.h"
 
 namespace orvaline {
 

@@ -1,9 +1,9 @@
-#include "Plan_vue.h"
+#include "geometry/Plan_vue.h"
 
-#include "Figures_profil.h"
-#include "Format_nombres.h"
-#include "Tolerance.h"
-#include "Tronquer.h"
+#include "geometry/Figures_profil.h"
+#include "profile/Format_nombres.h"
+#include "geometry/Tolerance.h"
+#include "geometry/Tronquer.h"
 
 namespace orvaline {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Etat_collection.h"
-#include "Mesures_profil.h"
-#include "Plan_profil.h"
-#include "Proposition_forage.h"
-#include "Trace_trou_propose.h"
+#include "profile/Etat_collection.h"
+#include "geometry/Mesures_profil.h"
+#include "geometry/Plan_profil.h"
+#include "geometry/Proposition_forage.h"
+#include "geometry/Trace_trou_propose.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
-#include "Positions_trou.h"
+#include "geometry/Positions_trou.h"
 
 #include <algorithm>
 
-#include "Banquette_point.h"
-#include "Trace_raie.h"
-#include "Tronquer.h"
+#include "geometry/Banquette_point.h"
+#include "geometry/Trace_raie.h"
+#include "geometry/Tronquer.h"
 
 namespace orvaline {
 

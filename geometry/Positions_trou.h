@@ -1,8 +1,8 @@
 #pragma once
 // Screen positions of the blast hole (collar, bottom, bottom of the stemming) and the subdrilling label row.
 
-#include "Profil.h"
-#include "Transformation_vue.h"
+#include "profile/Profil.h"
+#include "geometry/Transformation_vue.h"
 
 namespace orvaline {
 

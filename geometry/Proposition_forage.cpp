@@ -1,12 +1,12 @@
-#include "Proposition_forage.h"
+#include "geometry/Proposition_forage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "Banquette_point.h"
-#include "Tolerance.h"
+#include "geometry/Banquette_point.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

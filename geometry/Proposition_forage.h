@@ -4,7 +4,7 @@
 // burden, or, where no hole can, the one that leaves the fewest burdens too small (flyrock), then
 // the fewest too large (toe), then the largest smallest burden.
 
-#include "Profil.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

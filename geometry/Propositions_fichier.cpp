@@ -1,12 +1,12 @@
-#include "Propositions_fichier.h"
+#include "geometry/Propositions_fichier.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "Angle_forage.h"
-#include "Bloc_profil.h"
+#include "geometry/Angle_forage.h"
+#include "profile/Bloc_profil.h"
 
 namespace orvaline {
 

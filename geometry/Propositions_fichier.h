@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "Config.h"
-#include "Etat_collection.h"
-#include "Fichier_profils.h"
-#include "Proposition_forage.h"
-#include "Resultat.h"
+#include "profile/Config.h"
+#include "profile/Etat_collection.h"
+#include "profile/Fichier_profils.h"
+#include "geometry/Proposition_forage.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

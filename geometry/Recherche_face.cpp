@@ -1,4 +1,4 @@
-#include "Recherche_face.h"
+#include "geometry/Recherche_face.h"
 
 #include <algorithm>
 #include <cmath>

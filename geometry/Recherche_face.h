@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Trace_raie.h"
+#include "geometry/Trace_raie.h"
 
 namespace orvaline {
 

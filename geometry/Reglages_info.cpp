@@ -1,10 +1,10 @@
-#include "Reglages_info.h"
+#include "geometry/Reglages_info.h"
 
 #include <cmath>
 
-#include "Angle_forage.h"
-#include "Calcul_mesures.h"
-#include "Tolerance.h"
+#include "geometry/Angle_forage.h"
+#include "geometry/Calcul_mesures.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

@@ -2,9 +2,9 @@
 // The press-and-hold adjustments of the profile information window: one step of a plus or minus
 // button on the current profile and its hole, and what the release stores.
 
-#include "Appliquer_tous.h"
-#include "Etat_collection.h"
-#include "Mesures_profil.h"
+#include "geometry/Appliquer_tous.h"
+#include "profile/Etat_collection.h"
+#include "geometry/Mesures_profil.h"
 
 namespace orvaline {
 

@@ -1,4 +1,4 @@
-#include "Saisie_forage.h"
+#include "geometry/Saisie_forage.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <numbers>
 #include <string_view>
 
-#include "Angle_forage.h"
-#include "Reglages_info.h"
-#include "Textes_forage.h"
+#include "geometry/Angle_forage.h"
+#include "geometry/Reglages_info.h"
+#include "geometry/Textes_forage.h"
 
 namespace orvaline {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "Appliquer_tous.h"
-#include "Etat_collection.h"
-#include "Mesures_profil.h"
+#include "geometry/Appliquer_tous.h"
+#include "profile/Etat_collection.h"
+#include "geometry/Mesures_profil.h"
 
 namespace orvaline {
 

@@ -1,7 +1,7 @@
-#include "Textes_forage.h"
+#include "geometry/Textes_forage.h"
 
-#include "Figures_profil.h"
-#include "Format_nombres.h"
+#include "geometry/Figures_profil.h"
+#include "profile/Format_nombres.h"
 
 namespace orvaline {
 

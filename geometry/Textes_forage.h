@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "Etat_collection.h"
-#include "Mesures_profil.h"
+#include "profile/Etat_collection.h"
+#include "geometry/Mesures_profil.h"
 
 namespace orvaline {
 

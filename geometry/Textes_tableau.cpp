@@ -1,8 +1,8 @@
-#include "Textes_tableau.h"
+#include "geometry/Textes_tableau.h"
 
-#include "Figures_profil.h"
-#include "Textes_forage.h"
-#include "Tolerance.h"
+#include "geometry/Figures_profil.h"
+#include "geometry/Textes_forage.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Lignes_tableau.h"
+#include "geometry/Lignes_tableau.h"
 
 namespace orvaline {
 

@@ -1,4 +1,4 @@
-#include "Tolerance.h"
+#include "geometry/Tolerance.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "Trace_raie.h"
+#include "geometry/Trace_raie.h"
 
 #include <algorithm>
 
-#include "Tronquer.h"
+#include "geometry/Tronquer.h"
 
 namespace orvaline {
 

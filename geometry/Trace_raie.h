@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "Profil.h"
-#include "Transformation_vue.h"
+#include "profile/Profil.h"
+#include "geometry/Transformation_vue.h"
 
 namespace orvaline {
 

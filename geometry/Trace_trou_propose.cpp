@@ -1,6 +1,6 @@
-#include "Trace_trou_propose.h"
+#include "geometry/Trace_trou_propose.h"
 
-#include "Banquette_point.h"
+#include "geometry/Banquette_point.h"
 
 namespace orvaline {
 

@@ -2,8 +2,8 @@
 // Where the profile view draws a proposed hole over the current one: its axis from the collar to
 // the bottom, in the pixels of the view's transformation.
 
-#include "Profil.h"
-#include "Transformation_vue.h"
+#include "profile/Profil.h"
+#include "geometry/Transformation_vue.h"
 
 namespace orvaline {
 

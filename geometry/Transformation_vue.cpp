@@ -1,6 +1,6 @@
-#include "Transformation_vue.h"
+#include "geometry/Transformation_vue.h"
 
-#include "Tronquer.h"
+#include "geometry/Tronquer.h"
 
 namespace orvaline {
 

@@ -1,18 +1,18 @@
-#include "Capture.h"
+#include "output/Capture.h"
 
 #include <QFileDialog>
 #include <QPainter>
 
-#include "Dialogue_save.h"
-#include "Dialogues.h"
-#include "Ecran_profil.h"
-#include "Ecrans_secondaires.h"
-#include "Etat_application.h"
-#include "Fichier_bmp.h"
-#include "Hote_fenetre.h"
-#include "Messages_profil.h"
-#include "Nom_capture.h"
-#include "Rendu_client.h"
+#include "output/Dialogue_save.h"
+#include "etat/Dialogues.h"
+#include "views/Ecran_profil.h"
+#include "views/Ecrans_secondaires.h"
+#include "etat/Etat_application.h"
+#include "output/Fichier_bmp.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Messages_profil.h"
+#include "output/Nom_capture.h"
+#include "output/Rendu_client.h"
 
 namespace {
 

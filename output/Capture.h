@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "Clavier_ecran.h"
-#include "Resultat.h"
+#include "output/Clavier_ecran.h"
+#include "profile/Resultat.h"
 
 class Hote_fenetre;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "Clavier_ecran.h"
+#include "output/Clavier_ecran.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "Dialogue_save.h"
+#include "output/Dialogue_save.h"
 
 #include <QComboBox>
 #include <QDir>

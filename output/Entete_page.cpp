@@ -1,4 +1,4 @@
-#include "Entete_page.h"
+#include "output/Entete_page.h"
 
 #include <QFont>
 #include <QPainter>

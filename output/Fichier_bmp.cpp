@@ -1,8 +1,8 @@
-#include "Fichier_bmp.h"
+#include "output/Fichier_bmp.h"
 
 #include <filesystem>
 
-#include "Ecriture_atomique.h"
+#include "profile/Ecriture_atomique.h"
 
 namespace bmp {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "Resultat.h"
+#include "profile/Resultat.h"
 
 namespace bmp {
 

@@ -1,4 +1,4 @@
-#include "Geometrie_page.h"
+#include "output/Geometrie_page.h"
 
 #include <QPageLayout>
 #include <QRect>

@@ -3,8 +3,8 @@
 
 #include <QStringList>
 
-#include "Dialogues.h"
-#include "Hote_fenetre.h"
+#include "etat/Dialogues.h"
+#include "etat/Hote_fenetre.h"
 
 class Dialogues_sans_fenetre : public Dialogues {
 public:

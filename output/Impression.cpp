@@ -1,22 +1,22 @@
-#include "Impression.h"
+#include "output/Impression.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 
-#include "Commandes.h"
-#include "Dialogues.h"
-#include "Entete_page.h"
-#include "Ecran_profil.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Lecture_profil.h"
-#include "Messages.h"
-#include "Page_banquettes.h"
-#include "Page_resume.h"
-#include "Rapport.h"
-#include "Rendu_client.h"
+#include "etat/Commandes.h"
+#include "etat/Dialogues.h"
+#include "output/Entete_page.h"
+#include "views/Ecran_profil.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Lecture_profil.h"
+#include "etat/Messages.h"
+#include "output/Page_banquettes.h"
+#include "output/Page_resume.h"
+#include "report/Rapport.h"
+#include "output/Rendu_client.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "Geometrie_page.h"
-#include "Resume_rapport.h"
+#include "output/Geometrie_page.h"
+#include "report/Resume_rapport.h"
 
 class Hote_fenetre;
 struct Bitmap;

@@ -1,4 +1,4 @@
-#include "Impression_pdf.h"
+#include "output/Impression_pdf.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -12,16 +12,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Ecriture_atomique.h"
-#include "Lecture_profil.h"
-#include "Etat_application.h"
-#include "Hote_sans_fenetre.h"
-#include "Impression.h"
-#include "Index_fichier.h"
-#include "Lecture_disque.h"
-#include "Messages_profil.h"
-#include "Ligne_commande.h"
-#include "Rapport.h"
+#include "profile/Ecriture_atomique.h"
+#include "etat/Lecture_profil.h"
+#include "etat/Etat_application.h"
+#include "output/Hote_sans_fenetre.h"
+#include "output/Impression.h"
+#include "profile/Index_fichier.h"
+#include "profile/Lecture_disque.h"
+#include "etat/Messages_profil.h"
+#include "report/Ligne_commande.h"
+#include "report/Rapport.h"
 
 namespace orvaline {
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <ostream>
 
-#include "Arguments.h"
-#include "Impression.h"
+#include "report/Arguments.h"
+#include "output/Impression.h"
 
 class QIODevice;
 struct Etat_application;

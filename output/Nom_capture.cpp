@@ -1,4 +1,4 @@
-#include "Nom_capture.h"
+#include "output/Nom_capture.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,13 @@
-#include "Page_banquettes.h"
+#include "output/Page_banquettes.h"
 
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
 
-#include "Cp1252.h"
-#include "Etat_application.h"
-#include "Lignes_tableau.h"
-#include "Textes_tableau.h"
+#include "profile/Cp1252.h"
+#include "etat/Etat_application.h"
+#include "geometry/Lignes_tableau.h"
+#include "geometry/Textes_tableau.h"
 
 Bitmap charger_logo() {
     Bitmap logo = Ressources_dessin::charger_bitmap(QStringLiteral("logo.bmp"));

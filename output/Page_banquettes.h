@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "Ressources_dessin.h"
+#include "etat/Ressources_dessin.h"
 
 class QPainter;
 struct Etat_application;

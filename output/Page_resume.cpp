@@ -1,11 +1,11 @@
-#include "Page_resume.h"
+#include "output/Page_resume.h"
 
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 
-#include "Format_nombres.h"
+#include "profile/Format_nombres.h"
 
 namespace {
 

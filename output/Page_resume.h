@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Resume_rapport.h"
+#include "report/Resume_rapport.h"
 
 class QPainter;
 

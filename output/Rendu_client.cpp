@@ -1,10 +1,10 @@
-#include "Rendu_client.h"
+#include "output/Rendu_client.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
 
-#include "Hote_fenetre.h"
+#include "etat/Hote_fenetre.h"
 
 void etirer_sur(QPainter& p, QSize client, const QRectF& source, const QRectF& cible,
                 const std::function<void(QPainter&)>& dessin) {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Dossier_execution.h"
-#include "ORVALINEDlg.h"
+#include "app/Dossier_execution.h"
+#include "app/ORVALINEDlg.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "Attributs_fichier.h"
+#include "profile/Attributs_fichier.h"
 
 #include <sys/xattr.h>
 

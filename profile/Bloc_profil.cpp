@@ -1,12 +1,12 @@
-#include "Bloc_profil.h"
+#include "profile/Bloc_profil.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-#include "Format_nombres.h"
-#include "Lecture_lignes.h"
+#include "profile/Format_nombres.h"
+#include "profile/Lecture_lignes.h"
 
 namespace orvaline {
 

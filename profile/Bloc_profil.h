@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "Etat_collection.h"
-#include "Profil.h"
-#include "Resultat.h"
+#include "profile/Etat_collection.h"
+#include "profile/Profil.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

@@ -1,4 +1,4 @@
-#include "Config.h"
+#include "profile/Config.h"
 
 #include <unistd.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <system_error>
 
-#include "Ecriture_atomique.h"
-#include "Format_nombres.h"
-#include "Lecture_disque.h"
+#include "profile/Ecriture_atomique.h"
+#include "profile/Format_nombres.h"
+#include "profile/Lecture_disque.h"
 
 namespace orvaline {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "Message.h"
+#include "profile/Message.h"
 
 namespace orvaline {
 

@@ -1,4 +1,4 @@
-#include "Copies_travail.h"
+#include "profile/Copies_travail.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "Message_systeme.h"
+#include "profile/Message_systeme.h"
 
 namespace orvaline {
 

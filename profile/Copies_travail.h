@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "Message.h"
+#include "profile/Message.h"
 
 namespace orvaline {
 

@@ -1,9 +1,9 @@
-#include "Cp1252.h"
+#include "profile/Cp1252.h"
 
 #include <array>
 #include <cstdint>
 
-#include "Profil.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

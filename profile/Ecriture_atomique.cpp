@@ -1,4 +1,4 @@
-#include "Ecriture_atomique.h"
+#include "profile/Ecriture_atomique.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <random>
 
-#include "Attributs_fichier.h"
-#include "Copies_travail.h"
-#include "Message_systeme.h"
+#include "profile/Attributs_fichier.h"
+#include "profile/Copies_travail.h"
+#include "profile/Message_systeme.h"
 
 namespace orvaline {
 

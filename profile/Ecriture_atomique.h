@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "Lecture_disque.h"
-#include "Resultat.h"
+#include "profile/Lecture_disque.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

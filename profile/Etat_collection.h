@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "Profil.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

@@ -1,11 +1,11 @@
-#include "Fichier_profils.h"
+#include "profile/Fichier_profils.h"
 
 #include <algorithm>
 
-#include "Bloc_profil.h"
-#include "Copies_travail.h"
-#include "Ecriture_atomique.h"
-#include "Lecture_lignes.h"
+#include "profile/Bloc_profil.h"
+#include "profile/Copies_travail.h"
+#include "profile/Ecriture_atomique.h"
+#include "profile/Lecture_lignes.h"
 
 namespace orvaline {
 

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "Config.h"
-#include "Ecriture_atomique.h"
-#include "Etat_collection.h"
-#include "Index_fichier.h"
-#include "Lecture_disque.h"
-#include "Reecriture.h"
-#include "Resultat.h"
+#include "profile/Config.h"
+#include "profile/Ecriture_atomique.h"
+#include "profile/Etat_collection.h"
+#include "profile/Index_fichier.h"
+#include "profile/Lecture_disque.h"
+#include "profile/Reecriture.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

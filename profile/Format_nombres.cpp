@@ -1,4 +1,4 @@
-#include "Format_nombres.h"
+#include "profile/Format_nombres.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
-#include "Index_fichier.h"
+#include "profile/Index_fichier.h"
 
 #include <memory>
 #include <string>
 
-#include "Bloc_profil.h"
-#include "Format_nombres.h"
-#include "Lecture_lignes.h"
-#include "Profil.h"
+#include "profile/Bloc_profil.h"
+#include "profile/Format_nombres.h"
+#include "profile/Lecture_lignes.h"
+#include "profile/Profil.h"
 
 namespace orvaline {
 

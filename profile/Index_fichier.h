@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Resultat.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

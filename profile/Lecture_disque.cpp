@@ -1,4 +1,4 @@
-#include "Lecture_disque.h"
+#include "profile/Lecture_disque.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "Index_fichier.h"
-#include "Message_systeme.h"
+#include "profile/Index_fichier.h"
+#include "profile/Message_systeme.h"
 
 namespace orvaline {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Resultat.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

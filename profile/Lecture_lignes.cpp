@@ -1,4 +1,4 @@
-#include "Lecture_lignes.h"
+#include "profile/Lecture_lignes.h"
 
 namespace orvaline {
 

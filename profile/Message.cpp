@@ -1,4 +1,4 @@
-#include "Message.h"
+#include "profile/Message.h"
 
 #include <filesystem>
 

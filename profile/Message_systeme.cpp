@@ -1,4 +1,4 @@
-#include "Message_systeme.h"
+#include "profile/Message_systeme.h"
 
 #include <cerrno>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Message.h"
+#include "profile/Message.h"
 
 namespace orvaline {
 

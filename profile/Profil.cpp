@@ -1,6 +1,6 @@
-#include "Profil.h"
+#include "profile/Profil.h"
 
-#include "Etat_collection.h"
+#include "profile/Etat_collection.h"
 
 namespace orvaline {
 

@@ -1,8 +1,8 @@
-#include "Reecriture.h"
+#include "profile/Reecriture.h"
 
 #include <algorithm>
 
-#include "Lecture_lignes.h"
+#include "profile/Lecture_lignes.h"
 
 namespace orvaline {
 

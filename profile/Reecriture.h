@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Index_fichier.h"
+#include "profile/Index_fichier.h"
 
 namespace orvaline {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Message.h"
+#include "profile/Message.h"
 
 namespace orvaline {
 

@@ -1,4 +1,4 @@
-#include "Arguments.h"
+#include "report/Arguments.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,14 +1,14 @@
-#include "Ecriture_rapport.h"
+#include "report/Ecriture_rapport.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "Cp1252.h"
-#include "Rapport_proposition.h"
-#include "Ecriture_resume.h"
-#include "Texte_utf8.h"
+#include "profile/Cp1252.h"
+#include "report/Rapport_proposition.h"
+#include "report/Ecriture_resume.h"
+#include "report/Texte_utf8.h"
 
 namespace orvaline {
 

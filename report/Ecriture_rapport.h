@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Rapport.h"
+#include "report/Rapport.h"
 
 namespace orvaline {
 

@@ -1,7 +1,7 @@
-#include "Ecriture_resume.h"
+#include "report/Ecriture_resume.h"
 
-#include "Ecriture_rapport.h"
-#include "Texte_utf8.h"
+#include "report/Ecriture_rapport.h"
+#include "report/Texte_utf8.h"
 
 namespace orvaline {
 

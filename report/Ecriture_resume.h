@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Resume_rapport.h"
+#include "report/Resume_rapport.h"
 
 namespace orvaline {
 

@@ -1,4 +1,4 @@
-#include "Ligne_commande.h"
+#include "report/Ligne_commande.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,14 +13,14 @@
 #include <system_error>
 #include <vector>
 
-#include "Arguments.h"
-#include "Config.h"
-#include "Copies_travail.h"
-#include "Ecriture_atomique.h"
-#include "Ecriture_rapport.h"
-#include "Ecriture_resume.h"
-#include "Production_rapports.h"
-#include "Rapport.h"
+#include "report/Arguments.h"
+#include "profile/Config.h"
+#include "profile/Copies_travail.h"
+#include "profile/Ecriture_atomique.h"
+#include "report/Ecriture_rapport.h"
+#include "report/Ecriture_resume.h"
+#include "report/Production_rapports.h"
+#include "report/Rapport.h"
 #include "Version_orvaline.h"
 
 namespace orvaline {

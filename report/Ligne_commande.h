@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "Arguments.h"
+#include "report/Arguments.h"
 
 namespace orvaline {
 

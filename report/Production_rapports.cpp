@@ -1,4 +1,4 @@
-#include "Production_rapports.h"
+#include "report/Production_rapports.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-#include "Rapport.h"
+#include "report/Rapport.h"
 
 namespace orvaline {
 

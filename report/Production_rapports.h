@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Ecriture_rapport.h"
-#include "Resultat.h"
+#include "report/Ecriture_rapport.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

@@ -1,16 +1,16 @@
-#include "Rapport.h"
+#include "report/Rapport.h"
 
 #include <memory>
 #include <new>
 
-#include "Config.h"
-#include "Etat_collection.h"
-#include "Fichier_profils.h"
-#include "Lignes_tableau.h"
-#include "Lecture_disque.h"
-#include "Plan_profil.h"
-#include "Index_fichier.h"
-#include "Tolerance.h"
+#include "profile/Config.h"
+#include "profile/Etat_collection.h"
+#include "profile/Fichier_profils.h"
+#include "geometry/Lignes_tableau.h"
+#include "profile/Lecture_disque.h"
+#include "geometry/Plan_profil.h"
+#include "profile/Index_fichier.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Calcul_mesures.h"
-#include "Etat_collection.h"
-#include "Lignes_tableau.h"
-#include "Mesures_profil.h"
-#include "Profil.h"
-#include "Proposition_forage.h"
-#include "Resultat.h"
+#include "geometry/Calcul_mesures.h"
+#include "profile/Etat_collection.h"
+#include "geometry/Lignes_tableau.h"
+#include "geometry/Mesures_profil.h"
+#include "profile/Profil.h"
+#include "geometry/Proposition_forage.h"
+#include "profile/Resultat.h"
 
 namespace orvaline {
 

@@ -1,6 +1,6 @@
-#include "Rapport_proposition.h"
+#include "report/Rapport_proposition.h"
 
-#include "Ecriture_rapport.h"
+#include "report/Ecriture_rapport.h"
 
 namespace orvaline {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Proposition_forage.h"
+#include "geometry/Proposition_forage.h"
 
 namespace orvaline {
 

@@ -1,9 +1,9 @@
-#include "Resume_rapport.h"
+#include "report/Resume_rapport.h"
 
 #include <algorithm>
 
-#include "Calcul_mesures.h"
-#include "Tolerance.h"
+#include "geometry/Calcul_mesures.h"
+#include "geometry/Tolerance.h"
 
 namespace orvaline {
 

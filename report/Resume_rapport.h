@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Rapport.h"
+#include "report/Rapport.h"
 
 namespace orvaline {
 

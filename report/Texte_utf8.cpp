@@ -1,4 +1,4 @@
-#include "Texte_utf8.h"
+#include "report/Texte_utf8.h"
 
 namespace orvaline {
 

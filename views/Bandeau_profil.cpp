@@ -1,8 +1,8 @@
-#include "Bandeau_profil.h"
+#include "views/Bandeau_profil.h"
 
 #include <QPainter>
 
-#include "Ressources_dessin.h"
+#include "etat/Ressources_dessin.h"
 
 namespace Bandeau_profil {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Plan_vue.h"
+#include "geometry/Plan_vue.h"
 
 class QPainter;
 

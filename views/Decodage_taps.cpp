@@ -1,4 +1,4 @@
-#include "Decodage_taps.h"
+#include "views/Decodage_taps.h"
 
 #include <cmath>
 

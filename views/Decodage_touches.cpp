@@ -1,4 +1,4 @@
-#include "Decodage_touches.h"
+#include "views/Decodage_touches.h"
 
 namespace orvaline {
 

@@ -1,10 +1,10 @@
-#include "Dessin_raie.h"
+#include "views/Dessin_raie.h"
 
 #include <QPainter>
 #include <QVector>
 
-#include "Recherche_face.h"
-#include "Ressources_dessin.h"
+#include "geometry/Recherche_face.h"
+#include "etat/Ressources_dessin.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The face picture of scan line 1 as the profile view paints it: the face line with exactly the
 // pixels the face searches assume (pixels_segment), and the red point markers over a white fill.
 
-#include "Trace_raie.h"
+#include "geometry/Trace_raie.h"
 
 class QPainter;
 class Ressources_dessin;

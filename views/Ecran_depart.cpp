@@ -1,10 +1,10 @@
-#include "Ecran_depart.h"
+#include "views/Ecran_depart.h"
 
 #include <QPainter>
 
-#include "Cible_dessin.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
+#include "views/Cible_dessin.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
 
 namespace Ecran_depart {
 

@@ -3,7 +3,7 @@
 
 #include <QSize>
 
-#include "Effacement.h"
+#include "views/Effacement.h"
 
 class Hote_fenetre;
 class QPainter;

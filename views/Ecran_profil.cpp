@@ -1,14 +1,14 @@
-#include "Ecran_profil.h"
+#include "views/Ecran_profil.h"
 
 #include <QFileInfo>
 #include <QPainter>
 
-#include "Bandeau_profil.h"
-#include "Cible_dessin.h"
-#include "Dessin_raie.h"
-#include "Etat_application.h"
-#include "Marques_trou.h"
-#include "Trou_propose.h"
+#include "views/Bandeau_profil.h"
+#include "views/Cible_dessin.h"
+#include "views/Dessin_raie.h"
+#include "etat/Etat_application.h"
+#include "views/Marques_trou.h"
+#include "views/Trou_propose.h"
 
 namespace Ecran_profil {
 

@@ -5,8 +5,8 @@
 
 #include <QSize>
 
-#include "Effacement.h"
-#include "Plan_vue.h"
+#include "views/Effacement.h"
+#include "geometry/Plan_vue.h"
 
 class QPainter;
 class Ressources_dessin;

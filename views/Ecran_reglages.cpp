@@ -1,11 +1,11 @@
-#include "Ecran_reglages.h"
+#include "views/Ecran_reglages.h"
 
 #include <cmath>
 
 #include <QPainter>
 
-#include "Decodage_taps.h"
-#include "Titres_ecrans.h"
+#include "views/Decodage_taps.h"
+#include "views/Titres_ecrans.h"
 
 namespace orvaline {
 

@@ -2,8 +2,8 @@
 // Drawing pass of the display-settings screen: titles, header cells, the four profile rows with
 // their spacings, and the hole-spacing brackets, from a layout computed beforehand.
 
-#include "Ecrans_calculs.h"
-#include "Style_ecrans.h"
+#include "geometry/Ecrans_calculs.h"
+#include "views/Style_ecrans.h"
 
 class QPainter;
 

@@ -1,14 +1,14 @@
-#include "Ecrans_secondaires.h"
+#include "views/Ecrans_secondaires.h"
 
 #include <QPainter>
 
-#include "Cible_dessin.h"
-#include "Ecran_reglages.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Lecture_profil.h"
-#include "Sans_profil.h"
-#include "Vue_dessus.h"
+#include "views/Cible_dessin.h"
+#include "views/Ecran_reglages.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Lecture_profil.h"
+#include "views/Sans_profil.h"
+#include "views/Vue_dessus.h"
 
 using namespace orvaline;
 

@@ -5,9 +5,9 @@
 
 #include <QSize>
 
-#include "Ecrans_calculs.h"
-#include "Effacement.h"
-#include "Style_ecrans.h"
+#include "geometry/Ecrans_calculs.h"
+#include "views/Effacement.h"
+#include "views/Style_ecrans.h"
 
 class Hote_fenetre;
 class QPainter;

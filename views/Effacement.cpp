@@ -1,8 +1,8 @@
-#include "Effacement.h"
+#include "views/Effacement.h"
 
 #include <QPainter>
 
-#include "Etat_application.h"
+#include "etat/Etat_application.h"
 
 Effacement preparer_effacement(Etat_application& etat, int n, QSize taille) {
     Drapeaux_ecran& e = etat.drapeaux;

@@ -1,20 +1,20 @@
-#include "Entree_fenetre.h"
+#include "views/Entree_fenetre.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "Commandes.h"
-#include "Decodage_taps.h"
-#include "Dialogues.h"
-#include "Ecran_depart.h"
-#include "Ecrans_secondaires.h"
-#include "Edition_points.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Lecture_profil.h"
-#include "Messages.h"
-#include "Minuterie_qt.h"
-#include "Sans_profil.h"
+#include "etat/Commandes.h"
+#include "views/Decodage_taps.h"
+#include "etat/Dialogues.h"
+#include "views/Ecran_depart.h"
+#include "views/Ecrans_secondaires.h"
+#include "geometry/Edition_points.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Lecture_profil.h"
+#include "etat/Messages.h"
+#include "views/Minuterie_qt.h"
+#include "views/Sans_profil.h"
 
 using namespace orvaline;
 

@@ -7,8 +7,8 @@
 
 #include <QPoint>
 
-#include "Decodage_touches.h"
-#include "Repetition_maintien.h"
+#include "views/Decodage_touches.h"
+#include "views/Repetition_maintien.h"
 
 class Ecrans_secondaires;
 class Hote_fenetre;

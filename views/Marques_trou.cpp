@@ -1,11 +1,11 @@
-#include "Marques_trou.h"
+#include "views/Marques_trou.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "Bandeau_profil.h"
-#include "Plan_vue.h"
-#include "Ressources_dessin.h"
+#include "views/Bandeau_profil.h"
+#include "geometry/Plan_vue.h"
+#include "etat/Ressources_dessin.h"
 
 namespace Marques_trou {
 

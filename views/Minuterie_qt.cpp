@@ -1,4 +1,4 @@
-#include "Minuterie_qt.h"
+#include "views/Minuterie_qt.h"
 
 Minuterie_qt::Minuterie_qt(QObject* parent) : QObject(parent) {
     minuterie_.setSingleShot(true);

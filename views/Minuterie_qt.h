@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "Repetition_maintien.h"
+#include "views/Repetition_maintien.h"
 
 class Minuterie_qt : public QObject, public orvaline::Minuterie {
 public:

@@ -1,11 +1,11 @@
-#include "Passe_ecran.h"
+#include "views/Passe_ecran.h"
 
 #include <QPainter>
 
-#include "Ecran_depart.h"
-#include "Ecrans_secondaires.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
+#include "views/Ecran_depart.h"
+#include "views/Ecrans_secondaires.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
 
 Suite_vue executer_passe(Etat_application& etat, Ecrans_secondaires& ecrans, int n, const Effacement& effacement,
                          QPaintDevice& cible, QSize taille) {

@@ -4,8 +4,8 @@
 
 #include <QSize>
 
-#include "Ecran_profil.h"
-#include "Effacement.h"
+#include "views/Ecran_profil.h"
+#include "views/Effacement.h"
 
 class Ecrans_secondaires;
 class Hote_fenetre;

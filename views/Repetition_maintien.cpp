@@ -1,4 +1,4 @@
-#include "Repetition_maintien.h"
+#include "views/Repetition_maintien.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
-#include "Sans_profil.h"
+#include "views/Sans_profil.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "Commandes.h"
-#include "Dialogues.h"
-#include "Ecran_depart.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
+#include "etat/Commandes.h"
+#include "etat/Dialogues.h"
+#include "views/Ecran_depart.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
 
 bool profils_disponibles(const Etat_application& etat) {
     return etat.fichier.profils_disponibles();

@@ -1,13 +1,13 @@
-#include "Tic_ecran.h"
+#include "views/Tic_ecran.h"
 
-#include "Appliquer_tous.h"
-#include "Dialogues.h"
-#include "Effacement.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Messages.h"
-#include "Messages_profil.h"
-#include "Passe_ecran.h"
+#include "geometry/Appliquer_tous.h"
+#include "etat/Dialogues.h"
+#include "views/Effacement.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Messages.h"
+#include "etat/Messages_profil.h"
+#include "views/Passe_ecran.h"
 
 bool executer_tic(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires& ecrans, int n, QPaintDevice& canvas) {
     Drapeaux_ecran& e = etat.drapeaux;

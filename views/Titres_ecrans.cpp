@@ -1,4 +1,4 @@
-#include "Titres_ecrans.h"
+#include "views/Titres_ecrans.h"
 
 #include <QFontMetrics>
 #include <QPainter>

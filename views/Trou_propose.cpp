@@ -1,4 +1,4 @@
-#include "Trou_propose.h"
+#include "views/Trou_propose.h"
 
 #include <QPainter>
 

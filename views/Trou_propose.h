@@ -1,7 +1,7 @@
 #pragma once
 // The proposed hole drawn dashed over the current one while the operator weighs it.
 
-#include "Plan_vue.h"
+#include "geometry/Plan_vue.h"
 
 class QPainter;
 

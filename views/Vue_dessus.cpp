@@ -1,11 +1,11 @@
-#include "Vue_dessus.h"
+#include "views/Vue_dessus.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 
-#include "Titres_ecrans.h"
-#include "Tronquer.h"
+#include "views/Titres_ecrans.h"
+#include "geometry/Tronquer.h"
 
 namespace orvaline {
 

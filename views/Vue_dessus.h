@@ -2,8 +2,8 @@
 // Drawing pass of the top view: the bench outline and crest line, every hole with its number,
 // and the figures and dimension lines of the selected hole, from a layout computed beforehand.
 
-#include "Ecrans_calculs.h"
-#include "Style_ecrans.h"
+#include "geometry/Ecrans_calculs.h"
+#include "views/Style_ecrans.h"
 
 class QPainter;
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Fichier_genere.h"
+#include "bench/Fichier_genere.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Etat_collection.h"
+#include "profile/Etat_collection.h"
 
 namespace orvaline::essai {
 

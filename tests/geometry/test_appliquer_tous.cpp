@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cmath>
 
-#include "Appliquer_tous.h"
-#include "Bloc_profil.h"
-#include "Calcul_mesures.h"
-#include "Dossier_temporaire.h"
-#include "Ecriture_atomique.h"
+#include "geometry/Appliquer_tous.h"
+#include "profile/Bloc_profil.h"
+#include "geometry/Calcul_mesures.h"
+#include "tests/support/Dossier_temporaire.h"
+#include "profile/Ecriture_atomique.h"
 
 using namespace orvaline;
 

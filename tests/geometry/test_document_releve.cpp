@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Document_releve.h"
-#include "Face_hauteur.h"
-#include "Dossier_temporaire.h"
-#include "Texte_profil.h"
+#include "geometry/Document_releve.h"
+#include "geometry/Face_hauteur.h"
+#include "tests/support/Dossier_temporaire.h"
+#include "tests/support/Texte_profil.h"
 
 namespace orvaline {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Ecrans_calculs.h"
+#include "geometry/Ecrans_calculs.h"
 
 using namespace orvaline;
 

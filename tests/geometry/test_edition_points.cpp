@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "Edition_points.h"
+#include "geometry/Edition_points.h"
 
 using namespace orvaline;
 

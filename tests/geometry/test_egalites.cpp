@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "Calcul_mesures.h"
-#include "Lignes_tableau.h"
-#include "Fichier_essai.h"
-#include "Tolerance.h"
+#include "geometry/Calcul_mesures.h"
+#include "geometry/Lignes_tableau.h"
+#include "tests/support/Fichier_essai.h"
+#include "geometry/Tolerance.h"
 
 using namespace orvaline;
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "Lignes_tableau.h"
-#include "Profils_essai.h"
-#include "Fichier_essai.h"
+#include "geometry/Lignes_tableau.h"
+#include "tests/geometry/Profils_essai.h"
+#include "tests/support/Fichier_essai.h"
 
 using namespace orvaline;
 

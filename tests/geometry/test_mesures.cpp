@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "Angle_forage.h"
-#include "Calcul_mesures.h"
-#include "Profils_essai.h"
-#include "Tolerance.h"
+#include "geometry/Angle_forage.h"
+#include "geometry/Calcul_mesures.h"
+#include "tests/geometry/Profils_essai.h"
+#include "geometry/Tolerance.h"
 
 using namespace orvaline;
 

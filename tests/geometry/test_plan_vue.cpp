@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Plan_vue.h"
-#include "Profils_essai.h"
+#include "geometry/Plan_vue.h"
+#include "tests/geometry/Profils_essai.h"
 
 using namespace orvaline;
 

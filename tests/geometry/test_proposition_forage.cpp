@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "Banquette_point.h"
-#include "Profils_essai.h"
-#include "Proposition_forage.h"
-#include "Trace_trou_propose.h"
+#include "geometry/Banquette_point.h"
+#include "tests/geometry/Profils_essai.h"
+#include "geometry/Proposition_forage.h"
+#include "geometry/Trace_trou_propose.h"
 
 using namespace orvaline;
 

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <filesystem>
 
-#include "Dessin_raie.h"
-#include "Dossier_temporaire.h"
-#include "Echelle_vue.h"
-#include "Fichier_profils.h"
-#include "Profils_essai.h"
-#include "Recherche_face.h"
-#include "Ressources_dessin.h"
-#include "Trace_raie.h"
+#include "views/Dessin_raie.h"
+#include "tests/support/Dossier_temporaire.h"
+#include "geometry/Echelle_vue.h"
+#include "profile/Fichier_profils.h"
+#include "tests/geometry/Profils_essai.h"
+#include "geometry/Recherche_face.h"
+#include "etat/Ressources_dessin.h"
+#include "geometry/Trace_raie.h"
 
 using namespace orvaline;
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "Profils_essai.h"
-#include "Reglages_info.h"
-#include "Saisie_forage.h"
-#include "Textes_forage.h"
+#include "tests/geometry/Profils_essai.h"
+#include "geometry/Reglages_info.h"
+#include "geometry/Saisie_forage.h"
+#include "geometry/Textes_forage.h"
 
 using namespace orvaline;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Fichier_essai.h"
-#include "Textes_tableau.h"
+#include "tests/support/Fichier_essai.h"
+#include "geometry/Textes_tableau.h"
 
 using namespace orvaline;
 

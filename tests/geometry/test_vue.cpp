@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "Echelle_vue.h"
-#include "Plan_profil.h"
-#include "Positions_trou.h"
-#include "Profils_essai.h"
-#include "Recherche_face.h"
-#include "Trace_raie.h"
+#include "geometry/Echelle_vue.h"
+#include "geometry/Plan_profil.h"
+#include "geometry/Positions_trou.h"
+#include "tests/geometry/Profils_essai.h"
+#include "geometry/Recherche_face.h"
+#include "geometry/Trace_raie.h"
 
 using namespace orvaline;
 

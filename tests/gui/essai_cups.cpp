@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "Etat_application.h"
-#include "Lecture_profil.h"
-#include "Hote_sans_fenetre.h"
-#include "Impression.h"
-#include "Impression_pdf.h"
+#include "etat/Etat_application.h"
+#include "etat/Lecture_profil.h"
+#include "output/Hote_sans_fenetre.h"
+#include "output/Impression.h"
+#include "output/Impression_pdf.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Commandes.h"
-#include "Commandes_fichier.h"
-#include "Hote_essai.h"
-#include "Texte_profil_qt.h"
+#include "etat/Commandes.h"
+#include "app/Commandes_fichier.h"
+#include "tests/support/Hote_essai.h"
+#include "tests/support/Texte_profil_qt.h"
 
 namespace {
 

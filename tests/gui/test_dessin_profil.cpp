@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Ecran_profil.h"
-#include "Texte_profil_qt.h"
-#include "Hote_essai.h"
+#include "views/Ecran_profil.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "tests/support/Hote_essai.h"
 
 namespace {
 

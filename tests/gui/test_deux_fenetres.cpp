@@ -7,8 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "Commandes.h"
-#include "Fenetre_essai.h"
+#include "etat/Commandes.h"
+#include "tests/support/Fenetre_essai.h"
 
 namespace {
 

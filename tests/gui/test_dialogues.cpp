@@ -13,15 +13,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Texte_profil_qt.h"
-#include "Bourage_defaut.h"
-#include "CLASSML1.h"
-#include "Commandes.h"
-#include "Commandes_dialogues.h"
-#include "Fenetre_essai.h"
-#include "Hote_essai.h"
-#include "Menu_principal.h"
-#include "Profil_info.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "dialogs/Bourage_defaut.h"
+#include "dialogs/CLASSML1.h"
+#include "etat/Commandes.h"
+#include "dialogs/Commandes_dialogues.h"
+#include "tests/support/Fenetre_essai.h"
+#include "tests/support/Hote_essai.h"
+#include "app/Menu_principal.h"
+#include "dialogs/Profil_info.h"
 
 using orvaline::Champ;
 using orvaline::Ligne_reglable;

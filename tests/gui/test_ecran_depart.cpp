@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Commandes.h"
-#include "Ecran_depart.h"
-#include "Hote_essai.h"
-#include "Sans_profil.h"
-#include "Texte_profil_qt.h"
-#include "Titres_ecrans.h"
+#include "etat/Commandes.h"
+#include "views/Ecran_depart.h"
+#include "tests/support/Hote_essai.h"
+#include "views/Sans_profil.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "views/Titres_ecrans.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "Ecran_reglages.h"
-#include "Vue_dessus.h"
+#include "views/Ecran_reglages.h"
+#include "views/Vue_dessus.h"
 
 using namespace orvaline;
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Decodage_taps.h"
-#include "Ecrans_calculs.h"
-#include "Decodage_touches.h"
-#include "Repetition_maintien.h"
+#include "views/Decodage_taps.h"
+#include "geometry/Ecrans_calculs.h"
+#include "views/Decodage_touches.h"
+#include "views/Repetition_maintien.h"
 
 using namespace orvaline;
 

@@ -3,12 +3,12 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
-#include "Commandes.h"
-#include "Ecrans_secondaires.h"
-#include "Entree_fenetre.h"
-#include "Fenetre_essai.h"
-#include "Lecture_profil.h"
-#include "ORVALINEDlg.h"
+#include "etat/Commandes.h"
+#include "views/Ecrans_secondaires.h"
+#include "views/Entree_fenetre.h"
+#include "tests/support/Fenetre_essai.h"
+#include "etat/Lecture_profil.h"
+#include "app/ORVALINEDlg.h"
 
 namespace {
 

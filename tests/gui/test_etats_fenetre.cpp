@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "Bandeau_profil.h"
-#include "Commandes.h"
-#include "Commandes_dialogues.h"
-#include "Profil_info.h"
-#include "Fenetre_essai.h"
-#include "ORVALINEDlg.h"
+#include "views/Bandeau_profil.h"
+#include "etat/Commandes.h"
+#include "dialogs/Commandes_dialogues.h"
+#include "dialogs/Profil_info.h"
+#include "tests/support/Fenetre_essai.h"
+#include "app/ORVALINEDlg.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
-#include "Bandeau_profil.h"
-#include "Bouton_invisible.h"
-#include "Commandes.h"
-#include "Ecriture_atomique.h"
-#include "Ecran_profil.h"
-#include "Fenetre_essai.h"
-#include "Fichier_profils.h"
-#include "Minuteries.h"
-#include "ORVALINEDlg.h"
-#include "Zone_client.h"
+#include "views/Bandeau_profil.h"
+#include "app/Bouton_invisible.h"
+#include "etat/Commandes.h"
+#include "profile/Ecriture_atomique.h"
+#include "views/Ecran_profil.h"
+#include "tests/support/Fenetre_essai.h"
+#include "profile/Fichier_profils.h"
+#include "app/Minuteries.h"
+#include "app/ORVALINEDlg.h"
+#include "app/Zone_client.h"
 
 namespace {
 

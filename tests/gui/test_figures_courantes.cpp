@@ -12,19 +12,19 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "CLASSML1.h"
-#include "CTableau_Profil.h"
-#include "Commandes.h"
-#include "Commandes_dialogues.h"
-#include "Fenetre_essai.h"
-#include "Lecture_profil.h"
-#include "Liste_rapport.h"
-#include "Menu_principal.h"
-#include "Profil_info.h"
-#include "Rapport.h"
-#include "Table_valeurs.h"
-#include "Tableau_banquettes.h"
-#include "Textes_forage.h"
+#include "dialogs/CLASSML1.h"
+#include "dialogs/CTableau_Profil.h"
+#include "etat/Commandes.h"
+#include "dialogs/Commandes_dialogues.h"
+#include "tests/support/Fenetre_essai.h"
+#include "etat/Lecture_profil.h"
+#include "dialogs/Liste_rapport.h"
+#include "app/Menu_principal.h"
+#include "dialogs/Profil_info.h"
+#include "report/Rapport.h"
+#include "dialogs/Table_valeurs.h"
+#include "dialogs/Tableau_banquettes.h"
+#include "geometry/Textes_forage.h"
 
 namespace {
 

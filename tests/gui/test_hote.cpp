@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Commandes.h"
-#include "Entree_fenetre.h"
-#include "Texte_profil_qt.h"
-#include "Hote_essai.h"
+#include "etat/Commandes.h"
+#include "views/Entree_fenetre.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "tests/support/Hote_essai.h"
 
 namespace {
 

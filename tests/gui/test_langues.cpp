@@ -22,22 +22,22 @@
 #include <map>
 #include <string_view>
 
-#include "Texte_profil_qt.h"
-#include "Bourage_defaut.h"
-#include "CAboutDlg.h"
-#include "CLASSML1.h"
-#include "CTableau_Profil.h"
-#include "Commandes.h"
-#include "Commandes_fichier.h"
-#include "Dialogues.h"
-#include "Hote_essai.h"
-#include "Lecture_profil.h"
-#include "Libelles_info.h"
-#include "Menu_principal.h"
-#include "Messages_profil.h"
-#include "Profil_info.h"
-#include "Table_valeurs.h"
-#include "Traductions.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "dialogs/Bourage_defaut.h"
+#include "dialogs/CAboutDlg.h"
+#include "dialogs/CLASSML1.h"
+#include "dialogs/CTableau_Profil.h"
+#include "etat/Commandes.h"
+#include "app/Commandes_fichier.h"
+#include "etat/Dialogues.h"
+#include "tests/support/Hote_essai.h"
+#include "etat/Lecture_profil.h"
+#include "dialogs/Libelles_info.h"
+#include "app/Menu_principal.h"
+#include "etat/Messages_profil.h"
+#include "dialogs/Profil_info.h"
+#include "dialogs/Table_valeurs.h"
+#include "app/Traductions.h"
 
 // Readable failures.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

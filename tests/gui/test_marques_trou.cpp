@@ -6,9 +6,9 @@
 
 #include <utility>
 
-#include "Marques_trou.h"
-#include "Plan_vue.h"
-#include "Ressources_dessin.h"
+#include "views/Marques_trou.h"
+#include "geometry/Plan_vue.h"
+#include "etat/Ressources_dessin.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include <set>
 #include <sstream>
 
-#include "Texte_profil_qt.h"
-#include "Etat_application.h"
-#include "Hote_sans_fenetre.h"
-#include "Impression.h"
-#include "Lecture_profil.h"
-#include "Impression_pdf.h"
-#include "Page_resume.h"
-#include "Rapport.h"
-#include "Resume_rapport.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "etat/Etat_application.h"
+#include "output/Hote_sans_fenetre.h"
+#include "output/Impression.h"
+#include "etat/Lecture_profil.h"
+#include "output/Impression_pdf.h"
+#include "output/Page_resume.h"
+#include "report/Rapport.h"
+#include "report/Resume_rapport.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Texte_profil_qt.h"
-#include "Ecriture_atomique.h"
-#include "Commandes_proposition.h"
-#include "Hote_essai.h"
-#include "Proposition_dialogue.h"
-#include "Propositions_tous.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "profile/Ecriture_atomique.h"
+#include "dialogs/Commandes_proposition.h"
+#include "tests/support/Hote_essai.h"
+#include "dialogs/Proposition_dialogue.h"
+#include "dialogs/Propositions_tous.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "CTableau_Profil.h"
-#include "Fenetre_essai.h"
-#include "Liste_rapport.h"
-#include "Table_valeurs.h"
-#include "Tableau_banquettes.h"
+#include "dialogs/CTableau_Profil.h"
+#include "tests/support/Fenetre_essai.h"
+#include "dialogs/Liste_rapport.h"
+#include "dialogs/Table_valeurs.h"
+#include "dialogs/Tableau_banquettes.h"
 
 namespace {
 

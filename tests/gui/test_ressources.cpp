@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Dialogues_essai.h"
-#include "Drapeaux_ecran.h"
-#include "ORVALINEDlg.h"
-#include "Ressources_dessin.h"
+#include "tests/support/Dialogues_essai.h"
+#include "etat/Drapeaux_ecran.h"
+#include "app/ORVALINEDlg.h"
+#include "etat/Ressources_dessin.h"
 
 namespace {
 

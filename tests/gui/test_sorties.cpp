@@ -19,18 +19,18 @@
 #include <array>
 #include <sstream>
 
-#include "Texte_profil_qt.h"
-#include "Dossier_partage.h"
-#include "Capture.h"
-#include "Clavier_ecran.h"
-#include "Dialogue_save.h"
-#include "Fichier_bmp.h"
-#include "Geometrie_page.h"
-#include "Hote_essai.h"
-#include "Impression.h"
-#include "Impression_pdf.h"
-#include "Nom_capture.h"
-#include "Page_banquettes.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "tests/support/Dossier_partage.h"
+#include "output/Capture.h"
+#include "output/Clavier_ecran.h"
+#include "output/Dialogue_save.h"
+#include "output/Fichier_bmp.h"
+#include "output/Geometrie_page.h"
+#include "tests/support/Hote_essai.h"
+#include "output/Impression.h"
+#include "output/Impression_pdf.h"
+#include "output/Nom_capture.h"
+#include "output/Page_banquettes.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
-#include "Commandes.h"
-#include "Entree_fenetre.h"
-#include "Fenetre_essai.h"
-#include "Sorties.h"
+#include "etat/Commandes.h"
+#include "views/Entree_fenetre.h"
+#include "tests/support/Fenetre_essai.h"
+#include "output/Sorties.h"
 
 namespace {
 

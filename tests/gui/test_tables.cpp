@@ -13,16 +13,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Affichage_qt.h"
-#include "Texte_profil_qt.h"
-#include "CTableau_Profil.h"
-#include "Ecriture_atomique.h"
-#include "Commandes.h"
-#include "Fenetre_essai.h"
-#include "Hote_essai.h"
-#include "Menu_principal.h"
-#include "Table_valeurs.h"
-#include "Tableau_banquettes.h"
+#include "tests/support/Affichage_qt.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "dialogs/CTableau_Profil.h"
+#include "profile/Ecriture_atomique.h"
+#include "etat/Commandes.h"
+#include "tests/support/Fenetre_essai.h"
+#include "tests/support/Hote_essai.h"
+#include "app/Menu_principal.h"
+#include "dialogs/Table_valeurs.h"
+#include "dialogs/Tableau_banquettes.h"
 
 namespace {
 

@@ -17,19 +17,19 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "Affichage_qt.h"
-#include "Texte_profil_qt.h"
-#include "CLASSML1.h"
-#include "CTableau_Profil.h"
-#include "Commandes.h"
-#include "Commandes_dialogues.h"
-#include "Fenetre_essai.h"
-#include "Menu_principal.h"
-#include "Place_ecran.h"
-#include "Profil_info.h"
-#include "Sorties.h"
-#include "Table_valeurs.h"
-#include "Tableau_banquettes.h"
+#include "tests/support/Affichage_qt.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "dialogs/CLASSML1.h"
+#include "dialogs/CTableau_Profil.h"
+#include "etat/Commandes.h"
+#include "dialogs/Commandes_dialogues.h"
+#include "tests/support/Fenetre_essai.h"
+#include "app/Menu_principal.h"
+#include "dialogs/Place_ecran.h"
+#include "dialogs/Profil_info.h"
+#include "output/Sorties.h"
+#include "dialogs/Table_valeurs.h"
+#include "dialogs/Tableau_banquettes.h"
 
 std::string texte(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +

@@ -19,11 +19,11 @@
 #include <random>
 #include <string>
 
-#include "Appliquer_tous.h"
-#include "Ecriture_atomique.h"
-#include "Empreinte.h"
-#include "Fichier_profils.h"
-#include "Plan_profil.h"
+#include "geometry/Appliquer_tous.h"
+#include "profile/Ecriture_atomique.h"
+#include "tests/support/Empreinte.h"
+#include "profile/Fichier_profils.h"
+#include "geometry/Plan_profil.h"
 
 using namespace orvaline;
 

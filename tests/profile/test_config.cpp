@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "Config.h"
-#include "Dossier_temporaire.h"
+#include "profile/Config.h"
+#include "tests/support/Dossier_temporaire.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "Fichier_essai.h"
+#include "tests/support/Fichier_essai.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "Dossier_temporaire.h"
-#include "Empreinte.h"
-#include "Fichier_99.h"
-#include "Fichier_profils.h"
+#include "tests/support/Dossier_temporaire.h"
+#include "tests/support/Empreinte.h"
+#include "tests/support/Fichier_99.h"
+#include "profile/Fichier_profils.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Cp1252.h"
+#include "profile/Cp1252.h"
 
 using namespace orvaline;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Fichier_essai.h"
+#include "tests/support/Fichier_essai.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

@@ -17,11 +17,11 @@
 #include <random>
 #include <set>
 
-#include "Attributs_fichier.h"
-#include "Copies_travail.h"
-#include "Ecriture_atomique.h"
-#include "Fichier_essai.h"
-#include "Message_systeme.h"
+#include "profile/Attributs_fichier.h"
+#include "profile/Copies_travail.h"
+#include "profile/Ecriture_atomique.h"
+#include "tests/support/Fichier_essai.h"
+#include "profile/Message_systeme.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

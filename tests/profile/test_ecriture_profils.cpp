@@ -9,9 +9,9 @@
 #include <iostream>
 #include <locale>
 
-#include "Bloc_profil.h"
-#include "Ecriture_atomique.h"
-#include "Fichier_essai.h"
+#include "profile/Bloc_profil.h"
+#include "profile/Ecriture_atomique.h"
+#include "tests/support/Fichier_essai.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

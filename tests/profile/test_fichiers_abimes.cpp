@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <functional>
 
-#include "Ecriture_atomique.h"
-#include "Fichier_essai.h"
+#include "profile/Ecriture_atomique.h"
+#include "tests/support/Fichier_essai.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

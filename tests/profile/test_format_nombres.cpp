@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Format_nombres.h"
+#include "profile/Format_nombres.h"
 
 using namespace orvaline;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Bloc_profil.h"
-#include "Fichier_essai.h"
-#include "Lecture_lignes.h"
+#include "profile/Bloc_profil.h"
+#include "tests/support/Fichier_essai.h"
+#include "profile/Lecture_lignes.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

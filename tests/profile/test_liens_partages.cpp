@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
-#include "Dossier_partage.h"
-#include "Ecriture_atomique.h"
-#include "Fichier_essai.h"
+#include "tests/support/Dossier_partage.h"
+#include "profile/Ecriture_atomique.h"
+#include "tests/support/Fichier_essai.h"
 
 using namespace orvaline;
 using namespace orvaline::essai;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Profil.h"
+#include "profile/Profil.h"
 
 using namespace orvaline;
 

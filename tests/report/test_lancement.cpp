@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Ligne_commande.h"
+#include "report/Ligne_commande.h"
 
 using namespace orvaline;
 

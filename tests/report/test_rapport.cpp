@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "Dossier_temporaire.h"
-#include "Ecriture_rapport.h"
-#include "Ligne_commande.h"
-#include "Rapport.h"
-#include "Texte_profil.h"
+#include "tests/support/Dossier_temporaire.h"
+#include "report/Ecriture_rapport.h"
+#include "report/Ligne_commande.h"
+#include "report/Rapport.h"
+#include "tests/support/Texte_profil.h"
 
 using namespace orvaline;
 

@@ -20,11 +20,11 @@
 #include <sstream>
 #include <string>
 
-#include "Index_fichier.h"
-#include "Lecture_disque.h"
-#include "Ligne_commande.h"
-#include "Rapport.h"
-#include "Texte_utf8.h"
+#include "profile/Index_fichier.h"
+#include "profile/Lecture_disque.h"
+#include "report/Ligne_commande.h"
+#include "report/Rapport.h"
+#include "report/Texte_utf8.h"
 
 using namespace orvaline;
 

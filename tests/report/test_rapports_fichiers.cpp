@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "Arguments.h"
-#include "Dossier_temporaire.h"
-#include "Ecriture_atomique.h"
-#include "Fichier_99.h"
-#include "Ligne_commande.h"
+#include "report/Arguments.h"
+#include "tests/support/Dossier_temporaire.h"
+#include "profile/Ecriture_atomique.h"
+#include "tests/support/Fichier_99.h"
+#include "report/Ligne_commande.h"
 
 using namespace orvaline;
 namespace fs = std::filesystem;

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <vector>
 
-#include "Ecriture_rapport.h"
-#include "Ecriture_resume.h"
-#include "Ligne_commande.h"
-#include "Rapport.h"
-#include "Resume_rapport.h"
+#include "report/Ecriture_rapport.h"
+#include "report/Ecriture_resume.h"
+#include "report/Ligne_commande.h"
+#include "report/Rapport.h"
+#include "report/Resume_rapport.h"
 
 using namespace orvaline;
 

@@ -15,8 +15,8 @@
 #include <sstream>
 #include <vector>
 
-#include "Dossier_partage.h"
-#include "Ligne_commande.h"
+#include "tests/support/Dossier_partage.h"
+#include "report/Ligne_commande.h"
 
 using namespace orvaline;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <deque>
 #include <optional>
 
-#include "Dialogues.h"
+#include "etat/Dialogues.h"
 
 namespace essai {
 

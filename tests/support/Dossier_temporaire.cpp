@@ -1,4 +1,4 @@
-#include "Dossier_temporaire.h"
+#include "tests/support/Dossier_temporaire.h"
 
 #include <stdlib.h>
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "Texte_profil_qt.h"
-#include "Dialogues_essai.h"
-#include "ORVALINEDlg.h"
+#include "tests/support/Texte_profil_qt.h"
+#include "tests/support/Dialogues_essai.h"
+#include "app/ORVALINEDlg.h"
 
 namespace essai {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Texte_profil.h"
+#include "tests/support/Texte_profil.h"
 
 namespace orvaline::essai {
 

@@ -1,4 +1,4 @@
-#include "Fichier_essai.h"
+#include "tests/support/Fichier_essai.h"
 
 #include <memory>
 

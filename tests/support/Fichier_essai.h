@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "Config.h"
-#include "Dossier_temporaire.h"
-#include "Etat_collection.h"
-#include "Fichier_profils.h"
-#include "Texte_profil.h"
+#include "profile/Config.h"
+#include "tests/support/Dossier_temporaire.h"
+#include "profile/Etat_collection.h"
+#include "profile/Fichier_profils.h"
+#include "tests/support/Texte_profil.h"
 
 namespace orvaline::essai {
 

@@ -1,6 +1,6 @@
-#include "Hote_essai.h"
+#include "tests/support/Hote_essai.h"
 
-#include "Tic_ecran.h"
+#include "views/Tic_ecran.h"
 
 namespace essai {
 

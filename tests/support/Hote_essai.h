@@ -7,13 +7,13 @@
 #include <map>
 #include <vector>
 
-#include "Dialogues_essai.h"
-#include "Ecrans_secondaires.h"
-#include "Effacement.h"
-#include "Etat_application.h"
-#include "Hote_fenetre.h"
-#include "Lecture_profil.h"
-#include "Passe_ecran.h"
+#include "tests/support/Dialogues_essai.h"
+#include "views/Ecrans_secondaires.h"
+#include "views/Effacement.h"
+#include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
+#include "etat/Lecture_profil.h"
+#include "views/Passe_ecran.h"
 
 namespace essai {
 

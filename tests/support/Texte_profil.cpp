@@ -1,4 +1,4 @@
-#include "Texte_profil.h"
+#include "tests/support/Texte_profil.h"
 
 namespace orvaline::essai {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Texte_profil.h"
+#include "tests/support/Texte_profil.h"
 
 namespace essai {
 
