@@ -198,12 +198,12 @@ void BM_Appliquer_tous_profil_par_profil(benchmark::State& state) {
     for (auto _ : state) {
         for (etat->profil_courant = 1; etat->profil_courant <= etat->nb_profil; ++etat->profil_courant) {
             if (!f.lire_profil(*etat, config)) state.SkipWithError("lecture");
-            disposer_profil(*etat, m, vue, PASSE);
-            Entree_trou& e = etat->entree_courante();
+            calculer_figures(*etat, m);
+            Valeurs_forage& e = etat->profil.forage;
             e.distance = v.distance;
             e.angle = v.angle;
             e.profondeur = profondeur_pour_surprofondeur(v.surprofondeur, etat->profil.ht_max, v.angle);
-            e.bourrage = etat->profil.forage.bourrage = v.bourrage;
+            e.bourrage = v.bourrage;
             etat->profil.forage.pourcentage = static_cast<int>(v.pourcentage);
             etat->profil.forage.banquette = v.banquette;
             if (!f.ecrire_profil(*etat)) state.SkipWithError("ecriture");

@@ -109,10 +109,7 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
     }
     // Only the values selected go to every hole: the diameter, which the dialog does not show,
     // stays as each hole has it.
-    const QSize taille = hote_.taille_client();
-    const orvaline::Parametres_passe pp{taille.width(), taille.height(), d.mode_edition_points != 0,
-                                        d.table_valeurs_affichee, false};
-    const orvaline::Resultat r = f.appliquer_a_tous(etat_.vue.reperes, pp, selection, copie);
+    const orvaline::Resultat r = f.appliquer_a_tous(selection, copie);
     if (!r) signaler_ecriture(etat_, hote_, r, Messages::tr("Les profils n'ont pas pu être enregistrés."));
     d.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);

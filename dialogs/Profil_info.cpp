@@ -105,12 +105,9 @@ void Profil_info::initialiser() {
 }
 
 void Profil_info::rafraichir() {
-    orvaline::Etat_collection& c = etat_.fichier.collection;
     // The keys go to the main window; not while a button is held here.
     if (!maintien_) hote_.activer();
     afficher_lignes();
-    // A profile without drilling values holds another profile's hole number: that entry stays.
-    if (c.profil.avec_forage) c.entree_courante().bourrage = c.profil.forage.bourrage;
 }
 
 void Profil_info::appuyer(Ligne_reglable ligne, bool plus) {

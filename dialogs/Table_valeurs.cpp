@@ -172,7 +172,7 @@ void Table_valeurs::remplir_forage() {
     const orvaline::Profil& p = c.profil;
     if (!p.avec_forage) return;
     const int h = p.forage.num_trou;
-    const orvaline::Entree_trou& t = c.table_trous[orvaline::Etat_collection::trou_valide(h)];
+    const orvaline::Entree_trou t = c.valeurs_trou(h);
     const orvaline::Mesures_profil& m = etat_.fichier.mesures;
     const QString a = tr(" à ");
     // Without a hole (no burden at the crest) there is no burden figure.

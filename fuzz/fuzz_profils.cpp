@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         etat->profil_courant = k;
         if (!f.lire_profil(*etat, config).profil_lu) echec("profil illisible", k);
         if (!defaut_ecriture(*etat).vide()) echec("un profil lu ne peut pas s'écrire", k);
-        lus.push_back({etat->profil, etat->entree_courante()});
+        lus.push_back({etat->profil, etat->valeurs_trou(etat->profil.forage.num_trou)});
         ajouter_texte_bloc(textes, *etat, k);
         bornes.push_back(textes.size());
     }

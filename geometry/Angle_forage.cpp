@@ -6,7 +6,6 @@ float limiter_angle(Etat_collection& etat) {
     float& angle = etat.profil.forage.angle;
     if (angle > ANGLE_MAX) angle = ANGLE_MAX;
     if (angle < 0.0f) angle = 0.0f;
-    etat.entree_courante().angle = angle;
     return angle;
 }
 

@@ -7,8 +7,7 @@ namespace orvaline {
 
 inline constexpr float ANGLE_MAX = 50.0f;
 
-// Limits the current angle to 0..50 and stores the result into the table_trous entry of the
-// current hole as well. Returns the limited angle.
+// Limits the current angle to 0..50. Returns the limited angle.
 float limiter_angle(Etat_collection& etat);
 
 }  // namespace orvaline

@@ -8,6 +8,7 @@
 
 #include "profile/Bloc_profil.h"
 #include "geometry/Calcul_mesures.h"
+#include "geometry/Figures_profil.h"
 
 namespace orvaline {
 
@@ -19,13 +20,12 @@ Valeurs_appliquees Valeurs_appliquees::depuis(const Etat_collection& etat, const
 }
 
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config, Mesures_profil& m,
-                          Reperes_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection) {
-    return appliquer_a_tous(fichier, etat, config, m, vue, p, selection, Valeurs_appliquees::depuis(etat, m));
+                          const Selection_appliquer& selection) {
+    return appliquer_a_tous(fichier, etat, config, m, selection, Valeurs_appliquees::depuis(etat, m));
 }
 
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config, Mesures_profil& m,
-                          Reperes_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection,
-                          const Valeurs_appliquees& v) {
+                          const Selection_appliquer& selection, const Valeurs_appliquees& v) {
     // The new blocks are gathered in one string: profile k's text is textes[debut, fin).
     struct Place {
         int k;
@@ -49,15 +49,14 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         // A profile without drilling values keeps its block and touches no hole entry.
         if (!etat.profil.avec_forage) continue;
 
-        disposer_profil(etat, m, vue, p);
+        calculer_figures(etat, m);
         const float profondeur = profondeur_pour_surprofondeur(v.surprofondeur, etat.profil.ht_max, v.angle);
-        Entree_trou& e = etat.entree_courante();
         Valeurs_forage& f = etat.profil.forage;
-        if (selection.diametre) e.diametre = v.diametre;
-        if (selection.distance) e.distance = v.distance;
-        if (selection.angle) e.angle = v.angle;
-        if (selection.profondeur) e.profondeur = profondeur;
-        if (selection.bourrage) e.bourrage = f.bourrage = v.bourrage;
+        if (selection.diametre) f.diametre = v.diametre;
+        if (selection.distance) f.distance = v.distance;
+        if (selection.angle) f.angle = v.angle;
+        if (selection.profondeur) f.profondeur = profondeur;
+        if (selection.bourrage) f.bourrage = v.bourrage;
         if (selection.pourcentage) f.pourcentage = static_cast<int>(v.pourcentage);
         if (selection.banquette) f.banquette = v.banquette;
 
@@ -67,6 +66,7 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         const std::size_t debut = textes.size();
         const int nb_lignes = ajouter_texte_bloc(textes, etat, etat.profil_courant);
         places.push_back({etat.profil_courant, debut, textes.size(), nb_lignes});
+        etat.retenir_trou_fichier();  // on failure the tables are read again from the file
     }
 
     // Every profile is written in one atomic rewrite: the batch applies whole or not at all.

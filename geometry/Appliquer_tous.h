@@ -6,7 +6,6 @@
 #include "profile/Etat_collection.h"
 #include "profile/Fichier_profils.h"
 #include "geometry/Mesures_profil.h"
-#include "geometry/Plan_profil.h"
 #include "profile/Resultat.h"
 
 namespace orvaline {
@@ -35,18 +34,16 @@ struct Valeurs_appliquees {
     static Valeurs_appliquees depuis(const Etat_collection& etat, const Mesures_profil& m);
 };
 
-// Reads every profile, runs its view pass (H becomes its HT_0, the angle limit applies), gives it
+// Reads every profile, computes its figures (H becomes its HT_0, the angle limit applies), gives it
 // the depth (snapshot subdrilling + H) / cos(snapshot angle) and the selected values, and writes it
 // back. A profile without drilling values is left exactly as it was and changes no hole entry.
 // Ends with profile 1 read again as the current profile. The file is rewritten once, atomically:
 // on failure it is unchanged.
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config,
-                          Mesures_profil& m, Reperes_vue& vue, const Parametres_passe& p,
-                          const Selection_appliquer& selection);
+                          Mesures_profil& m, const Selection_appliquer& selection);
 // The same with the values taken beforehand (the drilling-values dialog copies them before it
 // stores the hole).
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config,
-                          Mesures_profil& m, Reperes_vue& vue, const Parametres_passe& p,
-                          const Selection_appliquer& selection, const Valeurs_appliquees& v);
+                          Mesures_profil& m, const Selection_appliquer& selection, const Valeurs_appliquees& v);
 
 }  // namespace orvaline

@@ -13,24 +13,13 @@ namespace orvaline {
 
 namespace {
 
-// The current profile's drilling values and hole entry, to tell an edit from a change of nothing.
+// The current profile's drilling values, to tell an edit from a change of nothing.
 struct Forage_courant {
     Valeurs_forage forage;
-    Entree_trou entree;
     bool avec_forage;
 
-    explicit Forage_courant(const Etat_collection& c)
-        : forage(c.profil.forage), entree(c.entree_courante()), avec_forage(c.profil.avec_forage) {}
-    bool operator==(const Forage_courant& o) const {
-        const auto f = [](const Valeurs_forage& v) {
-            return std::tuple(v.num_trou, v.distance, v.angle, v.diametre, v.profondeur, v.banquette, v.pourcentage,
-                              v.banquette_mesuree, v.bourrage);
-        };
-        const auto e = [](const Entree_trou& v) {
-            return std::tuple(v.distance, v.angle, v.diametre, v.profondeur, v.banquette_mesuree, v.bourrage);
-        };
-        return f(forage) == f(o.forage) && e(entree) == e(o.entree) && avec_forage == o.avec_forage;
-    }
+    explicit Forage_courant(const Etat_collection& c) : forage(c.profil.forage), avec_forage(c.profil.avec_forage) {}
+    bool operator==(const Forage_courant&) const = default;
 };
 
 // A value as the file's line keeps it: written with one decimal, then read back.
@@ -42,13 +31,10 @@ float au_dixieme(float v) {
 }
 
 // The five values the file keeps to 0.1 (crest burden, angle, diameter, depth, theoretical
-// burden) put on that grid, in the profile and its hole entry: what is shown and computed is what
-// will be saved.
+// burden) put on that grid: what is shown and computed is what will be saved.
 void mettre_au_dixieme(Etat_collection& c) {
     Valeurs_forage& f = c.profil.forage;
     for (float* v : {&f.distance, &f.angle, &f.diametre, &f.profondeur, &f.banquette}) *v = au_dixieme(*v);
-    Entree_trou& e = c.entree_courante();
-    for (float* v : {&e.distance, &e.angle, &e.diametre, &e.profondeur}) *v = au_dixieme(*v);
 }
 
 }  // namespace
@@ -223,12 +209,11 @@ void Document_releve::appliquer_proposition(const Trou_evalue& t) {
     signaler(changement::forage);
 }
 
-Resultat Document_releve::appliquer_a_tous(Reperes_vue& vue, const Parametres_passe& p,
-                                           const Selection_appliquer& selection,
+Resultat Document_releve::appliquer_a_tous(const Selection_appliquer& selection,
                                            const std::optional<Valeurs_appliquees>& v) {
     const int k = collection.profil_courant;
-    Resultat r = v ? orvaline::appliquer_a_tous(fichier, collection, config, mesures, vue, p, selection, *v)
-                   : orvaline::appliquer_a_tous(fichier, collection, config, mesures, vue, p, selection);
+    Resultat r = v ? orvaline::appliquer_a_tous(fichier, collection, config, mesures, selection, *v)
+                   : orvaline::appliquer_a_tous(fichier, collection, config, mesures, selection);
     // The batch ends on profile 1: the profile shown before it is shown again.
     if (k != collection.profil_courant && k >= 1 && k <= collection.nb_profil) {
         collection.profil_courant = k;

@@ -109,7 +109,7 @@ public:
     // Batches over the whole file, each one atomic rewrite; afterwards the current profile is read
     // again (its edit must have been settled first).
     // v: the values to copy, taken beforehand; by default those of the profile shown.
-    Resultat appliquer_a_tous(Reperes_vue& vue, const Parametres_passe& p, const Selection_appliquer& selection,
+    Resultat appliquer_a_tous(const Selection_appliquer& selection,
                               const std::optional<Valeurs_appliquees>& v = std::nullopt);
     Resultat appliquer_propositions(const std::vector<int>& profils);
     // Removes the current profile; the one that takes its place (or the new last one) is shown.

@@ -11,7 +11,7 @@ namespace orvaline {
 // profile read without drilling values has 0 there), as the report decides.
 inline bool a_un_trou(const Profil& p) { return p.forage.distance > 0.0f; }
 
-// Limits the angle (stored into the hole's entry), takes HT_0 as the face height, then the
+// Limits the angle, takes HT_0 as the face height, then the
 // depths, the subdrilling and, with a hole, the burdens of scan line 1. The burden figures start
 // afresh: a profile without a hole keeps none of the profile shown before it. The cursor's
 // figures, which belong to the view, are left as they are.

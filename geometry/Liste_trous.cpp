@@ -24,7 +24,7 @@ std::vector<Ligne_liste> lignes_liste(Fichier_profils& fichier, const Etat_colle
     }
     // The hole shown keeps the values in memory, which its reads in the loop replaced.
     const int h_courant = courant.profil.avec_forage ? courant.profil.forage.num_trou : -1;
-    if (h_courant >= 0) copie->table_trous[Etat_collection::trou_valide(h_courant)] = courant.entree_courante();
+    if (h_courant >= 0) copie->trous_fichier[Etat_collection::trou_valide(h_courant)] = courant.valeurs_trou(h_courant);
     if (courant.profil_courant >= 1 && courant.profil_courant <= n)
         copie->trou_du_profil[static_cast<std::size_t>(courant.profil_courant)] =
             courant.trou_du_profil[static_cast<std::size_t>(courant.profil_courant)];
@@ -36,7 +36,7 @@ std::vector<Ligne_liste> lignes_liste(Fichier_profils& fichier, const Etat_colle
         Ligne_liste l;
         l.profil = k;
         l.trou = h;
-        l.valeurs = copie->table_trous[Etat_collection::trou_valide(h)];
+        l.valeurs = copie->trous_fichier[Etat_collection::trou_valide(h)];
         l.profondeur_verticale = profondeur_verticale(l.valeurs.profondeur, l.valeurs.angle);
         l.surprofondeur = l.profondeur_verticale - decimal_fichier(hauteurs[static_cast<std::size_t>(k)]);
         lignes.push_back(l);

@@ -17,13 +17,11 @@ struct Mesures_profil {
     float banquette_moyenne = 0.0f;     // mean over all points of scan line 1
     float banquette_pied = 0.0f;        // burden of the last point
     float surface_profil = 0.0f;        // m2 between face and hole
-    float hd_curseur = 0.0f;            // face point at the cursor row
-    float ht_curseur = 0.0f;
-    float distance_trou_front = 0.0f;   // horizontal gap, then its perpendicular form once drawn
-    float position_curseur = 0.0f;      // along the hole from the collar
     float recul_repere = 0.0f;          // hd_ht_max minus the face's HD at 1.7 m
     float hauteur_repere = 0.0f;        // H - 1.7
     bool repere_trouve = false;         // the face reaches 1.7 m: recul_repere stands
+
+    bool operator==(const Mesures_profil&) const = default;
 };
 
 }  // namespace orvaline

@@ -35,6 +35,16 @@ struct Reperes_vue {
     bool operator==(const Reperes_vue&) const = default;
 };
 
+// What the cursor reads on the face at its row, in metres.
+struct Lecture_curseur {
+    float hd = 0.0f;                    // face point at the cursor row
+    float ht = 0.0f;
+    float distance_trou_front = 0.0f;   // horizontal gap, then its perpendicular form once drawn
+    float position = 0.0f;              // along the hole from the collar
+
+    bool operator==(const Lecture_curseur&) const = default;
+};
+
 // What one profile-view pass draws, in screen pixels of the client size it was laid out for.
 struct Plan_profil {
     Transformation_vue transformation;
@@ -45,15 +55,17 @@ struct Plan_profil {
     bool trou_dessine = false;          // distance > 0 outside point-editing mode
     bool curseur_perpendiculaire = false;  // the cursor's distance to the hole is drawn
     std::vector<Banquette_point> banquettes;  // per point of scan line 1 when the burdens were computed
+    Lecture_curseur curseur;
 
     bool operator==(const Plan_profil&) const = default;
 };
 
-// One pass: limits the angle (stored back into the hole's entry), computes the subdrilling with
-// the face height of that moment, the scale and floor, lays out scan line 1 and sets ht_max to
-// HT_0; outside point-editing mode runs the 1.7 m and cursor searches, the hole positions, the
-// burdens (distance > 0) and the cursor measurements. Figures not recomputed keep their values.
-Plan_profil disposer_profil(Etat_collection& etat, Mesures_profil& m, Reperes_vue& vue, const Parametres_passe& p);
+// One pass over a profile whose figures are computed (calculer_figures: the angle limited, the
+// face height settled): the scale and floor, scan line 1, and outside point-editing mode the
+// cursor's reading, the hole positions and each point's burden (distance > 0). It changes
+// nothing but the view's own marks.
+Plan_profil disposer_profil(const Etat_collection& etat, const Mesures_profil& m, Reperes_vue& vue,
+                            const Parametres_passe& p);
 
 // End of the pass: the view timer keeps running only while one of these holds.
 inline bool vue_continue(int maintien_vue, int point_saisi, bool trou_saisi_haut, bool trou_saisi_bas) {

@@ -73,10 +73,10 @@ void disposer_marques(Plan_vue& v, const Etat_collection& etat, const Mesures_pr
             k.sommet = {xt + 1, yt, texte_banquette_sommet("", f.distance, f.banquette_mesuree)};
         }
         if (g.curseur_perpendiculaire) {
-            const float D = m.distance_trou_front, P = m.position_curseur;
+            const float D = g.curseur.distance_trou_front, P = g.curseur.position;
             const int cx = vue.curseur_x, cy = vue.curseur_y;
             k.perpendiculaire_curseur = true;
-            k.trait_curseur = {cx, cy, tv.x(static_cast<float>(m.hd_curseur + D * a.c)),
+            k.trait_curseur = {cx, cy, tv.x(static_cast<float>(g.curseur.hd + D * a.c)),
                                tv.y(static_cast<float>(ht0 - P * a.c))};
             k.d_trou_front = {cx + 5, cy - 10, "D Trou-Front=" + metres(D)};
             k.p_curseur = {cx + 5, cy + 10, "P=" + metres(P, 1)};
@@ -186,7 +186,8 @@ std::vector<Texte_vue> sans_chevauchement(const std::vector<Texte_vue>& textes) 
     return gardes;
 }
 
-Plan_vue disposer_vue(Etat_collection& etat, Mesures_profil& m, Reperes_vue& vue, const Parametres_vue& p) {
+Plan_vue disposer_vue(const Etat_collection& etat, const Mesures_profil& m, Reperes_vue& vue,
+                      const Parametres_vue& p) {
     Plan_vue v;
     v.disposition = p.disposition;
     v.largeur_client = p.largeur_client;
@@ -195,14 +196,13 @@ Plan_vue disposer_vue(Etat_collection& etat, Mesures_profil& m, Reperes_vue& vue
     const bool impression = p.disposition == Disposition_vue::impression;
 
     // The geometry of this pass first; the panel then shows the figures of the profile drawn.
-    const float ht_max_avant = etat.profil.ht_max;
     const Parametres_passe pp{p.largeur_client, p.hauteur_client, p.disposition == Disposition_vue::edition_points,
                               p.table_valeurs_affichee, impression};
     v.profil = disposer_profil(etat, m, vue, pp);
 
     if (p.panneau_valeurs || impression) {
         v.bandeau = Bandeau_vue::panneau;
-        v.textes_bandeau = textes_panneau(etat, m, ht_max_avant, sans_extension(p.nom_fichier), p.largeur_fenetre);
+        v.textes_bandeau = textes_panneau(etat, m, etat.profil.ht_max, sans_extension(p.nom_fichier), p.largeur_fenetre);
     } else if (!p.barre_commandes) {
         v.bandeau = Bandeau_vue::boutons;
         v.textes_bandeau =

@@ -107,8 +107,10 @@ struct Plan_vue {
     bool operator==(const Plan_vue&) const = default;
 };
 
-// One pass of the profile view for the current profile.
-Plan_vue disposer_vue(Etat_collection& etat, Mesures_profil& m, Reperes_vue& vue, const Parametres_vue& p);
+// One pass of the profile view for the current profile, its figures computed; changes nothing but
+// the view's own marks.
+Plan_vue disposer_vue(const Etat_collection& etat, const Mesures_profil& m, Reperes_vue& vue,
+                      const Parametres_vue& p);
 
 // The eighteen figures of the panel (the second and third columns only with a hole); ht_max is
 // the face height as the pass found it; the file's name without extension comes last.

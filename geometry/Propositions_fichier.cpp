@@ -32,10 +32,6 @@ void ranger_proposition(Etat_collection& etat, const Trou_evalue& t) {
     f.distance = t.distance;
     f.angle = t.angle;
     f.profondeur = t.profondeur;
-    Entree_trou& e = etat.entree_courante();
-    e.distance = t.distance;
-    e.angle = t.angle;
-    e.profondeur = t.profondeur;
     const int k = etat.profil_courant;
     if (k >= 0 && k < static_cast<int>(etat.trou_du_profil.size())) etat.trou_du_profil[k] = f.num_trou;
     etat.profil_modifie = true;

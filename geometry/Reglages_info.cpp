@@ -14,7 +14,6 @@ namespace {
 void recalculer_profondeur(Etat_collection& etat, const Mesures_profil& m) {
     Valeurs_forage& f = etat.profil.forage;
     f.profondeur = profondeur_pour_surprofondeur(m.surprofondeur, etat.profil.ht_max, f.angle);
-    if (etat.profil.avec_forage) etat.entree_courante().profondeur = f.profondeur;
 }
 
 }  // namespace
@@ -47,7 +46,6 @@ void pas_reglage(Etat_collection& etat, Mesures_profil& m, Ligne_reglable ligne,
     case Ligne_reglable::angle:
         f.angle = pas_borne(f.angle, 1.0f * signe, 0.0f, ANGLE_MAX);
         recalculer_profondeur(etat, m);
-        if (premier && etat.profil.avec_forage) etat.entree_courante().angle = f.angle;
         break;
     case Ligne_reglable::banquette:
         f.banquette = pas_borne(f.banquette, 0.1f * signe, 0.0f, LIMITE_INFO);
@@ -64,15 +62,11 @@ void pas_reglage(Etat_collection& etat, Mesures_profil& m, Ligne_reglable ligne,
 }
 
 void fin_reglage(Etat_collection& etat, Mesures_profil& m, Ligne_reglable ligne, Selection_appliquer& selection) {
-    Valeurs_forage& f = etat.profil.forage;
-    Entree_trou* e = etat.profil.avec_forage ? &etat.entree_courante() : nullptr;
     switch (ligne) {
     case Ligne_reglable::bourrage:
-        if (e) e->bourrage = f.bourrage;
         selection.bourrage = true;
         break;
     case Ligne_reglable::angle:
-        if (e) e->angle = f.angle;
         recalculer_profondeur(etat, m);
         selection.angle = true;
         break;
@@ -80,11 +74,9 @@ void fin_reglage(Etat_collection& etat, Mesures_profil& m, Ligne_reglable ligne,
         selection.banquette = true;
         break;
     case Ligne_reglable::distance:
-        if (e) e->distance = f.distance;
         selection.distance = true;
         break;
     case Ligne_reglable::surprofondeur:
-        if (e) e->profondeur = f.profondeur;
         selection.profondeur = true;
         break;
     }

@@ -26,13 +26,11 @@ float tronquer_dixieme(float v);
 void surprofondeur_courante(const Etat_collection& etat, Mesures_profil& m);
 
 // One step of a row's button (plus or minus); premier is the first step of a press. Sets
-// profil_modifie on the first step. The entry of the current hole is written only when the
-// profile has drilling values: a profile without them holds the hole number of the profile read
-// before it, whose entry must stay as it is.
+// profil_modifie on the first step.
 void pas_reglage(Etat_collection& etat, Mesures_profil& m, Ligne_reglable ligne, bool plus, bool premier);
 
-// The release of a row's button: the row's value goes into the entry of the current hole (same
-// condition as above) and the row is selected for "Appliquer à tous les profils".
+// The release of a row's button: the depth follows a new angle, and the row is selected for
+// "Appliquer à tous les profils".
 void fin_reglage(Etat_collection& etat, Mesures_profil& m, Ligne_reglable ligne, Selection_appliquer& selection);
 
 }  // namespace orvaline

@@ -57,7 +57,7 @@ float Saisie_forage::maximum(Champ c) {
 }
 
 Saisie_forage::Saisie_forage(const Etat_collection& etat, const Mesures_profil& m, float hauteur_dialogue)
-    : contexte_{&etat.table_trous, hauteur_dialogue, etat.profil.ht_max, m.recul_repere, m.hauteur_repere,
+    : contexte_{etat.table_trous(), hauteur_dialogue, etat.profil.ht_max, m.recul_repere, m.hauteur_repere,
                  m.repere_trouve} {
     const Valeurs_forage& f = etat.profil.forage;
     v_.num_trou = f.num_trou;
@@ -161,7 +161,7 @@ bool Saisie_forage::touche(char caractere) {
 
 void Saisie_forage::charger_trou(bool avec_bourrage) {
     if (v_.num_trou >= 1 && v_.num_trou < MAX_TROUS) {
-        const Entree_trou& e = (*contexte_.table_trous)[v_.num_trou];
+        const Entree_trou& e = contexte_.table_trous[v_.num_trou];
         // A hole no profile has yet takes the values on screen, rather than zeros.
         const bool nouveau = e.distance == 0.0f && e.angle == 0.0f && e.profondeur == 0.0f;
         if (nouveau && avec_bourrage) return;
@@ -272,6 +272,9 @@ void Saisie_forage::tic() {
 
 void Saisie_forage::ranger_valeurs(Etat_collection& etat, Mesures_profil& m) const {
     Valeurs_forage& f = etat.profil.forage;
+    // Another hole brings its measured burden, which the dialog does not show.
+    if (v_.num_trou != f.num_trou || !etat.profil.avec_forage)
+        f.banquette_mesuree = contexte_.table_trous[Etat_collection::trou_valide(v_.num_trou)].banquette_mesuree;
     f.num_trou = v_.num_trou;
     f.distance = v_.distance;
     f.angle = v_.angle;
@@ -290,12 +293,6 @@ void Saisie_forage::ranger_trou(Etat_collection& etat) {
     const int k = etat.profil_courant;
     const bool k_valide = k >= 0 && k < static_cast<int>(etat.trou_du_profil.size());
     if (etat.profil.avec_forage && f.distance > 0.0f) {
-        Entree_trou& e = etat.table_trous[Etat_collection::trou_valide(f.num_trou)];
-        e.diametre = f.diametre;
-        e.distance = f.distance;
-        e.angle = f.angle;
-        e.profondeur = f.profondeur;
-        e.bourrage = f.bourrage;
         if (k_valide) etat.trou_du_profil[k] = f.num_trou;
     } else {
         if (k_valide) etat.trou_du_profil[k] = 0;

@@ -39,7 +39,7 @@ struct Valeurs_saisie {
 
 // What the dialog reads from the state and never changes.
 struct Contexte_saisie {
-    const std::array<Entree_trou, MAX_TROUS>* table_trous = nullptr;
+    std::array<Entree_trou, MAX_TROUS> table_trous{};  // every hole's values when the dialog opened
     float hauteur_dialogue = 0.0f;  // ht_max - ht_min
     float ht_max = 0.0f;
     float recul_repere = 0.0f;      // the face's set-back at 1.7 m, from the survey
@@ -81,9 +81,9 @@ public:
     // Stores the values into the state once the dialog is confirmed: the current drilling values,
     // the subdrilling, avec_forage and profil_modifie (set, never cleared).
     void ranger_valeurs(Etat_collection& etat, Mesures_profil& m) const;
-    // The command's step after that: with drilling values and a burden at the crest, the hole's
-    // entry gets them and the profile its hole number; otherwise no hole, no burden at the crest
-    // and no drilling values to write.
+    // The command's step after that: with drilling values and a burden at the crest, the profile
+    // drills its hole number; otherwise no hole, no burden at the crest and no drilling values to
+    // write.
     static void ranger_trou(Etat_collection& etat);
     void ranger(Etat_collection& etat, Mesures_profil& m) const {
         ranger_valeurs(etat, m);

@@ -277,8 +277,7 @@ Message defaut_ecriture(const Etat_collection& etat, int k) {
         m.limite = MAX_POURCENTAGE;
         return m;
     }
-    const Entree_trou& e = etat.entree_courante();
-    for (float v : {e.distance, e.angle, e.diametre, e.profondeur, f.banquette, e.banquette_mesuree, e.bourrage})
+    for (float v : {f.distance, f.angle, f.diametre, f.profondeur, f.banquette, f.banquette_mesuree, f.bourrage})
         if (!std::isfinite(v)) {
             m.cause = Cause::valeur_non_nombre;
             return m;
@@ -317,18 +316,17 @@ int ajouter_texte_bloc(std::string& s, const Etat_collection& etat, int k) {
 
     if (p.avec_forage) {
         const Valeurs_forage& f = p.forage;
-        const Entree_trou& e = etat.entree_courante();
         s += "VALEUR_FORAGE=1";
         s += fin_ligne;
         ecrire_cle(s, "NUM_TROU=", f.num_trou);
-        ecrire_cle(s, "DISTANCE=", e.distance, 1);
-        ecrire_cle(s, "ANGLE=", e.angle, 1);
-        ecrire_cle(s, "DIAMETRE=", e.diametre, 1);
-        ecrire_cle(s, "PROFONDEUR=", e.profondeur, 1);
+        ecrire_cle(s, "DISTANCE=", f.distance, 1);
+        ecrire_cle(s, "ANGLE=", f.angle, 1);
+        ecrire_cle(s, "DIAMETRE=", f.diametre, 1);
+        ecrire_cle(s, "PROFONDEUR=", f.profondeur, 1);
         ecrire_cle(s, "BANQUETTE=", f.banquette, 1);
         ecrire_cle(s, "POURCENTAGE=", f.pourcentage);
-        ecrire_cle(s, "BANQUETTE_MESUREE=", e.banquette_mesuree, 2);
-        ecrire_cle(s, "BOURRAGE=", e.bourrage, 2);
+        ecrire_cle(s, "BANQUETTE_MESUREE=", f.banquette_mesuree, 2);
+        ecrire_cle(s, "BOURRAGE=", f.bourrage, 2);
     } else {
         s += "VALEUR_FORAGE=0";
         s += fin_ligne;

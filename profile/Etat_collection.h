@@ -7,23 +7,28 @@
 
 namespace orvaline {
 
+// The six per-hole values of a profile's drilling values.
+Entree_trou entree_de(const Valeurs_forage& f);
+
 struct Etat_collection {
     int nb_profil = 0;
     int profil_courant = 1;
     Profil profil;                                      // the one profile held in memory
-    std::array<Entree_trou, MAX_TROUS> table_trous{};   // indexed by hole number
+    // Each hole's values as the file holds them (last read or written), indexed by hole number.
+    // The hole of the profile shown is not read here: its drilling values are the one truth while
+    // it is shown (valeurs_trou), and its entry follows them when the profile is read or written.
+    std::array<Entree_trou, MAX_TROUS> trous_fichier{};
     std::array<int, 100> trou_du_profil{};              // indexed by profile number
     bool profil_modifie = false;
     std::array<float, MAX_POINTS> copie_ht{};           // scan line 1 as last read or written
     std::array<float, MAX_POINTS> copie_hd{};
 
-    // Current drilling values: the six per-hole values come from table_trous[num_trou].
-    Entree_trou& entree_courante() { return table_trous[trou_valide(profil.forage.num_trou)]; }
-    const Entree_trou& entree_courante() const { return table_trous[trou_valide(profil.forage.num_trou)]; }
-
-    // Copies the six per-hole current values into the entry of the current hole, and back.
-    void ranger_valeurs_trou();
-    void reprendre_valeurs_trou();
+    // Hole h's values: the current profile's own when it drills hole h, else the file's.
+    Entree_trou valeurs_trou(int h) const;
+    // Every hole's values, read as valeurs_trou does.
+    std::array<Entree_trou, MAX_TROUS> table_trous() const;
+    // The file now holds the current profile's values (it was just read or written).
+    void retenir_trou_fichier();
 
     static int trou_valide(int n) { return (n >= 0 && n < MAX_TROUS) ? n : 0; }
 };

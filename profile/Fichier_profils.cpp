@@ -188,6 +188,7 @@ Resultat Fichier_profils::ecrire_profil(Etat_collection& etat, int k) {
     Resultat r = reecrire(etat.nb_profil, remplacements, &ecrits);
     if (!r) return r;
     if (ecrits > 0) {
+        etat.retenir_trou_fichier();
         const Raie& raie = etat.profil.raie1();
         for (int i = 0; i < std::clamp(raie.nb_points, 0, MAX_POINTS); ++i) {
             etat.copie_ht[i] = raie.points[i].ht;
@@ -350,8 +351,8 @@ Resultat Fichier_profils::lire_texte(Etat_collection& etat, Config& config, Resu
         config.lire_config();
         p.forage.bourrage = config.bourrage_defaut;
     }
-    etat.ranger_valeurs_trou();
     p.avec_forage = true;
+    etat.retenir_trou_fichier();
     if (numero_valide) etat.trou_du_profil[k] = p.forage.num_trou;
 
     if (forage.ancienne_forme) {

@@ -19,26 +19,23 @@ void Profil::reinitialiser() {
     hd_max = 0.0f;
 }
 
-void Etat_collection::ranger_valeurs_trou() {
-    Entree_trou& e = entree_courante();
-    const Valeurs_forage& f = profil.forage;
-    e.distance = f.distance;
-    e.angle = f.angle;
-    e.diametre = f.diametre;
-    e.profondeur = f.profondeur;
-    e.banquette_mesuree = f.banquette_mesuree;
-    e.bourrage = f.bourrage;
+Entree_trou entree_de(const Valeurs_forage& f) {
+    return {f.distance, f.angle, f.diametre, f.profondeur, f.banquette_mesuree, f.bourrage};
 }
 
-void Etat_collection::reprendre_valeurs_trou() {
-    const Entree_trou& e = entree_courante();
-    Valeurs_forage& f = profil.forage;
-    f.distance = e.distance;
-    f.angle = e.angle;
-    f.diametre = e.diametre;
-    f.profondeur = e.profondeur;
-    f.banquette_mesuree = e.banquette_mesuree;
-    f.bourrage = e.bourrage;
+Entree_trou Etat_collection::valeurs_trou(int h) const {
+    if (profil.avec_forage && profil.forage.num_trou == h) return entree_de(profil.forage);
+    return trous_fichier[trou_valide(h)];
+}
+
+std::array<Entree_trou, MAX_TROUS> Etat_collection::table_trous() const {
+    std::array<Entree_trou, MAX_TROUS> t = trous_fichier;
+    if (profil.avec_forage) t[trou_valide(profil.forage.num_trou)] = entree_de(profil.forage);
+    return t;
+}
+
+void Etat_collection::retenir_trou_fichier() {
+    if (profil.avec_forage) trous_fichier[trou_valide(profil.forage.num_trou)] = entree_de(profil.forage);
 }
 
 }  // namespace orvaline

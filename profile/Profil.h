@@ -33,6 +33,8 @@ struct Valeurs_forage {
     int pourcentage = 15;        // tolerance, percent
     float banquette_mesuree = 0.0f;
     float bourrage = 0.0f;       // stemming height, m
+
+    bool operator==(const Valeurs_forage&) const = default;
 };
 
 // Extremes gathered in file order with strict comparisons (the first point wins), on anything

@@ -8,20 +8,16 @@
 #include "profile/Fichier_profils.h"
 #include "geometry/Lignes_tableau.h"
 #include "profile/Lecture_disque.h"
-#include "geometry/Plan_profil.h"
+#include "geometry/Figures_profil.h"
 #include "profile/Index_fichier.h"
 #include "geometry/Tolerance.h"
 
 namespace orvaline {
 
 Profil_rapport rapport_profil(Etat_collection& etat) {
-    // Two passes, as the view runs several: the first one still sees the face height of the
-    // file (all lines), the second one the settled HT_0.
+    // The figures as every window shows them: the angle limited, the face height settled to HT_0.
     Mesures_profil m;
-    Reperes_vue vue;
-    const Parametres_passe passe{};
-    disposer_profil(etat, m, vue, passe);
-    disposer_profil(etat, m, vue, passe);
+    calculer_figures(etat, m);
 
     const Profil& p = etat.profil;
     Profil_rapport r;

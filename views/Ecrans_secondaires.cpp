@@ -74,7 +74,7 @@ void Ecrans_secondaires::entrer_vue_dessus() {
 
     commencer_vue_dessus(etat_.espacements);
     lire_chaque_profil([&](int p, const Etat_collection& copie) {
-        ajouter_profil_vue_dessus(etat_.espacements, p, copie.profil, copie.trou_du_profil[p], copie.table_trous);
+        ajouter_profil_vue_dessus(etat_.espacements, p, copie.profil, copie.trou_du_profil[p], copie.table_trous());
     });
 
     hote_.KillTimer(ecran::vue_profil);
@@ -92,7 +92,7 @@ Plan_reglages Ecrans_secondaires::preparer_reglages() {
 
 Plan_vue_dessus Ecrans_secondaires::preparer_vue_dessus(QSize taille) {
     const Etat_collection& c = etat_.fichier.collection;
-    Plan_vue_dessus plan = disposer_vue_dessus(etat_.espacements, c.trou_du_profil, c.table_trous, c.nb_profil,
+    Plan_vue_dessus plan = disposer_vue_dessus(etat_.espacements, c.trou_du_profil, c.table_trous(), c.nb_profil,
                                                taille.width(), taille.height(), etat_.vue.reperes.curseur_x);
     // profil_courant keeps naming the profile in memory: the pass no longer counts with it.
     hote_.KillTimer(ecran::vue_dessus);

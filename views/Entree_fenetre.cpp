@@ -320,7 +320,6 @@ void Entree_fenetre::reglage_surprofondeur(int y) {
                 const float profondeur = pas_surprofondeur(m.surprofondeur, b == Bouton_surprofondeur::plus,
                                                            c.profil.ht_max, c.profil.forage.angle);
                 c.profil.forage.profondeur = profondeur;
-                c.entree_courante().profondeur = profondeur;
             });
             etat_.drapeaux.dessin_complet = true;
             hote_.OnTimer(ecran::vue_profil);

@@ -37,12 +37,7 @@ bool executer_tic(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires
 }
 
 void servir_appliquer_tous(Etat_application& etat, Hote_fenetre& hote) {
-    const Drapeaux_ecran& e = etat.drapeaux;
-    Etat_fichier& f = etat.fichier;
-    const QSize taille = hote.taille_client();
-    const orvaline::Parametres_passe pp{taille.width(), taille.height(), e.mode_edition_points != 0,
-                                        e.table_valeurs_affichee, false};
-    const orvaline::Resultat r = f.appliquer_a_tous(etat.vue.reperes, pp, e.selection);
+    const orvaline::Resultat r = etat.fichier.appliquer_a_tous(etat.drapeaux.selection);
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(), texte_message(r.motif),
                                        Messages::tr("Enregistrement impossible"));

@@ -7,6 +7,7 @@
 #include "geometry/Appliquer_tous.h"
 #include "profile/Bloc_profil.h"
 #include "geometry/Calcul_mesures.h"
+#include "geometry/Figures_profil.h"
 #include "tests/support/Dossier_temporaire.h"
 #include "profile/Ecriture_atomique.h"
 
@@ -29,20 +30,16 @@ const char* const FICHIER =
     "VALEUR_FORAGE=1\nNUM_TROU=1\nDISTANCE=3.5\nANGLE=0.0\nDIAMETRE=102.0\nPROFONDEUR=8.0\n"
     "BANQUETTE=3.0\nPOURCENTAGE=5\nBANQUETTE_MESUREE=3.50\nBOURRAGE=2.00\nFIN_PROFIL\n";
 
-const Parametres_passe PASSE{800, 600, false, false, false};
-
 struct Session {
     Fichier_profils fichier;
     Etat_collection etat;
     Config config;
     Mesures_profil m;
-    Reperes_vue vue;
 
     explicit Session(const std::filesystem::path& chemin) {
         EXPECT_TRUE(fichier.ouvrir(chemin).ok());
         EXPECT_TRUE(fichier.lire_tous(etat, config).ok());
-        disposer_profil(etat, m, vue, PASSE);  // the view shows profile 1
-        disposer_profil(etat, m, vue, PASSE);
+        calculer_figures(etat, m);  // the window shows profile 1
     }
 };
 
@@ -52,16 +49,16 @@ void appliquer_profil_par_profil(Session& s, const Selection_appliquer& sel) {
     for (s.etat.profil_courant = 1; s.etat.profil_courant <= s.etat.nb_profil; ++s.etat.profil_courant) {
         ASSERT_TRUE(s.fichier.lire_profil(s.etat, s.config).ok());
         if (!s.etat.profil.avec_forage) continue;
-        disposer_profil(s.etat, s.m, s.vue, PASSE);
-        Entree_trou& e = s.etat.entree_courante();
+        calculer_figures(s.etat, s.m);
+        Valeurs_forage& e = s.etat.profil.forage;
         const float prof = profondeur_pour_surprofondeur(v.surprofondeur, s.etat.profil.ht_max, v.angle);
         if (sel.diametre) e.diametre = v.diametre;
         if (sel.distance) e.distance = v.distance;
         if (sel.angle) e.angle = v.angle;
         if (sel.profondeur) e.profondeur = prof;
-        if (sel.bourrage) e.bourrage = s.etat.profil.forage.bourrage = v.bourrage;
-        if (sel.pourcentage) s.etat.profil.forage.pourcentage = static_cast<int>(v.pourcentage);
-        if (sel.banquette) s.etat.profil.forage.banquette = v.banquette;
+        if (sel.bourrage) e.bourrage = v.bourrage;
+        if (sel.pourcentage) e.pourcentage = static_cast<int>(v.pourcentage);
+        if (sel.banquette) e.banquette = v.banquette;
         ASSERT_TRUE(s.fichier.ecrire_profil(s.etat).ok());
     }
     s.etat.profil_courant = 1;
@@ -107,11 +104,11 @@ TEST(AppliquerTous, SameFileAsOneRewritePerProfile) {
             const auto a = d.ecrire("a.log", contenu);
             const auto b = d.ecrire("b.log", contenu);
             Session groupe(a), reference(b);
-            ASSERT_TRUE(appliquer_a_tous(groupe.fichier, groupe.etat, groupe.config, groupe.m, groupe.vue, PASSE, sel).ok());
+            ASSERT_TRUE(appliquer_a_tous(groupe.fichier, groupe.etat, groupe.config, groupe.m, sel).ok());
             appliquer_profil_par_profil(reference, sel);
             EXPECT_EQ(essai::Dossier_temporaire::lire(a), essai::Dossier_temporaire::lire(b));
             EXPECT_EQ(groupe.etat.profil_courant, 1);
-            EXPECT_TRUE(memes(groupe.etat.table_trous, reference.etat.table_trous));
+            EXPECT_TRUE(memes(groupe.etat.trous_fichier, reference.etat.trous_fichier));
             EXPECT_EQ(groupe.etat.profil.forage.profondeur, reference.etat.profil.forage.profondeur);
             // The index kept by the single rewrite finds every block as a fresh index does.
             for (int k = 4; k >= 1; --k) {
@@ -133,7 +130,7 @@ TEST(AppliquerTous, DepthKeepsTheSubdrilling) {
     Selection_appliquer sel;
     sel.profondeur = true;
     sel.angle = true;
-    ASSERT_TRUE(appliquer_a_tous(s.fichier, s.etat, s.config, s.m, s.vue, PASSE, sel).ok());
+    ASSERT_TRUE(appliquer_a_tous(s.fichier, s.etat, s.config, s.m, sel).ok());
 
     const float c = std::cos(10.0f / 180.0f * 3.14159265f);
     const Valeurs_forage p1 = lire_forage(chemin, 1), p3 = lire_forage(chemin, 3);
@@ -151,31 +148,30 @@ TEST(AppliquerTous, ProfileWithoutDrillingValuesStaysAsItWas) {
     const auto chemin = d.ecrire("f.log", FICHIER);
     Session s(chemin);
     Selection_appliquer sel{true, true, true, true, true, true};
-    ASSERT_TRUE(appliquer_a_tous(s.fichier, s.etat, s.config, s.m, s.vue, PASSE, sel).ok());
+    ASSERT_TRUE(appliquer_a_tous(s.fichier, s.etat, s.config, s.m, sel).ok());
     const std::string apres = essai::Dossier_temporaire::lire(chemin);
     EXPECT_NE(apres.find("NUM_PROFIL=2\r\nNUM_RAIE=1\r\nHT=9.0\tHD=4.0\r\nHT=0.0\tHD=6.0\r\nVALEUR_FORAGE=0\r\nFIN_PROFIL\r\n"),
               std::string::npos);
     EXPECT_EQ(s.etat.trou_du_profil[2], 0);
-    EXPECT_TRUE(memes(s.etat.table_trous[0], Entree_trou{}));  // the hole left current by profile 1 is not hole 0
+    EXPECT_TRUE(memes(s.etat.valeurs_trou(0), Entree_trou{}));  // the hole left current by profile 1 is not hole 0
 }
 
 TEST(AppliquerTous, FailedWriteLeavesFileAndTables) {
     essai::Dossier_temporaire d;
     const auto chemin = d.ecrire("f.log", FICHIER);
     Session s(chemin);
-    const auto tables = s.etat.table_trous;
+    const auto tables = s.etat.table_trous();
     s.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
         return echec_ecriture("f.log", ENOSPC);
     });
     s.etat.profil.forage.distance = 9;
-    s.etat.ranger_valeurs_trou();
-    const auto avant_lot = s.etat.table_trous;
+    const auto avant_lot = s.etat.table_trous();
     Selection_appliquer sel{true, true, true, true, true, true};
-    const Resultat r = appliquer_a_tous(s.fichier, s.etat, s.config, s.m, s.vue, PASSE, sel);
+    const Resultat r = appliquer_a_tous(s.fichier, s.etat, s.config, s.m, sel);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.erreur, Erreur::ecriture_impossible);
     EXPECT_EQ(essai::Dossier_temporaire::lire(chemin), FICHIER);
-    EXPECT_TRUE(memes(s.etat.table_trous, tables));  // back to what the file holds
+    EXPECT_TRUE(memes(s.etat.table_trous(), tables));  // back to what the file holds
     EXPECT_FALSE(memes(avant_lot, tables));
     EXPECT_EQ(s.etat.profil_courant, 1);
 }

@@ -86,7 +86,6 @@ TEST_F(Document, EveryOperationTellsOnceAndLeavesTheFiguresOfTheCurrentProfile) 
         {"forage: profondeur 11.5", [](Document_releve& d) {
              d.modifier_forage([](Etat_collection& c, Mesures_profil&) {
                  c.profil.forage.profondeur = 11.5f;
-                 c.entree_courante().profondeur = 11.5f;
              });
          },
          changement::forage,
@@ -150,7 +149,6 @@ TEST_F(Document, TheEditOfAProfileLeftIsSavedDroppedOrKept) {
     const auto modifier = [this] {
         doc.modifier_forage([](Etat_collection& c, Mesures_profil&) {
             c.profil.forage.profondeur = 12.0f;
-            c.entree_courante().profondeur = 12.0f;
         });
     };
     const std::string avant = contenu_de(chemin);
@@ -197,6 +195,28 @@ TEST_F(Document, TheEditOfAProfileLeftIsSavedDroppedOrKept) {
                    })
                     .continuer);
     EXPECT_EQ(questions, 3);
+}
+
+// Profiles 1 and 3 drill hole 1. While a profile is shown its values are the hole's; once it is
+// left, the hole has the values the file holds: saved, or the file's again when the edit is dropped.
+TEST_F(Document, AHoleHasTheValuesOfTheProfileShownThenThoseOfTheFile) {
+    const auto distance = [](float d) {
+        return [d](Etat_collection& c, Mesures_profil&) { c.profil.forage.distance = d; };
+    };
+    doc.modifier_forage(distance(2.5f));
+    EXPECT_FLOAT_EQ(doc.collection.valeurs_trou(1).distance, 2.5f);
+    EXPECT_FLOAT_EQ(doc.collection.table_trous()[1].distance, 2.5f);
+
+    ASSERT_TRUE(doc.quitter_profil([] { return Reponse_enregistrer::ne_pas_enregistrer; }).continuer);
+    ASSERT_TRUE(doc.aller_a(2));  // no drilling values: hole 1 is read from the file
+    EXPECT_FLOAT_EQ(doc.collection.valeurs_trou(1).distance, 3.0f);
+
+    ASSERT_TRUE(doc.aller_a(1));
+    doc.modifier_forage(distance(2.5f));
+    ASSERT_TRUE(doc.quitter_profil([] { return Reponse_enregistrer::enregistrer; }).continuer);
+    ASSERT_TRUE(doc.aller_a(2));
+    EXPECT_FLOAT_EQ(doc.collection.valeurs_trou(1).distance, 2.5f);
+    EXPECT_NE(contenu_de(chemin).find("DISTANCE=2.5"), std::string::npos);
 }
 
 TEST_F(Document, ARemarkGoesToItsPointAndIntoTheFile) {
@@ -291,12 +311,11 @@ TEST_F(Document, ReferenceSetBackComesWithTheProfileNotTheDrawing) {
 TEST_F(Document, ApplyToAllStaysOnTheProfileShown) {
     ASSERT_TRUE(doc.aller_a(3));
     compteur.recus.clear();
-    Reperes_vue vue;
     Selection_appliquer s;
     s.angle = true;
     Valeurs_appliquees v = Valeurs_appliquees::depuis(doc.collection, doc.mesures);
     v.angle = 5.0f;
-    ASSERT_TRUE(doc.appliquer_a_tous(vue, Parametres_passe{800, 700, false, false, false}, s, v));
+    ASSERT_TRUE(doc.appliquer_a_tous(s, v));
     EXPECT_EQ(compteur.recus.size(), 1u);
     EXPECT_EQ(doc.collection.profil_courant, 3);
     EXPECT_FLOAT_EQ(doc.collection.profil.forage.angle, 5.0f);
@@ -309,12 +328,10 @@ TEST_F(Document, ApplyToAllStaysOnTheProfileShown) {
 TEST_F(Document, DrillingValuesTakeThePrecisionTheFileKeeps) {
     doc.modifier_forage([](Etat_collection& c, Mesures_profil&) {
         c.profil.forage.distance = 3.47f;
-        c.entree_courante().distance = 3.47f;
         c.profil.forage.profondeur = 11.04f;
-        c.entree_courante().profondeur = 11.04f;
     });
     EXPECT_FLOAT_EQ(doc.collection.profil.forage.distance, 3.5f);
-    EXPECT_FLOAT_EQ(doc.collection.entree_courante().profondeur, 11.0f);
+    EXPECT_FLOAT_EQ(doc.collection.profil.forage.profondeur, 11.0f);
     const float min_avant = doc.mesures.banquette_min;
     ASSERT_TRUE(doc.enregistrer_profil());
     ASSERT_TRUE(doc.relire());

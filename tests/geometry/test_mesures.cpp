@@ -127,17 +127,19 @@ TEST(Profondeurs, SubdrillingAndItsInverse) {
     EXPECT_NEAR(profondeur_pour_surprofondeur(2, 12, 60) - 24, 4, EPS);
 }
 
-TEST(Angle, LimitedToZeroFiftyAndStoredInTheHoleEntry) {
+TEST(Angle, LimitedToZeroFiftyAndReadSoThroughTheHole) {
     const float cas[][2] = {{55, 50}, {-3, 0}, {12.5f, 12.5f}, {50, 50}, {0, 0}};
     for (auto [entre, attendu] : cas) {
         Etat_collection e;
+        e.profil.avec_forage = true;
         e.profil.forage.num_trou = 7;
         e.profil.forage.angle = entre;
-        e.table_trous[7].angle = 99;
+        e.trous_fichier[7].angle = 99;
         EXPECT_FLOAT_EQ(limiter_angle(e), attendu) << entre;
         EXPECT_FLOAT_EQ(e.profil.forage.angle, attendu);
-        EXPECT_FLOAT_EQ(e.table_trous[7].angle, attendu);
-        EXPECT_FLOAT_EQ(e.table_trous[0].angle, 0);
+        EXPECT_FLOAT_EQ(e.valeurs_trou(7).angle, attendu);
+        EXPECT_FLOAT_EQ(e.table_trous()[7].angle, attendu);
+        EXPECT_FLOAT_EQ(e.valeurs_trou(0).angle, 0);
     }
 }
 

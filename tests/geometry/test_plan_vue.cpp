@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "geometry/Figures_profil.h"
 #include "geometry/Plan_vue.h"
 #include "tests/geometry/Profils_essai.h"
 
@@ -35,7 +36,7 @@ Plan_vue disposer(Etat_collection& e, Mesures_profil& m, Disposition_vue d) {
     p.hauteur_client = 600;
     p.fichier_ouvert = true;
     p.nom_fichier = "front.log";
-    disposer_vue(e, m, v, p);  // the first pass settles the face height, as on the screen
+    calculer_figures(e, m);  // the figures as the survey's document leaves them
     return disposer_vue(e, m, v, p);
 }
 

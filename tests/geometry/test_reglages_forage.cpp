@@ -26,8 +26,8 @@ Etat_collection etat_essai() {
     e.profil.forage.banquette = 3.2f;
     e.profil.forage.pourcentage = 15;
     e.profil.forage.bourrage = 2.5f;
-    e.ranger_valeurs_trou();
-    e.table_trous[12] = {4.0f, 5.0f, 89.0f, 12.5f, 3.9f, 3.0f};
+    e.retenir_trou_fichier();  // as read from the file
+    e.trous_fichier[12] = {4.0f, 5.0f, 89.0f, 12.5f, 3.9f, 3.0f};
     return e;
 }
 
@@ -111,8 +111,8 @@ TEST(ReglagesInfo, AngleAndSubdrillingKeepTheDepthOnTheFace) {
     pas_reglage(e, m, Ligne_reglable::angle, true, true);
     // (1.0 + 10) / cos 10° = 11 / 0.98480775 = 11.1697
     EXPECT_NEAR(e.profil.forage.profondeur, 11.1697f, 1e-3f);
-    EXPECT_NEAR(e.table_trous[3].profondeur, 11.1697f, 1e-3f);
-    EXPECT_FLOAT_EQ(e.table_trous[3].angle, 10.0f);  // the first step stores the angle
+    EXPECT_NEAR(e.valeurs_trou(3).profondeur, 11.1697f, 1e-3f);
+    EXPECT_FLOAT_EQ(e.valeurs_trou(3).angle, 10.0f);  // read through the profile
     EXPECT_TRUE(e.profil_modifie);
 
     pas_reglage(e, m, Ligne_reglable::surprofondeur, true, false);  // 1.1 m under the face
@@ -133,7 +133,7 @@ TEST(ReglagesInfo, ProfileWithoutDrillingValuesLeavesTheHoleEntries) {
     // The hole number is the one the previous profile left: its entry belongs to that profile.
     Etat_collection e = etat_essai();
     e.profil.avec_forage = false;
-    const Entree_trou avant = e.table_trous[3];
+    const Entree_trou avant = e.valeurs_trou(3);
     Mesures_profil m;
     Selection_appliquer s;
     for (Ligne_reglable l : {Ligne_reglable::bourrage, Ligne_reglable::angle, Ligne_reglable::distance,
@@ -141,10 +141,10 @@ TEST(ReglagesInfo, ProfileWithoutDrillingValuesLeavesTheHoleEntries) {
         pas_reglage(e, m, l, true, true);
         fin_reglage(e, m, l, s);
     }
-    EXPECT_EQ(e.table_trous[3].angle, avant.angle);
-    EXPECT_EQ(e.table_trous[3].profondeur, avant.profondeur);
-    EXPECT_EQ(e.table_trous[3].distance, avant.distance);
-    EXPECT_EQ(e.table_trous[3].bourrage, avant.bourrage);
+    EXPECT_EQ(e.valeurs_trou(3).angle, avant.angle);
+    EXPECT_EQ(e.valeurs_trou(3).profondeur, avant.profondeur);
+    EXPECT_EQ(e.valeurs_trou(3).distance, avant.distance);
+    EXPECT_EQ(e.valeurs_trou(3).bourrage, avant.bourrage);
 }
 
 TEST(TextesForage, FifteenLinesOfTheInformationWindow) {
@@ -206,7 +206,7 @@ TEST(SaisieForage, InitialisationWritesEveryField) {
     EXPECT_EQ(d.texte(Champ::profondeur), "10.00m");
     EXPECT_EQ(d.valeurs().diametre, 100.0f);
     sans.profil.forage.num_trou = 12;
-    sans.table_trous[12].profondeur = 0.0f;
+    sans.profil.forage.profondeur = 0.0f;
     EXPECT_EQ(Saisie_forage(sans, m, 8.5f).texte(Champ::profondeur), "8.50m");
 }
 
@@ -416,8 +416,8 @@ TEST(SaisieForage, StoredOnlyWhenConfirmed) {
     taper(s, "2.5");
     s.ranger(e, m);
     EXPECT_EQ(e.profil.forage.bourrage, 1.8f);
-    EXPECT_EQ(e.table_trous[3].bourrage, 1.8f);
-    EXPECT_EQ(e.table_trous[3].distance, 2.5f);
+    EXPECT_EQ(e.valeurs_trou(3).bourrage, 1.8f);
+    EXPECT_EQ(e.valeurs_trou(3).distance, 2.5f);
     EXPECT_EQ(e.trou_du_profil[2], 3);
     EXPECT_TRUE(e.profil_modifie);
 

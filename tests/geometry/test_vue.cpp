@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/Echelle_vue.h"
+#include "geometry/Figures_profil.h"
 #include "geometry/Plan_profil.h"
 #include "geometry/Positions_trou.h"
 #include "tests/geometry/Profils_essai.h"
@@ -172,60 +173,54 @@ TEST(PositionsTrou, SubdrillingLabelRow) {
     EXPECT_EQ(repere_surprofondeur_y(Transformation_vue{45, 5, 0, HC}, 0, 3), 3);     // no mark: kept
 }
 
-TEST(Passe, FaceHeightBecomesTheFirstPoint) {
+TEST(Passe, FiguresSettleTheFaceHeightBeforeThePass) {
     Etat_collection e;
     e.profil = face_quatre_points();
     e.profil.ht_max = 12;  // a second scan line reached higher
     e.profil.forage = essai::forage(3, 0, 11);
     Mesures_profil m;
-    Reperes_vue v;
-    const Parametres_passe p{W, HC, false, false, false};
-
-    const Plan_profil g = disposer_profil(e, m, v, p);
+    calculer_figures(e, m);
     EXPECT_FLOAT_EQ(e.profil.ht_max, 10);
-    EXPECT_NEAR(m.surprofondeur, -1, 1e-4f);  // computed with the height of that moment
+    EXPECT_NEAR(m.surprofondeur, 1, 1e-4f);  // 11 m under a 10 m face
+    EXPECT_NEAR(m.profondeur_verticale, 11, 1e-4f);
     EXPECT_EQ(m.indice_min, 3);
     EXPECT_NEAR(m.banquette_moyenne, 2, 1e-4f);
-    EXPECT_EQ(g.banquettes.size(), 4u);
-    EXPECT_EQ(v.curseur_y, g.transformation.y(10) + 1);  // cursor above the face snaps below the first point
     EXPECT_NEAR(m.hauteur_repere, 8.3f, 1e-4f);
 
-    disposer_profil(e, m, v, p);
-    EXPECT_NEAR(m.surprofondeur, 1, 1e-4f);
-    EXPECT_NEAR(m.profondeur_verticale, 11, 1e-4f);
+    Reperes_vue v;
+    const Plan_profil g = disposer_profil(e, m, v, Parametres_passe{W, HC, false, false, false});
+    EXPECT_EQ(g.banquettes.size(), 4u);
+    EXPECT_EQ(v.curseur_y, g.transformation.y(10) + 1);  // cursor above the face snaps below the first point
 }
 
-TEST(Passe, FiguresNotRecomputedKeepTheirValues) {
+TEST(Passe, ChangesNeitherTheProfileNorItsFigures) {
     struct Cas {
         const char* nom;
-        float distance;
+        float distance, angle;
         bool edition, table;
-        bool burdens_kept, ht_max_kept;
     };
     const Cas cas[] = {
-        // Without a hole no burden figure stands, not even the one shown before.
-        {"no drilling values", 0, false, false, false, false},
-        {"point editing", 3, true, false, true, false},
-        {"table of values shown", 3, false, true, true, true},
-        {"normal pass", 3, false, false, false, false},
+        {"no drilling values", 0, 0, false, false},
+        {"point editing", 3, 0, true, false},
+        {"table of values shown", 3, 0, false, true},
+        {"normal pass", 3, 0, false, false},
+        {"angle past the limit", 3, 60, false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Etat_collection e;
         e.profil = face_quatre_points();
         e.profil.ht_max = 12;
-        e.profil.forage = essai::forage(c.distance, 0, 11);
+        e.profil.forage = essai::forage(c.distance, c.angle, 11);
         Mesures_profil m;
-        m.banquette_max = 42;
-        m.banquette_pied = 42;
+        calculer_figures(e, m);
+        const Profil profil_avant = e.profil;
+        const Mesures_profil figures_avant = m;
         Reperes_vue v;
         disposer_profil(e, m, v, Parametres_passe{W, HC, c.edition, c.table, false});
-        EXPECT_EQ(m.banquette_max == 42 && m.banquette_pied == 42, c.burdens_kept);
-        if (c.distance == 0) {
-            EXPECT_TRUE(m.banquette_max == 0 && m.banquette_pied == 0 && m.surface_profil == 0);
-        }
-        EXPECT_EQ(e.profil.ht_max == 12, c.ht_max_kept);
-        EXPECT_NEAR(m.profondeur_verticale, 11, 1e-4f);  // every pass
+        EXPECT_TRUE(e.profil.forage == profil_avant.forage);
+        EXPECT_EQ(e.profil.ht_max, profil_avant.ht_max);
+        EXPECT_TRUE(m == figures_avant);
     }
 }
 
@@ -236,11 +231,12 @@ TEST(Passe, SetBackOfTheFaceAtOneSevenMetres) {
         e.profil = essai::profil({{10, 5}, {0, 7}});
         e.profil.plusieurs_raies = legende;
         Mesures_profil m;
+        calculer_figures(e, m);
+        EXPECT_NEAR(m.recul_repere, -1.66f, 1e-4f);
+        EXPECT_NEAR(m.hauteur_repere, 8.3f, 1e-4f);
         Reperes_vue v;
         const Plan_profil g = disposer_profil(e, m, v, Parametres_passe{W, HC, false, false, false});
         EXPECT_EQ(g.x0_recherche, legende ? 130 : 0);
-        EXPECT_NEAR(m.recul_repere, -1.66f, 1.0f / g.transformation.echelle);
-        EXPECT_NEAR(m.hauteur_repere, 8.3f, 1e-4f);
     }
 }
 
@@ -252,9 +248,10 @@ TEST(Passe, CursorDistanceToTheHole) {
     Mesures_profil m;
     Reperes_vue v;
     v.curseur_y = 300;
-    disposer_profil(e, m, v, Parametres_passe{W, HC, false, false, false});
+    calculer_figures(e, m);
+    const Lecture_curseur c = disposer_profil(e, m, v, Parametres_passe{W, HC, false, false, false}).curseur;
     EXPECT_EQ(v.curseur_y, 300);
     EXPECT_EQ(v.curseur_x, 640);  // the face line; the bottom point's marker is far below
-    EXPECT_NEAR(m.distance_trou_front, 3, 0.1f);
-    EXPECT_NEAR(m.position_curseur, 10 - m.ht_curseur, 1e-4f);
+    EXPECT_NEAR(c.distance_trou_front, 3, 0.1f);
+    EXPECT_NEAR(c.position, 10 - c.ht, 1e-4f);
 }

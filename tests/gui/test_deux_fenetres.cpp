@@ -48,7 +48,7 @@ TEST_F(Deux_fenetres, SaveOfAFileChangedByAnotherWindowIsRefusedAndTheChangeKept
     // Window X shows profile 2 and changes its angle (the change stays in memory).
     dlg->executer_commande(commande::profil_suivant);
     ASSERT_EQ(x.collection.profil_courant, 2);
-    x.collection.table_trous[1].angle = 5.0f;
+    x.collection.profil.forage.angle = 5.0f;
     x.collection.profil_modifie = true;
 
     // Window Y deletes profile 1.
@@ -73,7 +73,7 @@ TEST_F(Deux_fenetres, SaveOfAFileChangedByAnotherWindowIsRefusedAndTheChangeKept
     EXPECT_EQ(contenu(chemin), ecrit_par_y);
     EXPECT_EQ(x.collection.profil_courant, 2);
     EXPECT_TRUE(x.collection.profil_modifie);
-    EXPECT_FLOAT_EQ(x.collection.table_trous[1].angle, 5.0f);
+    EXPECT_FLOAT_EQ(x.collection.valeurs_trou(1).angle, 5.0f);
 
     // Again, and this time X reads the file again: the file Y left, profile 1 shown, nothing written.
     dialogues->questions.clear();
@@ -85,11 +85,11 @@ TEST_F(Deux_fenetres, SaveOfAFileChangedByAnotherWindowIsRefusedAndTheChangeKept
     EXPECT_EQ(x.collection.nb_profil, 2);
     EXPECT_EQ(x.collection.profil_courant, 1);
     EXPECT_FALSE(x.collection.profil_modifie);
-    EXPECT_FLOAT_EQ(x.collection.table_trous[1].angle, 0.0f);
+    EXPECT_FLOAT_EQ(x.collection.valeurs_trou(1).angle, 0.0f);
     EXPECT_FLOAT_EQ(x.collection.profil.raie1().points[0].ht, 12.0f);  // former profile 2
 
     // X now writes onto what Y wrote.
-    x.collection.table_trous[1].angle = 5.0f;
+    x.collection.profil.forage.angle = 5.0f;
     x.collection.profil_modifie = true;
     dialogues->reponses = {true};
     dlg->executer_commande(commande::profil_suivant);
@@ -128,7 +128,7 @@ TEST_F(Deux_fenetres, QuittingWithAChangeTheFileRefusedOffersToSaveItElsewhere) 
         passe();
         Etat_fichier& x = dlg->etat().fichier;
         dlg->executer_commande(commande::profil_suivant);
-        x.collection.table_trous[1].angle = 5.0f;
+        x.collection.profil.forage.angle = 5.0f;
         x.collection.profil_modifie = true;
         // Another program writes a survey of one profile over the file.
         const QByteArray autre = "NB_PROFIL=1\r\n" + bloc(9, "8.0 21.0;0.0 20.0", forage).toLatin1();
@@ -165,7 +165,7 @@ TEST_F(Deux_fenetres, QuittingWithAChangeTheFileRefusedOffersToSaveItElsewhere) 
         EXPECT_EQ(x.collection.profil_modifie, c.garde);
         if (c.garde) {
             EXPECT_EQ(x.collection.profil_courant, 2);
-            EXPECT_FLOAT_EQ(x.collection.table_trous[1].angle, 5.0f);
+            EXPECT_FLOAT_EQ(x.collection.valeurs_trou(1).angle, 5.0f);
         }
         if (c.relu) {
             EXPECT_EQ(x.collection.nb_profil, 1);

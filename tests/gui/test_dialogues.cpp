@@ -126,10 +126,10 @@ TEST_F(Info, HoldStepsAtOnceThenEvery100msAndReleaseSelects) {
     EXPECT_TRUE(etat->drapeaux.selection.angle);
     EXPECT_TRUE(info->case_selection(Ligne_reglable::angle)->isChecked());
     EXPECT_TRUE(etat->drapeaux.demande_rafraichir);
-    EXPECT_FLOAT_EQ(etat->fichier.collection.table_trous[1].angle, 48.0f);
+    EXPECT_FLOAT_EQ(etat->fichier.collection.valeurs_trou(1).angle, 48.0f);
     // The depth keeps the subdrilling under the 10 m face: (0.8329 + 10) / cos 48° = 16.19, held
     // to the 0.1 m the file keeps
-    EXPECT_FLOAT_EQ(etat->fichier.collection.table_trous[1].profondeur, 16.2f);
+    EXPECT_FLOAT_EQ(etat->fichier.collection.valeurs_trou(1).profondeur, 16.2f);
 }
 
 TEST_F(Info, LimitsAndTheStemmingTruncation) {
@@ -181,10 +181,10 @@ TEST_F(Info, ProfileWithoutDrillingValuesLeavesTheOtherHole) {
     etat->fichier.collection.profil_courant = 2;
     ASSERT_TRUE(lire_profil_courant(*etat, *hote));
     info->initialiser();
-    const orvaline::Entree_trou avant = etat->fichier.collection.table_trous[1];
+    const orvaline::Entree_trou avant = etat->fichier.collection.valeurs_trou(1);
     appuyer(Ligne_reglable::bourrage, true);
     relacher(Ligne_reglable::bourrage, true);
-    EXPECT_EQ(etat->fichier.collection.table_trous[1].bourrage, avant.bourrage);
+    EXPECT_EQ(etat->fichier.collection.valeurs_trou(1).bourrage, avant.bourrage);
 }
 
 // ---------------------------------------------------------------- drilling values
@@ -227,7 +227,7 @@ TEST_F(Forage, AngleOnTheKeypadThenTheDepthFollows) {
     EXPECT_FLOAT_EQ(forage_courant().angle, 45.0f);
     // Stored as the file keeps it, to 0.1 m.
     EXPECT_FLOAT_EQ(forage_courant().profondeur, 14.1f);
-    EXPECT_FLOAT_EQ(etat->fichier.collection.table_trous[1].profondeur, 14.1f);
+    EXPECT_FLOAT_EQ(etat->fichier.collection.valeurs_trou(1).profondeur, 14.1f);
     EXPECT_TRUE(etat->drapeaux.selection.angle);
     EXPECT_TRUE(etat->drapeaux.selection.profondeur);
     EXPECT_EQ(hote->dialogues_essai.textes_questions,
@@ -299,7 +299,7 @@ TEST_F(Forage, CancelLeavesStateAndFileUnchanged) {
     EXPECT_EQ(c.profil.forage.profondeur, avant.profil.forage.profondeur);
     EXPECT_EQ(c.profil.forage.bourrage, avant.profil.forage.bourrage);
     EXPECT_EQ(c.profil.avec_forage, avant.profil.avec_forage);
-    EXPECT_EQ(c.table_trous[1].profondeur, avant.table_trous[1].profondeur);
+    EXPECT_EQ(c.valeurs_trou(1).profondeur, avant.valeurs_trou(1).profondeur);
     EXPECT_EQ(c.trou_du_profil, avant.trou_du_profil);
     EXPECT_EQ(c.profil_modifie, avant.profil_modifie);
     EXPECT_EQ(etat->drapeaux.selection.bourrage, drapeaux.selection.bourrage);

@@ -206,7 +206,7 @@ TEST_F(Entree, SubdrillingButtonsSetTheHoleLength) {
     dlg->OnLButtonUp(QPoint(50, repere - 20));
     const auto& c = dlg->etat().fichier.collection;
     EXPECT_GT(c.profil.forage.profondeur, avant);
-    EXPECT_FLOAT_EQ(c.table_trous[1].profondeur, c.profil.forage.profondeur);
+    EXPECT_FLOAT_EQ(c.valeurs_trou(1).profondeur, c.profil.forage.profondeur);
     EXPECT_TRUE(c.profil_modifie);
     EXPECT_FALSE(dlg->entree().repetition().actif());  // released: the repeat is over
 }

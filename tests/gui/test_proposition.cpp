@@ -118,7 +118,7 @@ TEST_F(Proposition, AppliquerStoresAsTheDrillingValuesOkAndAnnulerNothing) {
     EXPECT_EQ(forage_courant().distance, avant.profil.forage.distance);
     EXPECT_EQ(forage_courant().angle, avant.profil.forage.angle);
     EXPECT_EQ(forage_courant().profondeur, avant.profil.forage.profondeur);
-    EXPECT_EQ(c.table_trous[1].distance, avant.table_trous[1].distance);
+    EXPECT_EQ(c.valeurs_trou(1).distance, avant.valeurs_trou(1).distance);
     EXPECT_FALSE(c.profil_modifie);
 
     commandes->proposer_forage([](Proposition_dialogue& d) {
@@ -128,9 +128,9 @@ TEST_F(Proposition, AppliquerStoresAsTheDrillingValuesOkAndAnnulerNothing) {
     EXPECT_EQ(forage_courant().distance, 3.3f);
     EXPECT_EQ(forage_courant().angle, 3.0f);
     EXPECT_EQ(forage_courant().profondeur, 11.0f);
-    EXPECT_EQ(c.table_trous[1].distance, 3.3f);
-    EXPECT_EQ(c.table_trous[1].angle, 3.0f);
-    EXPECT_EQ(c.table_trous[1].profondeur, 11.0f);
+    EXPECT_EQ(c.valeurs_trou(1).distance, 3.3f);
+    EXPECT_EQ(c.valeurs_trou(1).angle, 3.0f);
+    EXPECT_EQ(c.valeurs_trou(1).profondeur, 11.0f);
     EXPECT_TRUE(c.profil_modifie);
     EXPECT_GT(hote->changements, changements);  // the bench table and the other windows follow
     EXPECT_EQ(lire(chemin), contenu());  // written when the operator saves, as a typed hole is
@@ -219,7 +219,6 @@ TEST_F(Proposition, TableUntickedRowAndFailedWriteChangeNothing) {
 TEST_F(Proposition, ProposalsForAllNeverDropAnEditTheFileRefused) {
     etat->fichier.modifier_forage([](orvaline::Etat_collection& c, orvaline::Mesures_profil&) {
         c.profil.forage.angle = 7.0f;
-        c.entree_courante().angle = 7.0f;
     });
     ASSERT_TRUE(etat->fichier.collection.profil_modifie);
     QFile f(chemin);

@@ -23,6 +23,7 @@
 #include "profile/Ecriture_atomique.h"
 #include "tests/support/Empreinte.h"
 #include "profile/Fichier_profils.h"
+#include "geometry/Figures_profil.h"
 #include "geometry/Plan_profil.h"
 
 using namespace orvaline;
@@ -58,13 +59,12 @@ struct Session {
         etat.profil_courant = 1;
         if (!fichier.lire_profil(etat, config).profil_lu) return false;
         if (!etat.profil.avec_forage) return ecrire_un_profil();  // removals brought a profile without values first
-        const Parametres_passe passe{800, 600, false, false, false};
-        disposer_profil(etat, m, vue, passe);
+        calculer_figures(etat, m);
         etat.profil.forage.distance = 2.0f + 0.1f * static_cast<float>(tirer(20));
         etat.profil.forage.angle = static_cast<float>(tirer(15));
         Selection_appliquer sel;
         sel.distance = sel.angle = true;
-        return appliquer_a_tous(fichier, etat, config, m, vue, passe, sel).ok();
+        return appliquer_a_tous(fichier, etat, config, m, sel).ok();
     }
 };
 

@@ -61,7 +61,7 @@ TEST_F(Ecriture, ReadWriteReadKeepsEveryValueRemarkAndScanLine) {
     // The points dropped before each header are not extremes here: a rewrite repeats the last
     // kept point in their place.
     const Profil avant = etat.profil;
-    const auto table_avant = etat.table_trous[7];
+    const auto table_avant = etat.valeurs_trou(7);
 
     etat.profil_modifie = true;
     const Resultat r = fichier.ecrire_profil(etat);
@@ -89,20 +89,20 @@ TEST_F(Ecriture, ReadWriteReadKeepsEveryValueRemarkAndScanLine) {
     EXPECT_EQ(apres.forage.num_trou, 7);
     EXPECT_EQ(apres.forage.pourcentage, 15);
     EXPECT_FLOAT_EQ(apres.forage.banquette, 3.5f);
-    const auto& t = etat.table_trous[7];
+    const auto t = etat.valeurs_trou(7);
     for (auto [a, b] : {std::pair{t.distance, table_avant.distance}, {t.angle, table_avant.angle},
                         {t.diametre, table_avant.diametre}, {t.profondeur, table_avant.profondeur},
                         {t.banquette_mesuree, table_avant.banquette_mesuree}, {t.bourrage, table_avant.bourrage}})
         EXPECT_FLOAT_EQ(a, b);
 }
 
-TEST_F(Ecriture, WrittenBlockTakesHoleValuesFromTheTableAndRenumbersItsLine) {
+TEST_F(Ecriture, WrittenBlockTakesTheProfilesHoleValuesAndRenumbersItsLine) {
     std::string b1 = p1;
     b1.replace(0, 1, "");  // the first character of the number line was lost
     const auto p = ouvrir("NB_PROFIL=2\r\n" + b1 + p2);
     ASSERT_TRUE(lire(1).profil_lu);
-    etat.table_trous[1].distance = 3.26f;
-    etat.table_trous[1].bourrage = 2.0f;
+    etat.profil.forage.distance = 3.26f;
+    etat.profil.forage.bourrage = 2.0f;
     etat.profil.forage.banquette = 4.0f;
     etat.profil.forage.pourcentage = 20;
     etat.profil.raie1().points[1].ht = 5.96f;
@@ -206,7 +206,7 @@ TEST_F(Ecriture, DotsWhateverTheLocale) {
     const auto p = ouvrir("NB_PROFIL=1\r\n" + p1);
     ASSERT_TRUE(lire(1).profil_lu);
     EXPECT_FLOAT_EQ(etat.profil.raie1().points[1].hd, 28.5f);
-    EXPECT_FLOAT_EQ(etat.table_trous[1].banquette_mesuree, 3.2f);
+    EXPECT_FLOAT_EQ(etat.valeurs_trou(1).banquette_mesuree, 3.2f);
     ASSERT_TRUE(fichier.ecrire_profil(etat).ok());
     EXPECT_EQ(contenu_de(p), "NB_PROFIL=1\r\n" + p1);
     config.bourrage_defaut = 1.5f;

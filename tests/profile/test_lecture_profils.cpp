@@ -102,7 +102,7 @@ TEST_F(Lecture, OlderDrillingBlockIsCompletedFromTheDefaultStemmingAndWrittenBac
     EXPECT_TRUE(r.fichier_reecrit);
     EXPECT_TRUE(etat.profil_modifie);
     EXPECT_FLOAT_EQ(etat.profil.forage.bourrage, 0.5f);
-    EXPECT_FLOAT_EQ(etat.table_trous[4].bourrage, 0.5f);
+    EXPECT_FLOAT_EQ(etat.valeurs_trou(4).bourrage, 0.5f);
     EXPECT_EQ(contenu_de(config.chemin()), "BOURAGE_DEFAUT = 0.5");
     const std::string apres = contenu_de(p);
     EXPECT_NE(apres.find("BANQUETTE_MESUREE=3.20\r\nBOURRAGE=0.50\r\nFIN_PROFIL\r\n"), std::string::npos) << apres;
@@ -126,11 +126,11 @@ TEST_F(Lecture, OpeningFillsTheHoleTablesLastReaderOfAHoleWins) {
     EXPECT_EQ(etat.trou_du_profil[2], 0);
     EXPECT_EQ(etat.trou_du_profil[3], 3);
     EXPECT_FLOAT_EQ(etat.profil.forage.distance, 2.5f);  // profile 1 was read last
-    EXPECT_FLOAT_EQ(etat.table_trous[3].distance, 2.5f);
+    EXPECT_FLOAT_EQ(etat.valeurs_trou(3).distance, 2.5f);
 
     ASSERT_TRUE(lire(3).profil_lu);
-    EXPECT_FLOAT_EQ(etat.table_trous[3].distance, 4.0f);
-    EXPECT_FLOAT_EQ(etat.table_trous[3].bourrage, 2.123456f);
+    EXPECT_FLOAT_EQ(etat.valeurs_trou(3).distance, 4.0f);
+    EXPECT_FLOAT_EQ(etat.valeurs_trou(3).bourrage, 2.123456f);
     EXPECT_EQ(etat.profil.forage.pourcentage, 15);
 
     ASSERT_TRUE(lire(2).profil_lu);
