@@ -129,7 +129,8 @@ TEST_F(Impression_fenetre, PrintingEveryProfileLeavesTheWindowsProfileAndSideWin
 
     std::vector<unsigned> notifications;
     std::vector<int> profils_vus;  // the current profile whenever the survey tells a change, and at the dialog
-    QObject::connect(dlg.get(), &ORVALINEDlg::document_modifie, [&](unsigned quoi) {
+    QObject ecoute;  // ends the connection before what it records goes
+    QObject::connect(dlg.get(), &ORVALINEDlg::document_modifie, &ecoute, [&](unsigned quoi) {
         notifications.push_back(quoi);
         profils_vus.push_back(etat.fichier.collection.profil_courant);
     });
