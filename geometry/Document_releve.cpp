@@ -117,12 +117,24 @@ Resultat Document_releve::suivant() {
 }
 
 Resultat Document_releve::parcourir_profils(const std::function<void(int k, const Etat_collection& copie)>& lire) {
+    return parcourir(false, [&lire](int k, const Instantane_profil& copie) { lire(k, copie.collection); });
+}
+
+Resultat Document_releve::parcourir_instantanes(const std::function<void(int k, const Instantane_profil& copie)>& lire) {
+    return parcourir(true, lire);
+}
+
+Resultat Document_releve::parcourir(bool avec_figures,
+                                    const std::function<void(int k, const Instantane_profil& copie)>& lire) {
     if (!profils_disponibles()) return Resultat::echec(Erreur::aucun_fichier);
-    Etat_collection copie = collection;
-    for (int k = 1; k <= copie.nb_profil; ++k) {
-        copie.profil_courant = k;
-        const Resultat r = fichier.lire_profil(copie, config);
+    // The copy goes from profile to profile as the survey would: what one read leaves (the hole
+    // table, the figures a profile does not set) is what the next one starts from.
+    Instantane_profil copie = instantane();
+    for (int k = 1; k <= copie.collection.nb_profil; ++k) {
+        copie.collection.profil_courant = k;
+        const Resultat r = fichier.lire_profil(copie.collection, config);
         if (!r && !r.profil_lu) return r;
+        if (avec_figures) calculer_figures(copie.collection, copie.mesures);
         lire(k, copie);
     }
     return {};

@@ -35,6 +35,14 @@ public:
     virtual void document_change(unsigned quoi) = 0;
 };
 
+// One profile held apart from the survey, as the survey would show it: the collection with that
+// profile current and its figures. Pages and captures lay their pictures out on such a copy, so
+// that what a layout changes (face height, cursor figures) never reaches the survey.
+struct Instantane_profil {
+    Etat_collection collection;
+    Mesures_profil mesures;
+};
+
 // The operator's answer to "save the modified profile?".
 enum class Reponse_enregistrer { enregistrer, ne_pas_enregistrer, annuler };
 
@@ -122,8 +130,13 @@ public:
     // the copy); the survey itself, its current profile and its edit stay as they are, and nothing
     // is told. Stops at the first profile that cannot be read.
     Resultat parcourir_profils(const std::function<void(int k, const Etat_collection& copie)>& lire);
+    // The same with each profile's figures computed as the survey computes them.
+    Resultat parcourir_instantanes(const std::function<void(int k, const Instantane_profil& copie)>& lire);
+    // The current profile as it stands, with its figures.
+    Instantane_profil instantane() const { return {collection, mesures}; }
 
 private:
+    Resultat parcourir(bool avec_figures, const std::function<void(int k, const Instantane_profil& copie)>& lire);
     void calculer();
     void vider_profil();
     void signaler(unsigned quoi);

@@ -41,11 +41,17 @@ Capture::Capture(Etat_application& etat, Hote_fenetre& hote)
 
 QImage Capture::image_vue_profil() {
     const QSize client = hote_.taille_client();
-    // The table of values, when shown, covers the drawing area: the view is then not laid out again.
-    if (!etat_.drapeaux.table_valeurs_affichee)
-        Ecran_profil::preparer(etat_, client, orvaline::Disposition_vue::impression);
+    // The table of values, when shown, covers the drawing area: the view is then the window's as
+    // last drawn. Otherwise it is laid out for paper on a copy of the displayed profile.
+    std::optional<orvaline::Plan_vue> papier;
+    if (!etat_.drapeaux.table_valeurs_affichee) {
+        orvaline::Instantane_profil profil = etat_.fichier.instantane();
+        orvaline::Reperes_vue reperes = etat_.vue.reperes;
+        papier = Ecran_profil::disposer_impression(etat_, client, profil, reperes);
+    }
+    const orvaline::Plan_vue& plan = papier ? *papier : etat_.vue.plan;
     return image_client(client, [&](QPainter& p) {
-        Ecran_profil::dessiner(p, {etat_.vue.plan, etat_.ressources, Effacement::tout(client)}, client);
+        Ecran_profil::dessiner(p, {plan, etat_.ressources, Effacement::tout(client)}, client);
         dessiner_enfants_client(p, hote_);
     });
 }

@@ -5,7 +5,6 @@
 #include <QPrinter>
 #include <algorithm>
 
-#include "etat/Commandes.h"
 #include "etat/Dialogues.h"
 #include "output/Entete_page.h"
 #include "views/Ecran_profil.h"
@@ -55,41 +54,28 @@ QString Impression::nom_travail(bool tous) const {
 std::optional<Bilan_impression> Impression::PrintProfiles(bool tous) {
     Drapeaux_ecran& e = etat_.drapeaux;
     Etat_fichier& f = etat_.fichier;
-    const int garde = f.collection.profil_courant;
-    const bool info = e.fenetre_info_affichee, banquettes = e.tableau_banquettes_affiche;
-    // The windows that follow the current profile are closed while the pages change it.
-    if (info) hote_.executer_commande(commande::informations_profil);
-    if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
     hote_.activer();
 
     // The pages are read from the file: a change it could not take would be printed as the file
     // holds it and then lost. Nothing is printed; the change stays on screen.
     if (f.collection.profil_modifie && f.fichier_ouvert() &&
         !ecrire_profil_courant(etat_, hote_, Messages::tr("Rien n'a été imprimé : le profil modifié n'est pas "
-                                                          "enregistré."))) {
-        if (info) hote_.executer_commande(commande::informations_profil);
-        if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
+                                                          "enregistré.")))
         return std::nullopt;
-    }
     const Pages pages = e.table_valeurs_affichee ? Pages::table_valeurs : tous ? Pages::tous : Pages::courant;
 
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setDocName(nom_travail(pages == Pages::tous));
-    if (!dialogue_impression(imprimante, hote_.parent_dialogues())) {
-        if (info) hote_.executer_commande(commande::informations_profil);
-        if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
-        return std::nullopt;
-    }
+    if (!dialogue_impression(imprimante, hote_.parent_dialogues())) return std::nullopt;
     imprimante.setPageOrientation(QPageLayout::Portrait);
     hote_.KillTimer(ecran::vue_profil);
     const Bilan_impression bilan = imprimer_pages(imprimante, pages);
-    restaurer(garde, info, banquettes, 400);
+    relancer_vue(400);
     return bilan;
 }
 
 std::optional<Bilan_impression> Impression::PrintFromButton() {
     Drapeaux_ecran& e = etat_.drapeaux;
-    const int garde = etat_.fichier.collection.profil_courant;
     // Printing reads every profile: a change the file could not take stays on screen instead.
     if (!quitter_profil(etat_, hote_, Messages::tr("Rien n'a été imprimé : le profil modifié n'est pas enregistré.")))
         return std::nullopt;
@@ -101,24 +87,20 @@ std::optional<Bilan_impression> Impression::PrintFromButton() {
     imprimante.setPageOrientation(QPageLayout::Portrait);
     hote_.KillTimer(ecran::vue_profil);
     const Bilan_impression bilan = imprimer_pages(imprimante, pages);
-    restaurer(garde, false, false, 1000);
+    relancer_vue(1000);
     return bilan;
 }
 
-bool Impression::lire(int profil) {
-    etat_.fichier.collection.profil_courant = profil;
-    return !etat_.fichier.fichier_ouvert() || lire_profil_courant(etat_, hote_);
-}
-
-void Impression::preparer_vue() {
-    const QSize client = hote_.taille_client();
-    // Two passes, as on the screen: the second one's figures panel sees the face height of the first.
-    Ecran_profil::preparer(etat_, client, orvaline::Disposition_vue::impression);
-    Ecran_profil::preparer(etat_, client, orvaline::Disposition_vue::impression);
-}
-
-void Impression::dessiner_vue(QPainter& p, QSize client) {
-    Ecran_profil::dessiner(p, {etat_.vue.plan, etat_.ressources, Effacement::tout(client)}, client);
+std::vector<orvaline::Instantane_profil> Impression::profils_imprimes(bool tous) {
+    Etat_fichier& f = etat_.fichier;
+    if (!tous) return {f.instantane()};
+    std::vector<orvaline::Instantane_profil> profils;
+    if (!f.profils_disponibles()) return profils;
+    const orvaline::Resultat r =
+        f.parcourir_instantanes([&profils](int, const orvaline::Instantane_profil& copie) { profils.push_back(copie); });
+    // A file that can no longer be read is told once; the profiles read before are printed.
+    conclure_lecture(etat_, hote_, r);
+    return profils;
 }
 
 // Where a profile's pages put their pictures, in device pixels, and how many bench rows each holds.
@@ -139,12 +121,17 @@ struct Impression::Mise_en_page {
 };
 
 void Impression::pages_profil(QPainter& p, const Mise_en_page& m, const Bitmap& logo,
+                              orvaline::Instantane_profil& profil, orvaline::Reperes_vue& reperes,
                               const std::function<void(int)>& tourner) {
     const QSize client = hote_.taille_client();
     const QRectF tout(QPointF(0, 0), QSizeF(client));
-    preparer_vue();
-    etirer_sur(p, client, tout, m.haut, [&](QPainter& q) { dessiner_vue(q, client); });
-    const Page_banquettes page = preparer_page_banquettes(etat_, logo);
+    // Two passes, as on the screen: the second one's figures panel sees the face height of the first.
+    Ecran_profil::disposer_impression(etat_, client, profil, reperes);
+    const orvaline::Plan_vue plan = Ecran_profil::disposer_impression(etat_, client, profil, reperes);
+    etirer_sur(p, client, tout, m.haut, [&](QPainter& q) {
+        Ecran_profil::dessiner(q, {plan, etat_.ressources, Effacement::tout(client)}, client);
+    });
+    const Page_banquettes page = preparer_page_banquettes(profil.collection.profil, etat_.ressources, logo);
     if (!m.complet) {
         etirer_sur(p, client, tout, m.bas, [&](QPainter& q) { dessiner_page_banquettes(q, page, client); });
         return;
@@ -156,7 +143,7 @@ void Impression::pages_profil(QPainter& p, const Mise_en_page& m, const Bitmap& 
     // The rows that did not fit go on over further pages, under the header repeated.
     const QRectF source(QPointF(0, 0), QSizeF(m.client_suite));
     for (int debut = premieres; debut < n; debut += m.par_suite) {
-        tourner(etat_.fichier.collection.profil_courant);
+        tourner(profil.collection.profil_courant);
         const int fin = std::min(n, debut + m.par_suite);
         etirer_sur(p, m.client_suite, source, m.suite,
                    [&](QPainter& q) { dessiner_page_banquettes(q, page, m.client_suite, debut, fin, false); });
@@ -182,8 +169,7 @@ Bilan_impression Impression::imprimer_sur(QPainter& p, QPagedPaintDevice& cible,
     Bilan_impression bilan;
     bilan.geometrie = geometrie_page(capacites_de(cible), client, pages != Pages::bouton);
     const Geometrie_page& g = bilan.geometrie;
-    orvaline::Etat_collection& collection = etat_.fichier.collection;
-    const int N = collection.nb_profil;
+    const int N = etat_.fichier.collection.nb_profil;
     // The displayed profile's record is printed whole: the print layout draws the view even
     // while the table of values covers the window.
 
@@ -209,36 +195,25 @@ Bilan_impression Impression::imprimer_sur(QPainter& p, QPagedPaintDevice& cible,
     const double marge = g.c.HR / 40.0;
     m.resume = QRectF(marge, marge, g.c.HR - 2 * marge, m.pied.top() - 2 * marge);
 
-    // First the profiles and their page counts, for "page k / n", and the summary's rows.
-    struct Profil_imprime {
-        int profil, trou, lignes;
-        bool avec_trou;
-    };
-    std::vector<Profil_imprime> profils;
-    std::vector<orvaline::Ligne_resume> lignes_resume;
+    // First the profiles, each read once into a copy, their page counts, for "page k / n", and
+    // the summary's rows.
     const bool avec_resume = pages == Pages::tous && m.complet;
     const bool tous_les_profils = pages == Pages::tous || pages == Pages::bouton;
-    const auto decrire = [&] {
-        const orvaline::Profil& pr = collection.profil;
-        profils.push_back({collection.profil_courant, pr.forage.num_trou, pr.raie1().nb_points, pr.avec_forage});
-    };
-    if (tous_les_profils && !m.complet) {
-        for (int k = 1; k <= N; ++k) profils.push_back({k, 0, 0, false});  // one page each, nothing to count
-    } else if (tous_les_profils) {
-        for (int k = 1; k <= N && lire(k); ++k) {
-            decrire();
-            if (avec_resume) lignes_resume.push_back(orvaline::ligne_resume(orvaline::rapport_profil(collection)));
+    std::vector<orvaline::Instantane_profil> profils = profils_imprimes(tous_les_profils);
+    std::vector<orvaline::Ligne_resume> lignes_resume;
+    if (avec_resume)
+        for (const orvaline::Instantane_profil& pr : profils) {
+            // The report's passes change what they read: on a copy of their own.
+            orvaline::Etat_collection c = pr.collection;
+            lignes_resume.push_back(orvaline::ligne_resume(orvaline::rapport_profil(c)));
         }
-    } else {
-        decrire();
-    }
     int nb_resume = 0;
     if (avec_resume) {
         bilan.resume = orvaline::resumer(std::move(lignes_resume));
         nb_resume = nb_pages_resume(bilan.resume);
     }
     int total = nb_resume;
-    for (const Profil_imprime& pr : profils) total += m.nb_pages(pr.lignes);
+    for (const orvaline::Instantane_profil& pr : profils) total += m.nb_pages(pr.collection.profil.raie1().nb_points);
 
     Pied_page pied;
     pied.fichier = nom_travail(false);
@@ -269,24 +244,22 @@ Bilan_impression Impression::imprimer_sur(QPainter& p, QPagedPaintDevice& cible,
         dessiner_page_resume(p, m.resume, pied.fichier, bilan.resume, i);
         fin_page();
     }
-    for (const Profil_imprime& pr : profils) {
-        if (tous_les_profils && !lire(pr.profil)) break;
-        pied.profil = pr.profil;
-        pied.avec_trou = pr.avec_trou;
-        pied.trou = pr.trou;
-        nouvelle_page(pr.profil);
-        pages_profil(p, m, logo, tourner);
+    // The view's marks go on from one profile to the next as the window's own passes would.
+    orvaline::Reperes_vue reperes = etat_.vue.reperes;
+    for (orvaline::Instantane_profil& pr : profils) {
+        const orvaline::Profil& profil = pr.collection.profil;
+        pied.profil = pr.collection.profil_courant;
+        pied.avec_trou = profil.avec_forage;
+        pied.trou = profil.forage.num_trou;
+        nouvelle_page(pied.profil);
+        pages_profil(p, m, logo, pr, reperes, tourner);
         fin_page();
         ++bilan.nb_profils;
     }
     return bilan;
 }
 
-void Impression::restaurer(int profil_courant, bool info, bool banquettes, int periode_finale) {
-    // Read again only when the pages moved away from it: the displayed profile keeps what it holds.
-    if (etat_.fichier.collection.profil_courant != profil_courant) lire(profil_courant);
-    if (info) hote_.executer_commande(commande::informations_profil);
-    if (banquettes) hote_.executer_commande(commande::tableau_banquettes);
+void Impression::relancer_vue(int periode_finale) {
     hote_.SetTimer(ecran::vue_profil, 400);
     hote_.redessiner(ecran::vue_profil);
     hote_.SetTimer(ecran::vue_profil, periode_finale);

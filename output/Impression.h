@@ -2,6 +2,8 @@
 // Printing: one profile or every profile on paper (the profile view above, its bench page below),
 // or the table of values on one page with the logo. The pages are drawn with the screens' own
 // drawing functions on the printer's painter, so they are vector at the printer's resolution.
+// They are laid out on copies of the profiles (Document_releve::Instantane_profil): the window
+// stays on its profile, its windows stay open, and the survey tells no change.
 
 #include <QDateTime>
 #include <QRectF>
@@ -11,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "geometry/Document_releve.h"
+#include "geometry/Plan_profil.h"
 #include "output/Geometrie_page.h"
 #include "report/Resume_rapport.h"
 
@@ -57,7 +61,6 @@ public:
     QString nom_travail(bool tous) const;
 
     // The pages of a print on any paged device (printer, PDF), one painter for the whole document.
-    // Leaves profil_courant on the last profile printed; the callers restore it.
     Bilan_impression imprimer_pages(QPagedPaintDevice& cible, Pages pages);
     // The same on a painter already begun on cible, for a document of several files: after a
     // new page when apres_une_page. date is the time of printing that every page shows.
@@ -69,12 +72,14 @@ public:
     bool pages_completes = true;
 
 private:
-    void preparer_vue();
-    void dessiner_vue(QPainter& p, QSize client);
     struct Mise_en_page;
-    void pages_profil(QPainter& p, const Mise_en_page& m, const Bitmap& logo, const std::function<void(int)>& nouvelle_page);
-    bool lire(int profil);
-    void restaurer(int profil_courant, bool info, bool banquettes, int periode_finale);
+    // The profiles of a print: every one as the file holds it (a profile that cannot be read is
+    // told and ends the list), or the displayed one as it stands.
+    std::vector<orvaline::Instantane_profil> profils_imprimes(bool tous);
+    void pages_profil(QPainter& p, const Mise_en_page& m, const Bitmap& logo, orvaline::Instantane_profil& profil,
+                      orvaline::Reperes_vue& reperes, const std::function<void(int)>& tourner);
+    // The view's timer again after the pages, and the view repainted.
+    void relancer_vue(int periode_finale);
 
     Etat_application& etat_;
     Hote_fenetre& hote_;

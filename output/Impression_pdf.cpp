@@ -89,10 +89,6 @@ Bilan_impression ecrire_pdf_tous(Impression& impression, QIODevice& sortie, cons
     return impression.imprimer_pages(ecrivain, Pages::tous);
 }
 
-int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config) {
-    return executer_pdf(analyser_arguments(argc, argv), err, config);
-}
-
 int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::path& config) {
     if (a.mode != Mode_commande::pdf) return erreur_commande(err, "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log...");
     if (a.refuse()) return refuser_arguments(a, err);

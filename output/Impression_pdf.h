@@ -33,7 +33,5 @@ inline constexpr QSize CLIENT_PDF(800, 790);
 // any error or refused file. config is the "Config.cfg" giving the default stemming
 // height; it is only read.
 int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::path& config);
-// analyser_arguments, then executer_pdf.
-int executer_ligne_commande_pdf(int argc, char** argv, std::ostream& err, const std::filesystem::path& config);
 
 }  // namespace orvaline

@@ -18,11 +18,15 @@ Bitmap charger_logo() {
 }
 
 Page_banquettes preparer_page_banquettes(const Etat_application& etat, const Bitmap& logo) {
-    const orvaline::Profil& profil = etat.fichier.collection.profil;
+    return preparer_page_banquettes(etat.fichier.collection.profil, etat.ressources, logo);
+}
+
+Page_banquettes preparer_page_banquettes(const orvaline::Profil& profil, const Ressources_dessin& style,
+                                         const Bitmap& logo) {
     const orvaline::Raie& raie = profil.raie1();
     Page_banquettes page;
     page.logo = logo;
-    page.police = etat.ressources.police_systeme;
+    page.police = style.police_systeme;
     if (raie.nb_points > 0) {
         const auto textes = orvaline::textes_tableau(profil, raie.points[0].ht);
         for (const orvaline::Textes_ligne& t : textes)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "etat/Ressources_dessin.h"
+#include "profile/Profil.h"
 
 class QPainter;
 struct Etat_application;
@@ -31,6 +32,9 @@ Bitmap charger_logo();
 // shows them ("%1.2fm", " MIN", " MAX", the remark or "Hors Tolerance"); without a hole only the
 // vertical depths and the remarks. Reads the state only.
 Page_banquettes preparer_page_banquettes(const Etat_application& etat, const Bitmap& logo);
+// The same for any profile, in the window's font.
+Page_banquettes preparer_page_banquettes(const orvaline::Profil& profil, const Ressources_dessin& style,
+                                         const Bitmap& logo);
 
 // DrawBenchPage's drawing on a target of the client's size: white, logo, headers, double grid,
 // grey shadow, rows. Changes no state. Rows debut .. fin - 1 are drawn from the first row's place

@@ -34,6 +34,24 @@ bool tester_appui_trou(Etat_application& etat) {
     return true;
 }
 
+orvaline::Parametres_vue parametres(const Etat_application& etat, QSize taille, orvaline::Disposition_vue disposition) {
+    const Drapeaux_ecran& e = etat.drapeaux;
+    const Etat_fichier& f = etat.fichier;
+    orvaline::Parametres_vue pv;
+    pv.disposition = disposition;
+    pv.largeur_client = taille.width();
+    pv.hauteur_client = taille.height();
+    pv.largeur_fenetre = etat.cadre.largeur_fenetre;
+    // Paper always shows the view: the table of values covers the window's drawing area only.
+    pv.table_valeurs_affichee = disposition != orvaline::Disposition_vue::impression && e.table_valeurs_affichee;
+    pv.panneau_valeurs = e.panneau_valeurs;
+    pv.barre_commandes = e.barre_commandes;
+    pv.fichier_ouvert = f.fichier_ouvert();
+    pv.nom_fichier = QFileInfo(f.chemin_fichier()).fileName().toStdString();
+    pv.trou_propose = etat.trou_propose;
+    return pv;
+}
+
 }  // namespace
 
 orvaline::Disposition_vue disposition_fenetre(const Drapeaux_ecran& e) {
@@ -49,20 +67,7 @@ Suite_vue preparer(Etat_application& etat, QSize taille, orvaline::Disposition_v
     Etat_fichier& f = etat.fichier;
     Disposition_profil& v = etat.vue;
     e.ecran_courant = ecran::vue_profil;
-
-    orvaline::Parametres_vue pv;
-    pv.disposition = disposition;
-    pv.largeur_client = taille.width();
-    pv.hauteur_client = taille.height();
-    pv.largeur_fenetre = etat.cadre.largeur_fenetre;
-    // Paper always shows the view: the table of values covers the window's drawing area only.
-    pv.table_valeurs_affichee = disposition != orvaline::Disposition_vue::impression && e.table_valeurs_affichee;
-    pv.panneau_valeurs = e.panneau_valeurs;
-    pv.barre_commandes = e.barre_commandes;
-    pv.fichier_ouvert = f.fichier_ouvert();
-    pv.nom_fichier = QFileInfo(f.chemin_fichier()).fileName().toStdString();
-    pv.trou_propose = etat.trou_propose;
-    v.plan = orvaline::disposer_vue(f.collection, f.mesures, v.reperes, pv);
+    v.plan = orvaline::disposer_vue(f.collection, f.mesures, v.reperes, parametres(etat, taille, disposition));
 
     // Only the window's hole can be pressed.
     const orvaline::Plan_profil& g = v.plan.profil;
@@ -72,6 +77,12 @@ Suite_vue preparer(Etat_application& etat, QSize taille, orvaline::Disposition_v
     return orvaline::vue_continue(e.maintien_vue, e.point_saisi, e.trou_saisi_haut, e.trou_saisi_bas)
                ? Suite_vue::continuer
                : Suite_vue::arreter;
+}
+
+orvaline::Plan_vue disposer_impression(const Etat_application& etat, QSize taille, orvaline::Instantane_profil& profil,
+                                       orvaline::Reperes_vue& reperes) {
+    return orvaline::disposer_vue(profil.collection, profil.mesures, reperes,
+                                  parametres(etat, taille, orvaline::Disposition_vue::impression));
 }
 
 void dessiner(QPainter& p, const Scene& s, QSize cible) {

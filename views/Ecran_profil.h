@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "views/Effacement.h"
+#include "geometry/Document_releve.h"
 #include "geometry/Plan_vue.h"
 
 class QPainter;
@@ -38,6 +39,11 @@ orvaline::Disposition_vue disposition_fenetre(const Drapeaux_ecran& e);
 Suite_vue preparer(Etat_application& etat, QSize taille_client, orvaline::Disposition_vue disposition);
 // The same in the window's layout.
 Suite_vue preparer(Etat_application& etat, QSize taille_client);
+
+// The print layout's plan of a profile held apart from the window (a snapshot of the survey): the
+// pass changes only profil and reperes, and reads the window's flags, frame and file name.
+orvaline::Plan_vue disposer_impression(const Etat_application& etat, QSize taille_client,
+                                       orvaline::Instantane_profil& profil, orvaline::Reperes_vue& reperes);
 
 // Paints the scene on a target of size cible, scaled by the smaller of the two ratios of cible to
 // the size the plan was laid out for. Changes no state.

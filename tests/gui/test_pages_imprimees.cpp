@@ -22,6 +22,7 @@
 #include "output/Impression.h"
 #include "etat/Lecture_profil.h"
 #include "output/Impression_pdf.h"
+#include "report/Arguments.h"
 #include "output/Page_resume.h"
 #include "report/Rapport.h"
 #include "report/Resume_rapport.h"
@@ -53,8 +54,8 @@ protected:
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         std::ostringstream err;
-        const int code = orvaline::executer_ligne_commande_pdf(static_cast<int>(argv.size()), argv.data(), err,
-                                                               dossier.filePath("absent.cfg").toStdString());
+        const orvaline::Commande commande = orvaline::analyser_arguments(static_cast<int>(argv.size()), argv.data());
+        const int code = orvaline::executer_pdf(commande, err, dossier.filePath("absent.cfg").toStdString());
         erreurs = err.str();
         return code;
     }

@@ -29,6 +29,7 @@
 #include "tests/support/Hote_essai.h"
 #include "output/Impression.h"
 #include "output/Impression_pdf.h"
+#include "report/Arguments.h"
 #include "output/Nom_capture.h"
 #include "output/Page_banquettes.h"
 
@@ -136,6 +137,7 @@ TEST_F(Sorties, AllProfilesGiveOnePagePerProfileInOrderAndLeaveTheDisplayedOne) 
     const QString pdf = dossier.filePath("tous.pdf");
     impression.dialogue_impression = vers_pdf(pdf);
 
+    hote->notifications.clear();
     const auto bilan = impression.PrintProfiles(true);
     ASSERT_TRUE(bilan);
     // The summary first, then each profile's page.
@@ -144,8 +146,10 @@ TEST_F(Sorties, AllProfilesGiveOnePagePerProfileInOrderAndLeaveTheDisplayedOne) 
     EXPECT_EQ(bilan->resume.lignes.size(), 4u);
     EXPECT_EQ(etat->fichier.collection.profil_courant, 3);
     EXPECT_EQ(etat->fichier.collection.profil.num_profil, 3);
-    // The bench table was closed for the pages and opened again; the view timer runs at 400 ms.
-    EXPECT_EQ(hote->commandes, (std::vector<int>{32800, 32800}));
+    // The pages are read from copies: the bench table stays open, the survey tells no change; the
+    // view timer runs at 400 ms.
+    EXPECT_TRUE(hote->commandes.empty());
+    EXPECT_TRUE(hote->notifications.empty());
     EXPECT_TRUE(etat->drapeaux.tableau_banquettes_affiche);
     EXPECT_EQ(hote->minuteries[3], 400);
     EXPECT_EQ(impression.nom_travail(true), "front.log_4 Profil");
@@ -246,20 +250,21 @@ TEST_F(Sorties, PrintAfterAWriteTheFileRefusedStopsAndKeepsTheChange) {
             EXPECT_TRUE(etat->fichier.collection.profil_modifie);
             EXPECT_EQ(etat->fichier.collection.profil_courant, 2);
             EXPECT_FLOAT_EQ(etat->fichier.collection.profil.raie1().points[0].hd, 9.25f);
-            // The bench table closed for the pages is back.
-            EXPECT_EQ(hote->commandes, (std::vector<int>{32800, 32800}));
+            // The bench table stays open.
+            EXPECT_TRUE(hote->commandes.empty());
             ::chmod(chemin.toLocal8Bit().constData(), 0644);
         }
     }
 }
 
-TEST_F(Sorties, CancelledPrintDialogPrintsNothingAndReopensTheWindows) {
+TEST_F(Sorties, CancelledPrintDialogPrintsNothingAndLeavesTheWindowsOpen) {
     ouvrir("front.log", fichier_profils(2));
     etat->drapeaux.fenetre_info_affichee = true;
     Impression impression(*etat, *hote);
     impression.dialogue_impression = [](QPrinter&, QWidget*) { return false; };
     EXPECT_FALSE(impression.PrintProfiles(true));
-    EXPECT_EQ(hote->commandes, (std::vector<int>{32797, 32797}));
+    EXPECT_TRUE(hote->commandes.empty());
+    EXPECT_TRUE(etat->drapeaux.fenetre_info_affichee);
     EXPECT_EQ(etat->fichier.collection.profil_courant, 1);
 }
 
@@ -534,8 +539,8 @@ protected:
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         std::ostringstream err;
-        const int code = orvaline::executer_ligne_commande_pdf(static_cast<int>(argv.size()), argv.data(), err,
-                                                               dossier.filePath("absent.cfg").toStdString());
+        const orvaline::Commande commande = orvaline::analyser_arguments(static_cast<int>(argv.size()), argv.data());
+        const int code = orvaline::executer_pdf(commande, err, dossier.filePath("absent.cfg").toStdString());
         erreurs = err.str();
         return code;
     }

@@ -4,9 +4,14 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QImage>
+#include <QPointer>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include "dialogs/CTableau_Profil.h"
+#include "dialogs/Commandes_dialogues.h"
+#include "dialogs/Profil_info.h"
+#include "dialogs/Tableau_banquettes.h"
 #include "etat/Commandes.h"
 #include "views/Entree_fenetre.h"
 #include "tests/support/Fenetre_essai.h"
@@ -98,3 +103,58 @@ TEST_F(Sorties_fenetre, TableOfValuesOpenPrintsTheDisplayedProfileAndCapturesThe
 }
 
 }  // namespace
+
+// "Imprimer tous les profils" reads the profiles from a copy of the survey: the window stays on its
+// profile throughout, the information window and the bench table stay open (the same windows),
+// and the survey tells no change.
+class Impression_fenetre : public essai::Fenetre_essai {};
+
+TEST_F(Impression_fenetre, PrintingEveryProfileLeavesTheWindowsProfileAndSideWindowsAlone) {
+    const QString avec_trou = essai::forage({});
+    ASSERT_TRUE(demarrer(ecrire_fichier("trois.log", {essai::bloc(1, "10.0 6.0;6.0 6.5;2.0 7.0", avec_trou),
+                                                      essai::bloc(2, "10.0 7.0;6.0 7.5;2.0 8.0", avec_trou),
+                                                      essai::bloc(3, "10.0 8.0;6.0 8.5;2.0 9.0", avec_trou)})));
+    Etat_application& etat = dlg->etat();
+    passe();
+    dlg->OnCommand(commande::profil_suivant);
+    ASSERT_EQ(etat.fichier.collection.profil_courant, 2);
+    // The information window opens with the file; the bench table is marked shown at start-up
+    // before its window exists: its command closes it, then opens it.
+    if (!etat.drapeaux.fenetre_info_affichee) dlg->OnCommand(commande::informations_profil);
+    for (int i = 0; i < 2 && !dlg->tableau_banquettes().fenetre(); ++i) dlg->OnCommand(commande::tableau_banquettes);
+    const QPointer<QWidget> info = dlg->commandes_dialogues().fenetre_info();
+    const QPointer<QWidget> banc = dlg->tableau_banquettes().fenetre();
+    ASSERT_TRUE(info && info->isVisible());
+    ASSERT_TRUE(banc && banc->isVisible());
+
+    std::vector<unsigned> notifications;
+    std::vector<int> profils_vus;  // the current profile whenever the survey tells a change, and at the dialog
+    QObject ecoute;  // ends the connection before what it records goes
+    QObject::connect(dlg.get(), &ORVALINEDlg::document_modifie, &ecoute, [&](unsigned quoi) {
+        notifications.push_back(quoi);
+        profils_vus.push_back(etat.fichier.collection.profil_courant);
+    });
+    bool fenetres_au_dialogue = false;
+    const QString pdf = dossier.filePath("trois.pdf");
+    dlg->sorties().impression.dialogue_impression = [&](QPrinter& p, QWidget*) {
+        profils_vus.push_back(etat.fichier.collection.profil_courant);
+        fenetres_au_dialogue = info && info->isVisible() && banc && banc->isVisible();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    dlg->OnCommand(commande::imprimer_tous);
+
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_EQ(profils_vus, std::vector<int>{2});
+    EXPECT_TRUE(notifications.empty());
+    EXPECT_TRUE(fenetres_au_dialogue);
+    EXPECT_EQ(etat.fichier.collection.profil_courant, 2);
+    EXPECT_EQ(etat.fichier.collection.profil.num_profil, 2);
+    EXPECT_EQ(dlg->commandes_dialogues().fenetre_info(), info.data());
+    EXPECT_EQ(dlg->tableau_banquettes().fenetre(), banc.data());
+    EXPECT_TRUE(info && info->isVisible());
+    EXPECT_TRUE(banc && banc->isVisible());
+    EXPECT_TRUE(etat.drapeaux.fenetre_info_affichee);
+    EXPECT_TRUE(etat.drapeaux.tableau_banquettes_affiche);
+}
