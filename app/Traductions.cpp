@@ -33,10 +33,6 @@ QString installer_traductions(QCoreApplication& app) {
     return langue;
 }
 
-QString langue_explicite() {
-    return langue_interface(qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts));
-}
-
 void installer_langue(QCoreApplication& app, const QString& langue) {
     // French is the source text: only English and German have a file of ours.
     if (langue != QLatin1String("fr")) installer(app, QStringLiteral(":/i18n/orvaline_") + langue);

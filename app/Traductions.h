@@ -16,6 +16,3 @@ QString langue_interface(const QStringList& langues_preferees);
 QString installer_traductions(QCoreApplication& app);
 // Our texts and Qt's for langue ("fr", "en", "de") on app.
 void installer_langue(QCoreApplication& app, const QString& langue);
-// The language LANGUAGE alone asks for ("fr" when it names none of ours): the command line
-// speaks another language than French only when told to.
-QString langue_explicite();

@@ -7,6 +7,7 @@
 #include "report/Arguments.h"
 #include "profile/Config.h"
 #include "app/Dossier_execution.h"
+#include "etat/Messages_profil.h"
 #include "output/Impression_pdf.h"
 #include "report/Ligne_commande.h"
 #include "app/ORVALINEApp.h"
@@ -18,8 +19,13 @@ int main(int argc, char** argv) {
     switch (commande.mode) {
         case orvaline::Mode_commande::rapport:
         case orvaline::Mode_commande::aide:
-        case orvaline::Mode_commande::version:
-            return orvaline::executer_rapport(commande, std::cout, std::cerr);
+        case orvaline::Mode_commande::version: {
+            // No window: the core application alone carries the translations, in the window's language.
+            int argc_qt = 1;
+            QCoreApplication app(argc_qt, argv);
+            installer_traductions(app);
+            return orvaline::executer_rapport(commande, std::cout, std::cerr, {}, 0, traduire_qt);
+        }
         case orvaline::Mode_commande::pdf: {
             if (commande.refuse()) return orvaline::refuser_arguments(commande, std::cerr);
             // The pages are drawn without a window, whatever display there is.
@@ -28,8 +34,8 @@ int main(int argc, char** argv) {
             const Dossier_execution dossier_execution;
             int argc_qt = 1;
             QApplication app(argc_qt, argv);
-            // A file refused is told in French, unless LANGUAGE asks for English or German.
-            if (const QString langue = langue_explicite(); langue != QLatin1String("fr")) installer_langue(app, langue);
+            // A file refused is told in the window's language.
+            installer_traductions(app);
             const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
                                                                  orvaline::Config::dossier_utilisateur());
             return orvaline::executer_pdf(commande, std::cerr, config);

@@ -1,24 +1,15 @@
 #pragma once
-// The sentences of the profile layer's messages in the interface's language: each code's French
-// text goes through tr() here, with its arguments put in, and nowhere else.
+// The profile layer's messages in the interface's language: the one table of their texts
+// (profile/Texte_message.h) translated by Qt from the installed translators.
 
-#include <QCoreApplication>
 #include <QString>
+#include <string>
 
 #include "profile/Message.h"
 
-class Messages_profil {
-    Q_DECLARE_TR_FUNCTIONS(Messages_profil)
-
-public:
-    static QString texte(const orvaline::Message& m);
-
-private:
-    static QString phrase(const orvaline::Message& m);  // without its suite
-    static QString cause(const orvaline::Message& m);
-    static QString suite(orvaline::Suite s);
-    static QString ecriture(const QString& nom, const orvaline::Message& m);
-};
+// QCoreApplication::translate(contexte, source) as UTF-8: the table's translating function for
+// every Qt layer and for the command line that main starts.
+std::string traduire_qt(const char* contexte, const char* source);
 
 // The sentence of m in the installed language (the French source text without a translation);
 // an empty string for an empty message.

@@ -1,7 +1,6 @@
 #pragma once
-// What the profile layer has to tell the operator, as a code and its arguments. The window
-// composes the sentence in the interface's language; texte_francais gives the French one that the
-// command line prints.
+// What the profile layer has to tell the operator, as a code and its arguments. One table words
+// them (Texte_message.h), in French or in the language a translating function gives.
 
 #include <string>
 
@@ -80,7 +79,7 @@ struct Message {
     bool vide() const { return code == Code::aucun; }
 };
 
-// The French sentence, which the command line prints; "" for Code::aucun.
+// The French sentence (the table's source text); "" for Code::aucun.
 std::string texte_francais(const Message& m);
 // The French wording of a cause alone ("permission refusée", "c'est un dossier"...).
 std::string cause_francaise(const Message& m);

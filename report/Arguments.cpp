@@ -50,10 +50,10 @@ const char* const AIDE =
     "Une ligne BOURRAGE manquante est complétée en mémoire avec la hauteur de bourrage par défaut\n"
     "de Config.cfg, à côté du programme ou dans ~/.config/orvaline (0.5 sans ce fichier).\n"
     "\n"
-    "Langue de la fenêtre : celle du système (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), en français,\n"
-    "anglais ou allemand ; le français pour toute autre langue. Les messages de la ligne de\n"
-    "commande et les fichiers écrits restent en français, sauf la raison d'un fichier refusé par\n"
-    "--print-pdf, donnée en anglais ou en allemand quand LANGUAGE le demande (LANGUAGE=en, de).\n"
+    "Langue : celle du système (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), en français, anglais ou\n"
+    "allemand ; le français pour toute autre langue. La fenêtre la parle, et --report et\n"
+    "--print-pdf donnent dans cette langue la raison d'un fichier refusé ; les autres messages\n"
+    "de la ligne de commande et les fichiers écrits restent en français.\n"
     "Code de sortie : 0 en cas de succès, 2 en cas d'erreur.\n";
 
 namespace {

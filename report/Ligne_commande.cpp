@@ -100,13 +100,8 @@ bool est_ligne_commande_rapport(int argc, char** argv) {
     return m == Mode_commande::rapport || m == Mode_commande::aide || m == Mode_commande::version;
 }
 
-int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
-                            const std::filesystem::path& config) {
-    return executer_rapport(analyser_arguments(argc, argv), out, err, config);
-}
-
 int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, const std::filesystem::path& config,
-                     unsigned nb_ouvriers) {
+                     unsigned nb_ouvriers, const Traduction& traduire) {
     if (o.refuse()) return refuser_arguments(o, err);
     if (o.mode == Mode_commande::fenetre || o.mode == Mode_commande::pdf)
         return erreur_commande(err, "indiquez le fichier avec --report FICHIER.log (--help pour l'aide)");
@@ -139,7 +134,7 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
     const auto produire = [&](const Ecrire_morceau& sortir) {
         produire_rapports(o.fichiers, cfg, texte_rapports, nb_ouvriers, [&](const std::string& fichier, const Rapport_fait& f) {
             if (!f.resultat) {
-                erreur_commande(err, fichier + " : " + f.resultat.message());
+                erreur_commande(err, fichier + " : " + rediger_message(f.resultat.motif, traduire));
                 refus = true;
                 return;
             }
@@ -180,10 +175,6 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
         return erreur_commande(err, sortie.string() + " : impossible d'écrire le rapport" +
                                         (r.motif.vide() ? "" : " (" + r.message() + ")"));
     return refus ? ECHEC : SUCCES;
-}
-
-Lancement_fenetre analyser_lancement_fenetre(int argc, char** argv, std::ostream& err) {
-    return lancement_fenetre(analyser_arguments(argc, argv), err);
 }
 
 Lancement_fenetre lancement_fenetre(const Commande& a, std::ostream& err) {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "profile/Texte_message.h"
 #include "report/Arguments.h"
 
 namespace orvaline {
@@ -30,12 +31,11 @@ bool est_ligne_commande_rapport(int argc, char** argv);
 // Runs the report or prints the help or the version. Errors go to err as one line each (an unknown
 // option is followed by the usage); the exit status is 0 on success and 2 on any error. config is
 // "Config.cfg" for the default stemming height (read only); empty means the one beside the running
-// program. The files are worked on nb_ouvriers threads, one per core when 0.
+// program. The files are worked on nb_ouvriers threads, one per core when 0. A refused file's
+// reason is worded by traduire (main gives the interface's language; French without it).
 int executer_rapport(const Commande& a, std::ostream& out, std::ostream& err,
-                     const std::filesystem::path& config = {}, unsigned nb_ouvriers = 0);
-// analyser_arguments, then executer_rapport.
-int executer_ligne_commande(int argc, char** argv, std::ostream& out, std::ostream& err,
-                            const std::filesystem::path& config = {});
+                     const std::filesystem::path& config = {}, unsigned nb_ouvriers = 0,
+                     const Traduction& traduire = source_francaise);
 
 // What the window is started on: "orvaline [FICHIER.log]" ("--" before a name that starts with "-").
 struct Lancement_fenetre {
@@ -47,8 +47,6 @@ struct Lancement_fenetre {
 // aborts without one). A problem goes to err as one line (the usage after it for a wrong argument)
 // with the exit status 2.
 Lancement_fenetre lancement_fenetre(const Commande& a, std::ostream& err);
-// analyser_arguments, then lancement_fenetre.
-Lancement_fenetre analyser_lancement_fenetre(int argc, char** argv, std::ostream& err);
 
 // "" when the window system can be reached from these environment values (null or empty: unset),
 // otherwise why not. QT_QPA_PLATFORM may list platforms separated by ";": any usable one will do;

@@ -33,14 +33,14 @@ TEST(Lancement, VersionAndHelpNeedNoWindow) {
     Arguments a({"--version"});
     ASSERT_TRUE(est_ligne_commande_rapport(a.argc(), a.argv.data()));
     std::ostringstream out, err;
-    EXPECT_EQ(executer_ligne_commande(a.argc(), a.argv.data(), out, err), 0);
+    EXPECT_EQ(executer_rapport(analyser_arguments(a.argc(), a.argv.data()), out, err), 0);
     EXPECT_EQ(out.str(), "ORVALINE Version 1.13\n");
     EXPECT_EQ(err.str(), "");
 
     // The help names every form of the command line.
     Arguments h({"--help"});
     std::ostringstream aide, rien;
-    EXPECT_EQ(executer_ligne_commande(h.argc(), h.argv.data(), aide, rien), 0);
+    EXPECT_EQ(executer_rapport(analyser_arguments(h.argc(), h.argv.data()), aide, rien), 0);
     for (const char* forme : {"orvaline [FICHIER.log]", "--report FICHIER.log", "--version", "--help", "LANG",
                               "DISPLAY", "Code de sortie"})
         EXPECT_NE(aide.str().find(forme), std::string::npos) << forme;
@@ -57,7 +57,7 @@ TEST(Lancement, WrongArgumentPrintsTheUsageWithStatusTwo) {
     for (const auto& [args, cite] : rapport) {
         Arguments a(args);
         std::ostringstream out, err;
-        EXPECT_EQ(executer_ligne_commande(a.argc(), a.argv.data(), out, err), 2);
+        EXPECT_EQ(executer_rapport(analyser_arguments(a.argc(), a.argv.data()), out, err), 2);
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(err.str().rfind("orvaline : ", 0), 0u) << err.str();
         EXPECT_NE(err.str().find(cite), std::string::npos) << err.str();
@@ -73,7 +73,7 @@ TEST(Lancement, WrongArgumentPrintsTheUsageWithStatusTwo) {
         Arguments a(args);
         ASSERT_FALSE(est_ligne_commande_rapport(a.argc(), a.argv.data()));
         std::ostringstream err;
-        const Lancement_fenetre l = analyser_lancement_fenetre(a.argc(), a.argv.data(), err);
+        const Lancement_fenetre l = lancement_fenetre(analyser_arguments(a.argc(), a.argv.data()), err);
         EXPECT_EQ(l.code, 2);
         EXPECT_NE(err.str().find(attendu), std::string::npos) << err.str();
         EXPECT_NE(err.str().find("\nUsage : "), std::string::npos);
@@ -95,7 +95,7 @@ TEST(Lancement, WindowFileArgument) {
         Arguments a(args);
         ASSERT_FALSE(est_ligne_commande_rapport(a.argc(), a.argv.data()));
         std::ostringstream err;
-        const Lancement_fenetre l = analyser_lancement_fenetre(a.argc(), a.argv.data(), err);
+        const Lancement_fenetre l = lancement_fenetre(analyser_arguments(a.argc(), a.argv.data()), err);
         EXPECT_EQ(l.code, -1) << err.str();
         EXPECT_EQ(l.fichier, fichier);
         EXPECT_EQ(err.str(), "");

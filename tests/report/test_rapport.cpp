@@ -36,7 +36,7 @@ Sortie lancer(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     std::ostringstream out, err;
-    const int code = executer_ligne_commande(static_cast<int>(argv.size()), argv.data(), out, err);
+    const int code = executer_rapport(analyser_arguments(static_cast<int>(argv.size()), argv.data()), out, err);
     return {code, out.str(), err.str()};
 }
 

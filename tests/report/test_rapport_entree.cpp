@@ -97,7 +97,7 @@ namespace {
     std::string a0 = "orvaline", a1 = "--report", a2 = chemin;
     char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
     std::ostringstream sortie;
-    const int code = executer_ligne_commande(3, argv, sortie, std::cerr, "/nonexistent/Config.cfg");
+    const int code = executer_rapport(analyser_arguments(3, argv), sortie, std::cerr, "/nonexistent/Config.cfg");
     std::cerr.flush();
     std::_Exit(code);
 }
@@ -137,7 +137,8 @@ Sortie rapport_de(const std::string& chemin, const std::string& format = "json",
     argv.push_back(nullptr);
     std::ostringstream out, err;
     const int code =
-        executer_ligne_commande(static_cast<int>(args.size()), argv.data(), out, err, "/nonexistent/Config.cfg");
+        executer_rapport(analyser_arguments(static_cast<int>(args.size()), argv.data()), out, err,
+                         "/nonexistent/Config.cfg");
     return {code, out.str(), err.str()};
 }
 

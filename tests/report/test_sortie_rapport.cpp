@@ -38,7 +38,7 @@ Sortie lancer(const fs::path& entree, const fs::path& sortie) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     std::ostringstream out, err;
-    const int code = executer_ligne_commande(static_cast<int>(argv.size()), argv.data(), out, err);
+    const int code = executer_rapport(analyser_arguments(static_cast<int>(argv.size()), argv.data()), out, err);
     EXPECT_EQ(out.str(), "");
     return {code, err.str()};
 }
