@@ -33,14 +33,6 @@ struct Forage_courant {
     }
 };
 
-// A value as the file's line keeps it: written with one decimal, then read back.
-float au_dixieme(float v) {
-    const std::string texte = fixe(v, 1);
-    std::string_view reste = texte;
-    float lu = v;
-    return lire_float(reste, lu) ? lu : v;
-}
-
 // The five values the file keeps to 0.1 (crest burden, angle, diameter, depth, theoretical
 // burden) put on that grid, in the profile and its hole entry: what is shown and computed is what
 // will be saved.
