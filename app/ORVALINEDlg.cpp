@@ -102,7 +102,6 @@ void ORVALINEDlg::preparer_demarrage() {
     etat_.ressources.creer_polices();
     etat_.ressources.creer_stylos();
 
-    e.demande_appliquer_tous = false;
     for (int id : {0, 3, 8, 10}) KillTimer(id);
     e.dessin_complet = true;
     f.collection.profil.ht_max = 0.0f;

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "etat/Dialogues.h"
 #include "etat/Etat_application.h"
+#include "etat/Hote_fenetre.h"
 #include "dialogs/Unites_dialogue.h"
 
 using orvaline::Champ;
@@ -57,10 +59,12 @@ bool focus_de_l_operateur(Qt::FocusReason r) {
 
 }  // namespace
 
-CLASSML1::CLASSML1(const Etat_application& etat, Hote_fenetre&, float hauteur_dialogue, QWidget* parent)
-    : QDialog(parent), saisie_(etat.fichier.collection, etat.fichier.mesures, hauteur_dialogue) {
-    // Resource 140 has no caption.
+CLASSML1::CLASSML1(const Etat_application& etat, Hote_fenetre& hote, float hauteur_dialogue, QWidget* parent)
+    : QDialog(parent), hote_(hote), saisie_(etat.fichier.collection, etat.fichier.mesures, hauteur_dialogue) {
+    // Resource 140 has no caption; the title names the dialog where the desktop shows it (task
+    // bar, window list) as the menu does.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(tr("Réglage du Forage"));
     setObjectName(QStringLiteral("CLASSML1"));
     setStyleSheet(QStringLiteral("QDialog#CLASSML1 { border: 2px solid #404040; }"));
     setFont(police_dialogue());
@@ -147,11 +151,23 @@ void CLASSML1::appui_touche(char c) {
     if (c == 'C') saisie_.effacer();
     else saisie_.touche(c);
     montrer();
+    if (saisie_.numero_refuse()) {
+        signaler_numero_refuse();
+        // The box took the release of the key that acts on its press.
+        touches_.at(c)->setDown(false);
+    }
+}
+
+void CLASSML1::signaler_numero_refuse() {
+    hote_.dialogues().avertissement(this, tr("Le numéro de trou doit être compris entre 1 et 49."),
+                                    windowTitle());
 }
 
 bool CLASSML1::touche_clavier(int cle, const QString& texte) {
     if (cle >= Qt::Key_0 && cle <= Qt::Key_9) {
         saisie_.touche(static_cast<char>('0' + (cle - Qt::Key_0)));
+    } else if (cle == Qt::Key_Minus) {
+        saisie_.touche('-');
     } else if (cle == Qt::Key_Clear) {
         saisie_.relire();
     } else if (cle == Qt::Key_Period || cle == Qt::Key_Comma) {
@@ -162,6 +178,7 @@ bool CLASSML1::touche_clavier(int cle, const QString& texte) {
     }
     // Any other character has no place in these fields.
     montrer();
+    if (saisie_.numero_refuse()) signaler_numero_refuse();
     return true;
 }
 
@@ -198,6 +215,11 @@ void CLASSML1::accept() {
     // One more tick, so that a value typed just before OK carries its links (the depth that
     // follows the angle, the selection for all profiles) as it does after a pause.
     saisie_.tic();
+    montrer();
+    if (saisie_.retire_forage()) {
+        const QString question = tr("Supprimer les valeurs de forage de ce profil?");
+        if (!hote_.dialogues().question(this, question, windowTitle())) return;
+    }
     minuterie_.stop();
     QDialog::accept();
 }

@@ -34,6 +34,7 @@ public:
     // Timer 1.
     void OnTimer1();
 
+    // Removing the profile's drilling values asks first; Cancel goes back to the dialog.
     void accept() override;
 
 protected:
@@ -42,8 +43,11 @@ protected:
 private:
     void montrer();  // the fields show the texts of the entry
     void appui_touche(char c);
+    // A key refused because the hole number would leave 1..49: said in a message box.
+    void signaler_numero_refuse();
     bool touche_clavier(int cle, const QString& texte);
 
+    Hote_fenetre& hote_;
     orvaline::Saisie_forage saisie_;
     std::array<QLineEdit*, orvaline::NB_CHAMPS> champs_{};
     std::map<char, QPushButton*> touches_;

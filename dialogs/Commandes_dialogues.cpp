@@ -39,6 +39,9 @@ void Commandes_dialogues::informations_profil() {
         etat_.drapeaux.fenetre_info_affichee = false;
         hote_.cocher_menu(commande::informations_profil, false);
     });
+    // The values checked there, from the profile shown, as the drilling dialog's batch applies them.
+    QObject::connect(info_, &Profil_info::appliquer_a_tous, info_,
+                     [this] { appliquer_a_tous_forage(etat_.drapeaux.selection, std::nullopt); });
     info_->initialiser();
     info_->show();
     // Shown, its frame is known: it stays on the screen with its borders.
@@ -93,27 +96,39 @@ void Commandes_dialogues::reglage_forage(const Conduite<CLASSML1>& conduite) {
         hote_.OnTimer(ecran::vue_profil);
     }
     const QString question = Messages::tr("Appliquer ces paramètres à tous les profils?");
-    if (!c.profil_modifie || !f.fichier_ouvert() ||
-        !hote_.dialogues().question(hote_.parent_dialogues(), question, question)) {
-        forage_ouvert_ = false;
-        return;
-    }
+    if (c.profil_modifie && f.fichier_ouvert() &&
+        hote_.dialogues().question(hote_.parent_dialogues(), question, question))
+        // Only the values selected go to every hole: the diameter, which the dialog does not show,
+        // stays as each hole has it.
+        appliquer_a_tous_forage(selection, copie);
+    forage_ouvert_ = false;
+}
 
-    // The batch reads every profile from the file, this one too: what was confirmed here is
-    // written first, or the values not selected (and the check box) would be read back over.
-    const orvaline::Resultat ecrit = f.enregistrer_profil();
-    if (!ecrit) {
-        signaler_ecriture(etat_, hote_, ecrit, Messages::tr("Le profil n'a pas pu être enregistré."));
-        forage_ouvert_ = false;
-        return;
+void Commandes_dialogues::appliquer_a_tous_forage(const orvaline::Selection_appliquer& selection,
+                                                  const std::optional<orvaline::Valeurs_appliquees>& valeurs) {
+    Etat_fichier& f = etat_.fichier;
+    if (!f.profils_disponibles()) return;
+    // The batch reads every profile from the file, this one too: its edit is written first, or
+    // the values not selected (and the drilling check box) would be read back over.
+    int ecrits = 0;
+    if (f.collection.profil_modifie) {
+        const orvaline::Resultat ecrit = f.enregistrer_profil();
+        if (!ecrit) {
+            signaler_ecriture(etat_, hote_, ecrit, Messages::tr("Le profil n'a pas pu être enregistré."));
+            return;
+        }
+        ecrits = 1;
     }
-    // Only the values selected go to every hole: the diameter, which the dialog does not show,
-    // stays as each hole has it.
-    const orvaline::Resultat r = f.appliquer_a_tous(selection, copie);
-    if (!r) signaler_ecriture(etat_, hote_, r, Messages::tr("Les profils n'ont pas pu être enregistrés."));
+    Drapeaux_ecran& d = etat_.drapeaux;
+    orvaline::Resultat r;
+    // Nothing selected: no other profile has anything to take.
+    if (!(selection == orvaline::Selection_appliquer{})) {
+        r = f.appliquer_a_tous(selection, valeurs);
+    }
     d.dessin_complet = true;
     hote_.OnTimer(ecran::vue_profil);
-    forage_ouvert_ = false;
+    if (!r) signaler_ecriture(etat_, hote_, r, Messages::tr("Les profils n'ont pas pu être enregistrés."));
+    else signaler_profils_modifies(hote_, ecrits + r.profils_modifies, Profil_info::tr("Appliquer à tous les profils"));
 }
 
 // ---------------------------------------------------------------- default stemming height

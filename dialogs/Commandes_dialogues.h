@@ -5,6 +5,9 @@
 
 #include <QPointer>
 #include <functional>
+#include <optional>
+
+#include "geometry/Appliquer_tous.h"
 
 class Bourage_defaut;
 class CLASSML1;
@@ -36,7 +39,11 @@ public:
     bool dialogue_forage_ouvert() const { return forage_ouvert_; }
 
 private:
-    void appliquer_a_tous_forage();
+    // "Appliquer à tous les profils", from the drilling dialog or the information window: the edit
+    // of the profile shown written, then the selected values (by default the profile's own) given
+    // to every profile with drilling values, the profile shown kept, and how many changed said.
+    void appliquer_a_tous_forage(const orvaline::Selection_appliquer& selection,
+                                 const std::optional<orvaline::Valeurs_appliquees>& valeurs);
 
     Etat_application& etat_;
     Hote_fenetre& hote_;

@@ -106,8 +106,10 @@ void Commandes_proposition::proposer_tous(const Conduite<Propositions_tous>& con
     }
     if (coches.empty()) return;
     const orvaline::Resultat r = f.appliquer_propositions(coches);
+    rafraichir();
     if (!r)
         hote_.dialogues().avertissement(hote_.parent_dialogues(), texte_resultat(r, Messages::tr("Le profil n'a pas pu être enregistré.")),
                                         Messages::tr("Enregistrement impossible"));
-    rafraichir();
+    else
+        signaler_profils_modifies(hote_, r.profils_modifies, Propositions_tous::tr("Proposer pour tous les profils"));
 }

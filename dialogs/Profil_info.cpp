@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -72,12 +74,15 @@ Profil_info::Profil_info(Etat_application& etat, Hote_fenetre& hote, orvaline::M
             connect(b, &QPushButton::pressed, this, [this, ligne, plus] { appuyer(ligne, plus); });
             connect(b, &QPushButton::released, this, [this] { relacher(); });
         }
+        // Taps only: the keys stay the main window's.
+        cases_[r]->setFocusPolicy(Qt::NoFocus);
         connect(cases_[r], &QCheckBox::clicked, this, [this, ligne](bool coche) { selection(ligne) = coche; });
     }
     appliquer_ = new QPushButton(tr("Appliquer à tous les profils"), this);
     appliquer_->setGeometry(u.rect(40, 162, 143, 16));
     appliquer_->setAutoDefault(false);
-    connect(appliquer_, &QPushButton::clicked, this, [this] { etat_.drapeaux.demande_appliquer_tous = true; });
+    appliquer_->setFocusPolicy(Qt::NoFocus);
+    connect(appliquer_, &QPushButton::clicked, this, &Profil_info::appliquer_a_tous);
 }
 
 Profil_info::~Profil_info() = default;
@@ -175,3 +180,13 @@ void Profil_info::closeEvent(QCloseEvent* e) {
 }
 
 void Profil_info::reject() { fermer(); }
+
+void Profil_info::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape || !parentWidget()) QDialog::keyPressEvent(e);
+    else QCoreApplication::sendEvent(parentWidget(), e);
+}
+
+void Profil_info::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape || !parentWidget()) QDialog::keyReleaseEvent(e);
+    else QCoreApplication::sendEvent(parentWidget(), e);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // "Informations profil": the modeless window beside the main window that lists the figures of the
 // current profile, adjusts five drilling values with press-and-hold plus and minus buttons, and
-// asks the main window to apply the checked values to every profile.
+// asks for the checked values to be applied to every profile. It never keeps the keyboard from the
+// main window: the keys it receives go on to its parent.
 
 #include <QDialog>
 #include <array>
@@ -51,10 +52,15 @@ public:
 signals:
     // Closed by the operator (the close box or Escape).
     void fermee_par_operateur();
+    // "Appliquer à tous les profils" tapped: the values checked in etat.drapeaux.selection.
+    void appliquer_a_tous();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;  // Escape
+    // A tap may have made this window the active one: every key but Escape is the main window's.
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     void fermer();

@@ -50,10 +50,11 @@ Propositions_tous::Propositions_tous(const std::vector<orvaline::Proposition_pro
         const orvaline::Proposition_profil& p = propositions[static_cast<std::size_t>(r)];
         const orvaline::Proposition_forage& pr = p.proposition;
         profils_.push_back(p.profil);
-        // The tick is on the profile's cell: ticked when the proposal changes the hole.
+        // The tick is on the profile's cell: offered when the proposal changes the hole, ticked
+        // when it also leaves no more points out of tolerance.
         auto* numero = new QTableWidgetItem(QString::number(p.profil));
         numero->setFlags(p.applicable() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled);
-        numero->setCheckState(p.applicable() ? Qt::Checked : Qt::Unchecked);
+        numero->setCheckState(p.conseillee() ? Qt::Checked : Qt::Unchecked);
         table_->setItem(r, profil, numero);
         if (!pr.existe()) {
             table_->setItem(r, trou, cellule(p.proposition.raison == orvaline::Sans_proposition::sans_forage ? QString() : QString::number(p.forage.num_trou)));

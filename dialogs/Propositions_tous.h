@@ -1,6 +1,7 @@
 #pragma once
 // "Proposer pour tous les profils": every profile's current and proposed hole in a table, each
-// proposal that changes the hole ticked; OK applies the ticked rows.
+// proposal that changes the hole offered and ticked when it leaves no more points out of
+// tolerance; OK applies the ticked rows.
 
 #include <QDialog>
 #include <vector>

@@ -35,7 +35,6 @@ struct Drapeaux_ecran {
 
     // Requests left by the secondary windows, served by the next tick.
     bool demande_rafraichir = false;
-    bool demande_appliquer_tous = false;
     orvaline::Selection_appliquer selection;  // the values "Appliquer à tous les profils" writes
     Effacement_demande effacement = Effacement_demande::aucun;
 

@@ -65,6 +65,11 @@ void signaler_ecriture(Etat_application& etat, Hote_fenetre& hote, const orvalin
     hote.dialogues().avertissement(hote.parent_dialogues(), texte, Messages::tr("Enregistrement impossible"));
 }
 
+void signaler_profils_modifies(Hote_fenetre& hote, int nombre, const QString& titre) {
+    hote.dialogues().avertissement(hote.parent_dialogues(),
+                                   Messages::tr("Nombre de profils modifiés : %1.").arg(nombre), titre);
+}
+
 bool signaler_lecture(Hote_fenetre& hote, const orvaline::Resultat& r) {
     if (!r)
         hote.dialogues().avertissement(hote.parent_dialogues(), texte_resultat(r, impossible_ouvrir()),

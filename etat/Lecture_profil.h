@@ -55,6 +55,8 @@ void signaler_ecriture(Etat_application& etat, Hote_fenetre& hote, const orvalin
 void signaler_fichier_change(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
 // The first sentences of that message: the file named, nothing written to it.
 QString texte_fichier_change(const Etat_application& etat);
+// A batch over the file written: how many profiles it changed, in a box titled with its command.
+void signaler_profils_modifies(Hote_fenetre& hote, int nombre, const QString& titre);
 // The message of a result, or the default text when it has none; the window's own sentence for a
 // file changed by another program.
 QString texte_resultat(const orvaline::Resultat& r, const QString& defaut);

@@ -32,8 +32,9 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         std::size_t debut, fin;
         int nb_lignes;
     };
-    std::string textes;
+    std::string textes, avant;
     std::vector<Place> places;
+    int modifies = 0;
     places.reserve(static_cast<std::size_t>(std::max(etat.nb_profil, 0)));
     // On failure nothing is written: the tables go back to what the file holds.
     auto echec = [&](Resultat r) {
@@ -49,6 +50,9 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         // A profile without drilling values keeps its block and touches no hole entry.
         if (!etat.profil.avec_forage) continue;
 
+        // The block as the profile stands before the batch: what tells a changed profile.
+        avant.clear();
+        ajouter_texte_bloc(avant, etat, etat.profil_courant);
         calculer_figures(etat, m);
         const float profondeur = profondeur_pour_surprofondeur(v.surprofondeur, etat.profil.ht_max, v.angle);
         Valeurs_forage& f = etat.profil.forage;
@@ -67,6 +71,7 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
         const int nb_lignes = ajouter_texte_bloc(textes, etat, etat.profil_courant);
         places.push_back({etat.profil_courant, debut, textes.size(), nb_lignes});
         etat.retenir_trou_fichier();  // on failure the tables are read again from the file
+        if (std::string_view(textes).substr(debut) != avant) ++modifies;
     }
 
     // Every profile is written in one atomic rewrite: the batch applies whole or not at all.
@@ -82,6 +87,7 @@ Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Confi
     etat.profil_courant = 1;
     Resultat lu = fichier.lire_profil(etat, config);
     lu.fichier_reecrit |= res.fichier_reecrit;
+    lu.profils_modifies = modifies;
     return lu;
 }
 

@@ -38,7 +38,7 @@ struct Valeurs_appliquees {
 // the depth (snapshot subdrilling + H) / cos(snapshot angle) and the selected values, and writes it
 // back. A profile without drilling values is left exactly as it was and changes no hole entry.
 // Ends with profile 1 read again as the current profile. The file is rewritten once, atomically:
-// on failure it is unchanged.
+// on failure it is unchanged. The result counts the profiles whose block changed.
 Resultat appliquer_a_tous(Fichier_profils& fichier, Etat_collection& etat, Config& config,
                           Mesures_profil& m, const Selection_appliquer& selection);
 // The same with the values taken beforehand (the drilling-values dialog copies them before it

@@ -22,14 +22,6 @@ struct Forage_courant {
     bool operator==(const Forage_courant&) const = default;
 };
 
-// A value as the file's line keeps it: written with one decimal, then read back.
-float au_dixieme(float v) {
-    const std::string texte = fixe(v, 1);
-    std::string_view reste = texte;
-    float lu = v;
-    return lire_float(reste, lu) ? lu : v;
-}
-
 // The five values the file keeps to 0.1 (crest burden, angle, diameter, depth, theoretical
 // burden) put on that grid: what is shown and computed is what will be saved.
 void mettre_au_dixieme(Etat_collection& c) {

@@ -74,7 +74,9 @@ Resultat appliquer_propositions(Fichier_profils& fichier, Etat_collection& etat,
             remplacements.push_back({blocs[i].first, std::string_view(textes[i]), blocs[i].second});
         res = fichier.ecrire_blocs(etat.nb_profil, remplacements);
     }
-    return finir(res);
+    Resultat fin = finir(res);
+    if (res) fin.profils_modifies = static_cast<int>(blocs.size());
+    return fin;
 }
 
 }  // namespace orvaline

@@ -18,6 +18,12 @@ struct Proposition_profil {
     Proposition_forage proposition;
     // A proposal that changes the hole: what a tick can apply.
     bool applicable() const { return proposition.existe() && !proposition.trou_actuel; }
+    // Offered ticked: better by the rule's order and leaving no more points out of tolerance in
+    // all than the current hole (the rule would trade one burden too small for several too large).
+    bool conseillee() const {
+        return applicable() && (!proposition.avec_trou_actuel ||
+                                proposition.propose.hors_tolerance() <= proposition.actuel.hors_tolerance());
+    }
 };
 
 // Reads every profile from the file's text into a copy of the state and proposes its hole; etat
@@ -28,7 +34,7 @@ Resultat proposer_tous(Fichier_profils& fichier, const Etat_collection& etat, Co
 // Gives each listed profile the crest burden, angle and depth proposed for it (proposed again from
 // the file as it stands) and writes them all in one atomic rewrite: whole or not at all. A listed
 // profile whose hole is kept, or that has no proposal, is left as it is. The current profile is
-// read again afterwards.
+// read again afterwards; the result counts the profiles given their proposal.
 Resultat appliquer_propositions(Fichier_profils& fichier, Etat_collection& etat, Config& config,
                                 const std::vector<int>& profils);
 

@@ -9,6 +9,7 @@
 #include "geometry/Angle_forage.h"
 #include "geometry/Reglages_info.h"
 #include "geometry/Textes_forage.h"
+#include "profile/Format_nombres.h"
 
 namespace orvaline {
 
@@ -71,6 +72,7 @@ Saisie_forage::Saisie_forage(const Etat_collection& etat, const Mesures_profil& 
     v_.mesure_repere = repere_calcule(contexte_, v_.distance, v_.angle);
     for (int i = 0; i < NB_CHAMPS; ++i) ecrire(static_cast<Champ>(i));
     v_.avec_forage = true;
+    avec_forage_initial_ = etat.profil.avec_forage;
     edite_ = Champ::num_trou;
     compte_ = 0;
     v_.selection = {};
@@ -80,24 +82,24 @@ void Saisie_forage::ecrire(Champ c) {
     std::string& t = textes_[indice(c)];
     switch (c) {
     case Champ::num_trou: t = std::to_string(v_.num_trou); break;
-    case Champ::distance: t = texte_metres(v_.distance); break;
+    // The crest burden, theoretical burden, depth and angle as their lines in the file keep them.
+    case Champ::distance: t = texte_metres(v_.distance, 1); break;
     case Champ::mesure_repere: t = contexte_.repere_trouve ? texte_metres(v_.mesure_repere) : "-"; break;
-    case Champ::banquette: t = texte_metres(v_.banquette); break;
+    case Champ::banquette: t = texte_metres(v_.banquette, 1); break;
     case Champ::tolerance: t = texte_tolerance(v_.pourcentage, v_.banquette); break;
-    case Champ::profondeur: t = texte_metres(v_.profondeur); break;
+    case Champ::profondeur: t = texte_metres(v_.profondeur, 1); break;
     case Champ::surprofondeur: t = texte_metres(v_.surprofondeur); break;
-    case Champ::angle: t = texte_angle(v_.angle, angle_initial_ ? 2 : 1); break;
+    case Champ::angle: t = texte_angle(v_.angle, 1); break;
     case Champ::bourrage: t = texte_metres(v_.bourrage); break;
     }
 }
 
 bool Saisie_forage::lire(Champ c, const std::string& texte) {
     if (c == Champ::num_trou) {
-        // Holes are numbered 1 to 49: a digit that would go beyond is refused, and 0 (on the way
-        // to 05, say) names no hole, so the hole held stays.
+        // Holes are numbered 1 to 49: a number outside names no hole.
         int n = 0;
-        if (!entier_en_tete(texte, n) || n < 0 || n >= MAX_TROUS) return false;
-        if (n >= 1) v_.num_trou = n;
+        if (!entier_en_tete(texte, n) || n < 1 || n >= MAX_TROUS) return false;
+        v_.num_trou = n;
         return true;
     }
     const std::optional<double> lu = nombre_en_tete(texte);
@@ -140,18 +142,27 @@ void Saisie_forage::perdre_focus(Champ c) {
 }
 
 bool Saisie_forage::touche(char caractere) {
+    numero_refuse_ = false;
     if (!v_.avec_forage || !edite_) return false;
     const Champ c = *edite_;
     std::string& t = textes_[indice(c)];
     const bool point = caractere == '.';
     if (point && (c == Champ::num_trou || t.find('.') != std::string::npos)) return false;
+    // A sign would make a hole number below 1.
+    if (caractere == '-' && c == Champ::num_trou) {
+        numero_refuse_ = true;
+        return false;
+    }
     if (!point && (caractere < '0' || caractere > '9')) return false;
     // The file keeps these to 0.1: a second decimal is refused as it is typed.
     const bool au_dixieme = c == Champ::distance || c == Champ::angle || c == Champ::profondeur ||
                             c == Champ::banquette;
     if (au_dixieme && !point && t.find('.') != std::string::npos && t.size() - t.find('.') > 1) return false;
     const std::string nouveau = t + caractere;
-    if (!lire(c, nouveau)) return false;
+    if (!lire(c, nouveau)) {
+        numero_refuse_ = c == Champ::num_trou;
+        return false;
+    }
     t = nouveau;
     if (c == Champ::num_trou) verifier_trou();
     compte_ = COMPTE_EDITION;
@@ -186,7 +197,6 @@ void Saisie_forage::verifier_trou() {
 }
 
 void Saisie_forage::ecrire_champs_trou() {
-    angle_initial_ = false;
     for (Champ c : {Champ::distance, Champ::angle, Champ::surprofondeur, Champ::profondeur, Champ::banquette,
                     Champ::bourrage})
         ecrire(c);
@@ -220,16 +230,16 @@ void Saisie_forage::cocher_forage(bool coche) {
 }
 
 void Saisie_forage::tic() {
-    angle_initial_ = false;
     // 1. The edit runs out, except for the reference burden and the stemming height.
     if (compte_ > 0) --compte_;
     else if (!edite(Champ::mesure_repere) && !edite(Champ::bourrage)) edite_.reset();
 
     const Contexte_saisie& k = contexte_;
-    // A depth that a float cannot hold (an angle near 90° from an old file) leaves the depth as it was.
+    // A depth that a float cannot hold (an angle near 90° from an old file) leaves the depth as it
+    // was; one computed is held to the 0.1 m the file keeps, as it will be saved.
     auto profondeur_liee = [&] {
         const float p = static_cast<float>((v_.surprofondeur + k.hauteur_dialogue) / std::cos(radians(v_.angle)));
-        return std::isfinite(p) ? p : v_.profondeur;
+        return std::isfinite(p) ? au_dixieme(p) : v_.profondeur;
     };
     // 2. Angle typed: the depth follows it.
     if (edite(Champ::angle)) {

@@ -65,10 +65,13 @@ public:
     // A field loses the focus: its text is read into its value (an empty text keeps it). A hole
     // number outside 1..49 is not taken: the hole stays the one the keypad checked.
     void perdre_focus(Champ c);
-    // A keypad key: a digit '0'..'9' or '.' (the "," key). Appends to the field being edited and
-    // reads it. A character that would give a value the field cannot hold is refused (false);
-    // the hole number takes digits only and follows its check instead.
+    // A keypad key: a digit '0'..'9' or '.' (the "," key), or a sign '-' from the keyboard. Appends
+    // to the field being edited and reads it. A character that would give a value the field cannot
+    // hold is refused (false); the hole number takes digits only and follows its check instead.
     bool touche(char caractere);
+    // The last key was refused because the hole number would be outside 1..49 (0, 50, a sign):
+    // the operator is told.
+    bool numero_refuse() const { return numero_refuse_; }
     // "CLEAR": empties the field being edited; its value becomes 0 (tolerance 10, hole unchanged).
     void effacer();
     // The keyboard's Clear key: the field's text read again, as after a digit.
@@ -77,6 +80,10 @@ public:
     void cocher_forage(bool coche);
     // Timer 1: counts the edit down, recomputes the linked values, rewrites the other fields.
     void tic();
+
+    // Whether OK would remove the drilling values the profile had (the box unticked, or no burden at
+    // the crest: ranger_trou writes the profile without them).
+    bool retire_forage() const { return avec_forage_initial_ && !(v_.avec_forage && v_.distance > 0.0f); }
 
     // Stores the values into the state once the dialog is confirmed: the current drilling values,
     // the subdrilling, avec_forage and profil_modifie (set, never cleared).
@@ -109,7 +116,8 @@ private:
     std::array<std::string, NB_CHAMPS> textes_;
     std::optional<Champ> edite_;
     int compte_ = 0;
-    bool angle_initial_ = true;  // "%.2f°" until the first tick, "%.1f°" afterwards
+    bool avec_forage_initial_ = false;  // the profile had drilling values when the dialog opened
+    bool numero_refuse_ = false;
 };
 
 }  // namespace orvaline

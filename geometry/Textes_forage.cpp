@@ -15,7 +15,7 @@ std::string sans_signe_nul(std::string s) {
 
 }  // namespace
 
-std::string texte_metres(double v) { return sans_signe_nul(fixe(v, 2)) + "m"; }
+std::string texte_metres(double v, int decimales) { return sans_signe_nul(fixe(v, decimales)) + "m"; }
 
 std::string texte_angle(float degres, int decimales) { return sans_signe_nul(fixe(degres, decimales)) + "°"; }
 

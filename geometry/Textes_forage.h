@@ -18,8 +18,8 @@ inline constexpr const char* SANS_VALEUR = "-";
 // label from its value. Reads m as the last refresh left it (surprofondeur_courante first).
 std::array<std::string, NB_LIGNES_INFO> lignes_info(const Etat_collection& etat, const Mesures_profil& m);
 
-// printf formats of the fields: "%.2fm", "%.2f°" or "%.1f°", "%i%%-%.2fm".
-std::string texte_metres(double v);
+// printf formats of the fields: "%.2fm" (or "%.1fm"), "%.2f°" or "%.1f°", "%i%%-%.2fm".
+std::string texte_metres(double v, int decimales = 2);
 std::string texte_angle(float degres, int decimales);
 std::string texte_tolerance(int pourcentage, float banquette);
 

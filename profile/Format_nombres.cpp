@@ -107,4 +107,11 @@ bool lire_entier(std::string_view& s, int& v) {
     return true;
 }
 
+float au_dixieme(float v) {
+    const std::string texte = fixe(v, 1);
+    std::string_view reste = texte;
+    float lu = v;
+    return lire_float(reste, lu) ? lu : v;
+}
+
 }  // namespace orvaline

@@ -27,6 +27,9 @@ inline void sauter_blancs(std::string_view& s) {
 // small for a float reads as zero. Advances s past the number; a refusal leaves s as it was.
 bool lire_float(std::string_view& s, float& v);
 
+// v as a line written with one decimal keeps it: written with fixe(v, 1), then read back.
+float au_dixieme(float v);
+
 // Reads a signed integer at the front of s after optional blanks, as scanf's %i does: "0x"
 // hexadecimal, a leading "0" octal, else decimal. Refuses values that do not fit an int.
 // Advances s past the number; a refusal leaves s as it was.

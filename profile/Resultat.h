@@ -27,6 +27,7 @@ struct Resultat {
     bool entete_repare = false;    // the header disagreed with the blocks and was rewritten
     bool fichier_reecrit = false;  // the file was rewritten (header repair or completed stemming)
     int entete_annonce = 0;        // with entete_repare: the number of profiles the header announced
+    int profils_modifies = 0;      // a batch over the file: the profiles whose block it changed
 
     bool ok() const { return erreur == Erreur::aucune; }
     explicit operator bool() const { return ok(); }

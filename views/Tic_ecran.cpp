@@ -1,12 +1,8 @@
 #include "views/Tic_ecran.h"
 
-#include "geometry/Appliquer_tous.h"
-#include "etat/Dialogues.h"
 #include "views/Effacement.h"
 #include "etat/Etat_application.h"
 #include "etat/Hote_fenetre.h"
-#include "etat/Messages.h"
-#include "etat/Messages_profil.h"
 #include "views/Passe_ecran.h"
 
 bool executer_tic(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires& ecrans, int n, QPaintDevice& canvas) {
@@ -19,10 +15,6 @@ bool executer_tic(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires
         if (e.init_terminee) hote.activer();
         e.maintien_vue = 1;
     }
-    if (e.demande_appliquer_tous) {
-        e.demande_appliquer_tous = false;
-        servir_appliquer_tous(etat, hote);
-    }
 
     if (n == ecran::depart || n == ecran::vue_profil || n == ecran::reglages || n == ecran::vue_dessus) {
         // Any screen but the start screen may show them, even one reached before the start ends.
@@ -34,13 +26,4 @@ bool executer_tic(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires
     }
     e.demande_rafraichir = false;
     return true;
-}
-
-void servir_appliquer_tous(Etat_application& etat, Hote_fenetre& hote) {
-    const orvaline::Resultat r = etat.fichier.appliquer_a_tous(etat.drapeaux.selection);
-    if (!r)
-        hote.dialogues().avertissement(hote.parent_dialogues(), texte_message(r.motif),
-                                       Messages::tr("Enregistrement impossible"));
-    etat.drapeaux.dessin_complet = true;
-    hote.SetTimer(ecran::vue_profil, 100);
 }

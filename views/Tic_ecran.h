@@ -12,7 +12,3 @@ struct Etat_application;
 // Tick of timer n on a canvas of the client's size. Returns false when the window is busy and the
 // tick does nothing; true otherwise (for the profile view, the caller then follows the figures).
 bool executer_tic(Etat_application& etat, Hote_fenetre& hote, Ecrans_secondaires& ecrans, int n, QPaintDevice& canvas);
-
-// "Appliquer a tous" asked from the information window: the batch over every profile, then
-// profile 1 read back with its new values and the view redrawn.
-void servir_appliquer_tous(Etat_application& etat, Hote_fenetre& hote);

@@ -34,6 +34,18 @@
 <context>
     <name>CLASSML1</name>
     <message>
+        <source>Réglage du Forage</source>
+        <translation>Bohreinstellungen</translation>
+    </message>
+    <message>
+        <source>Le numéro de trou doit être compris entre 1 et 49.</source>
+        <translation>Die Bohrlochnummer muss zwischen 1 und 49 liegen.</translation>
+    </message>
+    <message>
+        <source>Supprimer les valeurs de forage de ce profil?</source>
+        <translation>Die Bohrwerte dieses Profils entfernen?</translation>
+    </message>
+    <message>
         <source>Numéro Trou</source>
         <translation>Bohrloch-Nr.</translation>
     </message>
@@ -216,6 +228,10 @@
 </context>
 <context>
     <name>Messages</name>
+    <message>
+        <source>Nombre de profils modifiés : %1.</source>
+        <translation>Geänderte Profile: %1.</translation>
+    </message>
     <message>
         <source>Impossible d&apos;ouvrir ce fichier</source>
         <translation>Diese Datei kann nicht geöffnet werden</translation>

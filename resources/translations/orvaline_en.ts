@@ -34,6 +34,18 @@
 <context>
     <name>CLASSML1</name>
     <message>
+        <source>Réglage du Forage</source>
+        <translation>Drilling settings</translation>
+    </message>
+    <message>
+        <source>Le numéro de trou doit être compris entre 1 et 49.</source>
+        <translation>The hole number must be between 1 and 49.</translation>
+    </message>
+    <message>
+        <source>Supprimer les valeurs de forage de ce profil?</source>
+        <translation>Remove the drilling values of this profile?</translation>
+    </message>
+    <message>
         <source>Numéro Trou</source>
         <translation>Hole number</translation>
     </message>
@@ -216,6 +228,10 @@
 </context>
 <context>
     <name>Messages</name>
+    <message>
+        <source>Nombre de profils modifiés : %1.</source>
+        <translation>Profiles changed: %1.</translation>
+    </message>
     <message>
         <source>Impossible d&apos;ouvrir ce fichier</source>
         <translation>Cannot open this file</translation>

@@ -187,12 +187,13 @@ TEST(SaisieForage, InitialisationWritesEveryField) {
     Mesures_profil m;
     const Saisie_forage s(e, m, 10.0f);
     EXPECT_EQ(s.texte(Champ::num_trou), "3");
-    EXPECT_EQ(s.texte(Champ::distance), "3.00m");
-    EXPECT_EQ(s.texte(Champ::banquette), "3.20m");
+    // To 0.1 where the file keeps 0.1.
+    EXPECT_EQ(s.texte(Champ::distance), "3.0m");
+    EXPECT_EQ(s.texte(Champ::banquette), "3.2m");
     EXPECT_EQ(s.texte(Champ::tolerance), "15%-0.48m");  // 15 % of 3.20 m
-    EXPECT_EQ(s.texte(Champ::profondeur), "11.00m");
+    EXPECT_EQ(s.texte(Champ::profondeur), "11.0m");
     EXPECT_EQ(s.texte(Champ::surprofondeur), "0.00m");
-    EXPECT_EQ(s.texte(Champ::angle), "10.00°");
+    EXPECT_EQ(s.texte(Champ::angle), "10.0°");
     EXPECT_EQ(s.texte(Champ::bourrage), "2.50m");
     EXPECT_TRUE(s.edite(Champ::num_trou));
     EXPECT_EQ(s.compte_edition(), 0);
@@ -203,11 +204,11 @@ TEST(SaisieForage, InitialisationWritesEveryField) {
     sans.profil.forage.num_trou = 0;
     const Saisie_forage d(sans, m, 10.0f);
     EXPECT_EQ(d.valeurs().num_trou, 1);
-    EXPECT_EQ(d.texte(Champ::profondeur), "10.00m");
+    EXPECT_EQ(d.texte(Champ::profondeur), "10.0m");
     EXPECT_EQ(d.valeurs().diametre, 100.0f);
     sans.profil.forage.num_trou = 12;
     sans.profil.forage.profondeur = 0.0f;
-    EXPECT_EQ(Saisie_forage(sans, m, 8.5f).texte(Champ::profondeur), "8.50m");
+    EXPECT_EQ(Saisie_forage(sans, m, 8.5f).texte(Champ::profondeur), "8.5m");
 }
 
 TEST(SaisieForage, HoleNumberLoadsItsHoleOrKeepsTheValuesShown) {
@@ -217,9 +218,9 @@ TEST(SaisieForage, HoleNumberLoadsItsHoleOrKeepsTheValuesShown) {
     s.donner_focus(Champ::num_trou);
     taper(s, "12");
     EXPECT_EQ(s.valeurs().num_trou, 12);
-    EXPECT_EQ(s.texte(Champ::distance), "4.00m");
+    EXPECT_EQ(s.texte(Champ::distance), "4.0m");
     EXPECT_EQ(s.texte(Champ::angle), "5.0°");
-    EXPECT_EQ(s.texte(Champ::profondeur), "12.50m");
+    EXPECT_EQ(s.texte(Champ::profondeur), "12.5m");
     EXPECT_EQ(s.texte(Champ::bourrage), "3.00m");
     EXPECT_EQ(s.valeurs().diametre, 89.0f);
     EXPECT_TRUE(s.valeurs().modifie);
@@ -227,6 +228,7 @@ TEST(SaisieForage, HoleNumberLoadsItsHoleOrKeepsTheValuesShown) {
     // 60 is no hole: its 0 is refused. Hole 6 has no values yet and takes those on screen.
     s.donner_focus(Champ::num_trou);
     taper(s, "60");
+    EXPECT_TRUE(s.numero_refuse());
     EXPECT_EQ(s.texte(Champ::num_trou), "6");
     const Valeurs_saisie& v = s.valeurs();
     EXPECT_EQ(v.num_trou, 6);
@@ -256,9 +258,9 @@ TEST(SaisieForage, AngleTypedThenDepthFollows) {
     EXPECT_EQ(s.texte(Champ::angle), "45");
     EXPECT_EQ(s.valeurs().angle, 45.0f);
     tics(s, 10);  // 4.0 s; the 11th tick is at 4.4 s
-    // (0 + 10) / cos 45° = 10 / 0.70710678 = 14.1421
-    EXPECT_NEAR(s.valeurs().profondeur, 14.1421f, 1e-3f);
-    EXPECT_EQ(s.texte(Champ::profondeur), "14.14m");
+    // (0 + 10) / cos 45° = 10 / 0.70710678 = 14.1421, held to the 0.1 m the file keeps
+    EXPECT_FLOAT_EQ(s.valeurs().profondeur, 14.1f);
+    EXPECT_EQ(s.texte(Champ::profondeur), "14.1m");
     EXPECT_EQ(s.texte(Champ::angle), "45");  // still being edited
     EXPECT_TRUE(s.valeurs().selection.angle);
     EXPECT_TRUE(s.valeurs().selection.profondeur);
@@ -279,8 +281,8 @@ TEST(SaisieForage, SubdrillingAndReferenceBurdenLinks) {
         EXPECT_EQ(s.texte(Champ::surprofondeur), "0.83m");
         s.donner_focus(Champ::surprofondeur);
         taper(s, "1");
-        s.tic();  // (1 + 10) / cos 10° = 11.1697
-        EXPECT_NEAR(s.valeurs().profondeur, 11.1697f, 1e-3f);
+        s.tic();  // (1 + 10) / cos 10° = 11.1697, held to 0.1 m
+        EXPECT_FLOAT_EQ(s.valeurs().profondeur, 11.2f);
         EXPECT_TRUE(s.valeurs().selection.profondeur);
     }
     {
@@ -346,7 +348,7 @@ TEST(SaisieForage, ClearAndUncheckedKeypad) {
     // Giving the theoretical burden the focus and leaving it without typing keeps its value.
     s.perdre_focus(Champ::banquette);
     EXPECT_EQ(s.valeurs().banquette, 3.2f);
-    EXPECT_EQ(s.texte(Champ::banquette), "3.20m");
+    EXPECT_EQ(s.texte(Champ::banquette), "3.2m");
 }
 
 TEST(SaisieForage, KeypadRefusesWhatAFieldCannotHold) {

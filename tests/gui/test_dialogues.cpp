@@ -162,8 +162,10 @@ TEST_F(Info, CheckBoxesApplyButtonCloseAndNewStart) {
     QTest::mouseClick(info->case_selection(Ligne_reglable::surprofondeur), Qt::LeftButton);
     EXPECT_TRUE(etat->drapeaux.selection.profondeur);
 
+    int demandes = 0;
+    QObject::connect(info.get(), &Profil_info::appliquer_a_tous, [&] { ++demandes; });
     QTest::mouseClick(info->bouton_appliquer(), Qt::LeftButton);
-    EXPECT_TRUE(etat->drapeaux.demande_appliquer_tous);
+    EXPECT_EQ(demandes, 1);
 
     // A new start (after a read) clears the selections and the boxes.
     info->initialiser();
@@ -216,12 +218,12 @@ TEST_F(Forage, AngleOnTheKeypadThenTheDepthFollows) {
     executer(
         [](CLASSML1& d) {
             EXPECT_EQ(d.minuterie().interval(), 400);
-            EXPECT_EQ(d.champ(Champ::angle)->text(), "10.00°");
+            EXPECT_EQ(d.champ(Champ::angle)->text(), "10.0°");
             taper(d, Champ::angle, "45");
             EXPECT_EQ(d.champ(Champ::angle)->text(), "45");
             tics(d, 11);  // 4.4 s
-            // (subdrilling 0 + face 10 m) / cos 45° = 14.14 m
-            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "14.14m");
+            // (subdrilling 0 + face 10 m) / cos 45° = 14.14 m, held to 0.1 m
+            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "14.1m");
         },
         true);
     EXPECT_FLOAT_EQ(forage_courant().angle, 45.0f);
@@ -255,11 +257,11 @@ TEST_F(Forage, HoleNumberClearKeyboardAndCheckBox) {
     executer(
         [](CLASSML1& d) {
             taper(d, Champ::num_trou, "2");
-            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "13.00m");  // hole 2 loaded
+            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "13.0m");  // hole 2 loaded
             // "26": a hole without values keeps those on screen; the 0 of "260" is refused.
             taper(d, Champ::num_trou, "60");
             EXPECT_EQ(d.champ(Champ::num_trou)->text(), "26");
-            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "13.00m");
+            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "13.0m");
             EXPECT_EQ(d.saisie().valeurs().num_trou, 26);
             taper(d, Champ::tolerance, "");
             QTest::mouseClick(d.touche('C'), Qt::LeftButton);
@@ -386,6 +388,96 @@ TEST_F(Forage, BatchChangesOnlyTheValuesSelected) {
     const qsizetype fin_bloc1 = avant2.indexOf("FIN_PROFIL");
     EXPECT_EQ(apres2.mid(apres2.indexOf("FIN_PROFIL")), avant2.mid(fin_bloc1));
     EXPECT_TRUE(apres2.left(apres2.indexOf("FIN_PROFIL")).contains("VALEUR_FORAGE=0"));
+}
+
+// A hole number outside 1 to 49 is refused as it is typed, and the operator is told.
+TEST_F(Forage, HoleNumberOutsideOneToFortyNineIsRefusedWithAMessage) {
+    struct Cas {
+        const char* tape;
+        bool clavier;       // typed on the keyboard rather than the keypad
+        QString champ;      // what the field then shows
+        int trou;           // the hole held
+        int messages;
+    };
+    const Cas cas[] = {{"0", false, "", 1, 1}, {"999", false, "9", 9, 2}, {"-1", true, "1", 1, 1}, {"49", false, "49", 49, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape);
+        hote->dialogues_essai.avertissements.clear();
+        executer(
+            [&](CLASSML1& d) {
+                if (c.clavier) {
+                    QTest::mouseClick(d.champ(Champ::num_trou), Qt::LeftButton);
+                    QTest::keyClicks(d.champ(Champ::num_trou), QString::fromLatin1(c.tape));
+                } else {
+                    taper(d, Champ::num_trou, QString::fromLatin1(c.tape));
+                }
+                EXPECT_EQ(d.champ(Champ::num_trou)->text(), c.champ);
+                EXPECT_EQ(d.saisie().valeurs().num_trou, c.trou);
+            },
+            false);
+        const QStringList attendus(c.messages, "Réglage du Forage | Le numéro de trou doit être compris entre 1 et 49.");
+        EXPECT_EQ(hote->dialogues_essai.avertissements, attendus);
+    }
+}
+
+// OK that would write the profile without drilling values (VALEUR_FORAGE=0) asks first; Cancel
+// goes back to the dialog with what was typed.
+TEST_F(Forage, RemovingTheDrillingValuesAsksFirst) {
+    struct Cas {
+        const char* nom;
+        std::function<void(CLASSML1&)> retirer;
+    };
+    const Cas cas[] = {
+        {"box unticked", [](CLASSML1& d) { QTest::mouseClick(d.case_forage(), Qt::LeftButton); }},
+        {"no burden at the crest", [](CLASSML1& d) {
+             taper(d, Champ::distance, "");
+             QTest::mouseClick(d.touche('C'), Qt::LeftButton);
+         }},
+    };
+    const QString question = "Réglage du Forage | Supprimer les valeurs de forage de ce profil?";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(essai::ouvrir(*etat, *hote, chemin));
+        hote->OnTimer(3);
+        ASSERT_TRUE(etat->fichier.collection.profil.avec_forage);
+        hote->dialogues_essai.questions.clear();
+        // Annuler to the question, then OK to it; not for all profiles.
+        hote->dialogues_essai.reponses = {false, true, false};
+        executer(
+            [&](CLASSML1& d) {
+                c.retirer(d);
+                QTest::mouseClick(d.bouton_ok(), Qt::LeftButton);
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(hote->dialogues_essai.questions, QStringList{question});
+                EXPECT_TRUE(etat->fichier.collection.profil.avec_forage);
+            },
+            true);
+        EXPECT_EQ(hote->dialogues_essai.questions,
+                  (QStringList{question, question,
+                               "Appliquer ces paramètres à tous les profils? | Appliquer ces paramètres à tous les profils?"}));
+        EXPECT_FALSE(etat->fichier.collection.profil.avec_forage);
+        EXPECT_EQ(lire(chemin), contenu_essai());  // written when the operator saves
+    }
+}
+
+// Each field shows its value as its line in the file keeps it: the crest burden, theoretical
+// burden, depth and angle to 0.1, the stemming to 0.01; a depth that follows the subdrilling or
+// the angle is held to 0.1 as it will be saved.
+TEST_F(Forage, FieldsShowTheValuesAsTheFileKeepsThem) {
+    hote->dialogues_essai.reponses = {false};  // not for all profiles
+    QStringList ouverture;
+    executer(
+        [&](CLASSML1& d) {
+            for (const Champ c : {Champ::distance, Champ::banquette, Champ::profondeur, Champ::angle, Champ::bourrage})
+                ouverture << d.champ(c)->text();
+            taper(d, Champ::surprofondeur, "1");
+            tics(d, 2);
+            // (1 + 10) / cos 10° = 11.17 m
+            EXPECT_EQ(d.champ(Champ::profondeur)->text(), "11.2m");
+        },
+        true);
+    EXPECT_EQ(ouverture, (QStringList{"3.0m", "3.2m", "11.0m", "10.0°", "2.50m"}));
+    EXPECT_FLOAT_EQ(forage_courant().profondeur, 11.2f);
 }
 
 // ---------------------------------------------------------------- default stemming height

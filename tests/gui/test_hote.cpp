@@ -109,7 +109,7 @@ TEST_F(Hote, ProfileViewTapsGoThroughTheHost) {
 namespace {
 
 // The host's tick is the window's: the requests a dialog leaves are served before the pass.
-TEST_F(Hote, TickServesTheRequestsADialogLeaves) {
+TEST_F(Hote, TickServesTheRefreshADialogLeaves) {
     hote->minuteries.clear();
     etat->drapeaux.init_terminee = true;
     etat->drapeaux.demande_rafraichir = true;
@@ -118,18 +118,6 @@ TEST_F(Hote, TickServesTheRequestsADialogLeaves) {
     EXPECT_EQ(hote->activations, 1);
     EXPECT_EQ(etat->drapeaux.maintien_vue, 1);
     EXPECT_FALSE(etat->drapeaux.demande_rafraichir);
-
-    // "Appliquer a tous" with nothing selected: the profile shown stays, the view is redrawn whole.
-    etat->fichier.collection.profil_courant = 3;
-    ASSERT_TRUE(lire_profil_courant(*etat, *hote));
-    hote->minuteries.clear();
-    etat->drapeaux.dessin_complet = false;
-    etat->drapeaux.demande_appliquer_tous = true;
-    hote->OnTimer(ecran::depart);
-    EXPECT_FALSE(etat->drapeaux.demande_appliquer_tous);
-    EXPECT_EQ(etat->fichier.collection.profil_courant, 3);
-    EXPECT_EQ(hote->minuteries, (std::map<int, int>{{ecran::vue_profil, 100}}));
-    EXPECT_TRUE(hote->dialogues_essai.avertissements.isEmpty());
 }
 
 }  // namespace

@@ -187,6 +187,8 @@ TEST(Langues, OperatorDialogsInTheLanguage) {
          {"Annuler", "Cancel", "Abbrechen"}},
         {"CLASSML1", [&] { return CLASSML1(etat, hote, 10.f).case_forage()->text(); },
          {"Affecter des valeurs de forage", "Assign drilling values", "Bohrwerte zuweisen"}},
+        {"CLASSML1 title", [&] { return CLASSML1(etat, hote, 10.f).windowTitle(); },
+         {"Réglage du Forage", "Drilling settings", "Bohreinstellungen"}},
         {"Profil_info", [&] { return Profil_info(etat, hote).windowTitle(); },
          {"Informations profil", "Profile information", "Profilinformationen"}},
         {"CTableau_Profil", [&] { return CTableau_Profil(etat, nullptr, QSize(800, 600)).windowTitle(); },
@@ -199,6 +201,35 @@ TEST(Langues, OperatorDialogsInTheLanguage) {
          {"Forage", "Drilling", "Bohrung"}},
     };
     for (const Cas& c : cas) EXPECT_EQ(c.texte(), c.attendu.dans(langue_attendue)) << c.dialogue;
+}
+
+// What the drilling dialog and the batches tell the operator, through the host's message boxes.
+TEST(Langues, DrillingMessagesInTheLanguage) {
+    Etat_application etat;
+    etat.fichier.collection.profil.avec_forage = true;
+    etat.fichier.collection.profil.forage.distance = 3.0f;
+    essai::Hote_essai hote(etat);
+    {
+        CLASSML1 d(etat, hote, 10.f);
+        // The hole number being edited reads 1: 19, then 199 refused.
+        d.touche('9')->click();
+        d.touche('9')->click();
+        d.case_forage()->click();
+        hote.dialogues_essai.reponses = {false};
+        d.accept();
+    }
+    signaler_profils_modifies(hote, 2, QStringLiteral("t"));
+    const QStringList attendus = {
+        Texte{"Réglage du Forage | Le numéro de trou doit être compris entre 1 et 49.",
+              "Drilling settings | The hole number must be between 1 and 49.",
+              "Bohreinstellungen | Die Bohrlochnummer muss zwischen 1 und 49 liegen."}
+            .dans(langue_attendue),
+        Texte{"t | Nombre de profils modifiés : 2.", "t | Profiles changed: 2.", "t | Geänderte Profile: 2."}.dans(
+            langue_attendue)};
+    EXPECT_EQ(hote.dialogues_essai.avertissements, attendus);
+    const Texte question{"Supprimer les valeurs de forage de ce profil?", "Remove the drilling values of this profile?",
+                         "Die Bohrwerte dieses Profils entfernen?"};
+    EXPECT_EQ(hote.dialogues_essai.textes_questions, QStringList{question.dans(langue_attendue)});
 }
 
 // The information window's lines: the label and the word between a burden and its position are

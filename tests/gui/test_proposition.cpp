@@ -199,6 +199,9 @@ TEST_F(Proposition, TableUntickedRowAndFailedWriteChangeNothing) {
     QByteArray apres = lire(chemin);
     EXPECT_TRUE(apres.contains("DISTANCE=3.3"));
     EXPECT_TRUE(apres.contains("DISTANCE=3.0\r\nANGLE=0.0\r\nDIAMETRE=102.0\r\nPROFONDEUR=10.5"));
+    EXPECT_EQ(hote->dialogues_essai.avertissements,
+              QStringList{"Proposer pour tous les profils | Nombre de profils modifiés : 1."});
+    hote->dialogues_essai.avertissements.clear();
 
     const QByteArray avant = lire(chemin);
     etat->fichier.fichier.definir_ecrivain([](const std::filesystem::path&, const std::string&) {
@@ -212,6 +215,41 @@ TEST_F(Proposition, TableUntickedRowAndFailedWriteChangeNothing) {
     etat->fichier.fichier.definir_ecrivain({});
     commandes->proposer_tous([](Propositions_tous&) { return int(QDialog::Rejected); });
     EXPECT_EQ(lire(chemin), avant);
+}
+
+// Profile 2: a vertical hole 3.0 m behind the crest of a face whose point (5.0, 7.0) stands 2 m
+// out of it, beside (5.0, 5.0) and (5.0, 5.2): burdens 3.0, 3.0, 1.0 and 2.8 within [2.7, 3.3] but
+// one, too small: 1 out of tolerance. Every hole that leaves that point within tolerance leaves the
+// three others too large, at any angle: at one height the gaps stay 2.0 and 1.8 m, to the crest
+// 2 m plus 5 m times the tangent, and the band is at most 0.6 / cos 50° = 0.93 m wide. The rule
+// prefers no burden too small: 0 too small and 3 too large, 3 in all.
+TEST_F(Proposition, TableTicksOnlyTheProposalsThatLeaveNoMorePointsOutOfTolerance) {
+    const QByteArray fichier =
+        ("NB_PROFIL=2\r\n" + essai::bloc(1, "10.0 5.0;5.0 5.0;0.0 5.0", forage(1, "2.0", "5.0", "11.0")) +
+         essai::bloc(2, "10.0 5.0;5.0 5.0;5.0 7.0;5.0 5.2",
+                     essai::forage({.trou = 2, .distance = "3.0", .angle = "0.0", .profondeur = "11.0",
+                                    .banquette = "3.0", .pourcentage = "10"})))
+            .toLatin1();
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(fichier);
+    f.close();
+    ASSERT_TRUE(essai::ouvrir(*etat, *hote, chemin));
+    hote->dialogues_essai.avertissements.clear();
+    commandes->proposer_tous([](Propositions_tous& d) {
+        QTableWidget* t = d.table();
+        EXPECT_EQ(t->item(1, Propositions_tous::hors_avant)->text(), "1 (1/0)");
+        EXPECT_EQ(t->item(1, Propositions_tous::hors_apres)->text(), "3 (0/3)");
+        // Offered, not ticked: the operator may still tick it.
+        EXPECT_TRUE(t->item(1, Propositions_tous::profil)->flags() & Qt::ItemIsUserCheckable);
+        EXPECT_EQ(d.profils_coches(), std::vector<int>{1});
+        return int(QDialog::Accepted);
+    });
+    const QByteArray apres = lire(chemin);
+    EXPECT_TRUE(apres.contains("DISTANCE=3.3\r\nANGLE=3.0"));
+    EXPECT_TRUE(apres.endsWith(fichier.mid(fichier.indexOf("NUM_PROFIL=2"))));
+    EXPECT_EQ(hote->dialogues_essai.avertissements,
+              QStringList{"Proposer pour tous les profils | Nombre de profils modifiés : 1."});
 }
 
 // An edit the file refuses to take (another program changed it) stops the proposals for all

@@ -320,6 +320,89 @@ TEST_F(Touches, F5AsksBeforeItWritesAPendingEdit) {
     EXPECT_FALSE(lire(chemin).contains("HT=8.0\tHD=4.4"));
 }
 
+// ---------------------------------------------------------------- the information window
+
+// Four profiles with their stemming heights: 2.50, 3.00, none (no drilling values), 2.00.
+QStringList blocs_bourrage() {
+    const auto avec = [](int trou, const char* bourrage) {
+        return essai::forage({.trou = trou, .distance = "3.0", .profondeur = "11.0", .bourrage = bourrage});
+    };
+    return {bloc(1, "10.0 5.0;0.0 6.0", avec(1, "2.50")), bloc(2, "10.0 5.0;0.0 6.5", avec(2, "3.00")),
+            bloc(3, "9.0 4.0;0.0 6.0", essai::sans_forage), bloc(4, "10.0 5.0;0.0 5.5", avec(3, "2.00"))};
+}
+
+// A tap in the information window makes it the active window, as the window manager does; the
+// keys then go where the platform sends them, and still act in the main window.
+TEST_F(Touches, InformationWindowAppliesWhatIsTickedAndLeavesTheKeysToTheWindow) {
+    chemin = ecrire_fichier("bourrage.log", blocs_bourrage());
+    ASSERT_TRUE(demarrer(chemin));
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    passe();
+    touche(Qt::Key_Right);
+    ASSERT_EQ(profil(), 2);
+    Profil_info* info = dlg->commandes_dialogues().fenetre_info();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->isVisible());
+    const auto taper_dans_info = [&](QWidget* w) {
+        info->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(info));
+        QTest::mouseClick(w, Qt::LeftButton);
+    };
+    // Where the platform sends a key: the active window's focus widget.
+    const auto touche_active = [](int cle) {
+        QWidget* fenetre = QApplication::activeWindow();
+        ASSERT_NE(fenetre, nullptr);
+        QTest::keyClick(fenetre->focusWidget() ? fenetre->focusWidget() : fenetre, Qt::Key(cle));
+    };
+
+    // "Hauteur de bourrage" ticked, then "Appliquer à tous les profils": profile 2's 3.00 goes to
+    // profiles 1 and 4; profile 3, without drilling values, keeps its block.
+    taper_dans_info(info->case_selection(orvaline::Ligne_reglable::bourrage));
+    ASSERT_TRUE(drapeaux().selection.bourrage);
+    dialogues->avertissements.clear();
+    taper_dans_info(info->bouton_appliquer());
+    const QByteArray apres = lire(chemin);
+    EXPECT_TRUE(bloc_de(apres, 1).contains("BOURRAGE=3.00\r\n"));
+    EXPECT_TRUE(bloc_de(apres, 2).contains("BOURRAGE=3.00\r\n"));
+    EXPECT_TRUE(bloc_de(apres, 4).contains("BOURRAGE=3.00\r\n"));
+    EXPECT_EQ(bloc_de(apres, 3), bloc_de(essai::fichier(blocs_bourrage()), 3));
+    EXPECT_EQ(dialogues->avertissements,
+              QStringList{"Appliquer à tous les profils | Nombre de profils modifiés : 2."});
+    EXPECT_EQ(profil(), 2);
+    EXPECT_EQ(dlg->etat().fichier.collection.profil.forage.bourrage, 3.0f);
+
+    // After a tap on a check box or on the button, the window's keys act at once.
+    struct Cas {
+        const char* nom;
+        int cle;
+        std::function<bool()> agi;
+    };
+    bool forage = false;
+    const Cas cas[] = {
+        {"Right", Qt::Key_Right, [&] { return profil() == 3; }},
+        {"Left", Qt::Key_Left, [&] { return profil() == 2; }},
+        {"F5", Qt::Key_F5, [&] { return drapeaux().table_valeurs_affichee; }},
+        {"F5 again", Qt::Key_F5, [&] { return !drapeaux().table_valeurs_affichee; }},
+        {"F2", Qt::Key_F2, [&] { return forage; }},
+    };
+    for (QWidget* tape : {static_cast<QWidget*>(info->case_selection(orvaline::Ligne_reglable::angle)),
+                          static_cast<QWidget*>(info->bouton_appliquer())}) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.nom);
+            taper_dans_info(tape);
+            forage = false;
+            if (c.cle == Qt::Key_F2)
+                quand_dialogue([&](QWidget& m) {
+                    forage = qobject_cast<CLASSML1*>(&m) != nullptr;
+                    static_cast<QDialog&>(m).reject();
+                });
+            touche_active(c.cle);
+            EXPECT_TRUE(c.agi());
+        }
+    }
+}
+
 // ---------------------------------------------------------------- on the screen
 
 TEST_F(Touches, WindowsBesideTheMainOneStayOnTheScreen) {
