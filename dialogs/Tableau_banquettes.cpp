@@ -28,7 +28,7 @@ void Tableau_banquettes::commande() {
         hote_.cocher_menu(commande::tableau_banquettes, false);
     });
     fenetre_->show();
-    garder_dans_ecran(*fenetre_);
+    garder_dans_ecran(*fenetre_, etat_.cadre.a_garder);
     fenetre_->lower();
     hote_.activer();
     hote_.cocher_menu(commande::tableau_banquettes, true);
