@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -67,7 +68,7 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
 
 ORVALINEDlg::~ORVALINEDlg() { etat_.fichier.retirer_ecouteur(this); }
 
-QSize ORVALINEDlg::taille_client() const { return zone_->size(); }
+QSize ORVALINEDlg::taille_client() const { return zone_->taille_disposition(); }
 
 void ORVALINEDlg::cocher_menu(int id, bool coche) { menu_->cocher(id, coche); }
 
@@ -90,7 +91,8 @@ void ORVALINEDlg::preparer_demarrage() {
     c.largeur_ecran = taille_ecran.width();
     c.hauteur_ecran = taille_ecran.height();
     c.largeur_initiale = largeur_initiale_pour(c.largeur_ecran);
-    c.largeur_fenetre = c.largeur_initiale;
+    // A window narrower than the layout shows it scaled down: the layout keeps its own width.
+    c.largeur_fenetre = Echelle_client::pour(QSize(c.largeur_initiale, 1)).disposition(QSize(c.largeur_initiale, 1)).width();
 
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     move(0, 0);
@@ -143,8 +145,9 @@ void ORVALINEDlg::placer_boutons() {
         connect(bouton_suivant_, &Bouton_invisible::commande_emise, this, &ORVALINEDlg::OnCommand);
         connect(bouton_precedent_, &Bouton_invisible::commande_emise, this, &ORVALINEDlg::OnCommand);
     }
-    bouton_suivant_->setGeometry(QRect(QPoint(2 * L / 3, 0), QPoint(L - 1, 99)));
-    bouton_precedent_->setGeometry(QRect(QPoint(0, 0), QPoint(L / 3 - 1, 99)));
+    const Echelle_client echelle = zone_->echelle();
+    bouton_suivant_->setGeometry(echelle.vers_widget(QRect(QPoint(2 * L / 3, 0), QPoint(L - 1, 99))));
+    bouton_precedent_->setGeometry(echelle.vers_widget(QRect(QPoint(0, 0), QPoint(L / 3 - 1, 99))));
     bouton_suivant_->show();
     bouton_precedent_->show();
 }
@@ -161,6 +164,7 @@ void ORVALINEDlg::OnTimer(int n) {
     if (!executer_tic(etat_, *this, *ecrans_, n, zone_->canvas())) return;
     // The pass moves the cursor's figures, which the information window shows.
     if (n == ecran::vue_profil) commandes_dialogues_->suivre_profil(0);
+    noter_a_garder();
     bouton_suivant_->raise();
     bouton_precedent_->raise();
     bouton_suivant_->show();
@@ -295,8 +299,9 @@ void ORVALINEDlg::OnTableauBanquettes() { tableau_banquettes_->commande(); }
 void ORVALINEDlg::OnSize() {
     Drapeaux_ecran& e = etat_.drapeaux;
     e.dessin_complet = true;
-    etat_.cadre.rect_client = QRect(0, 0, zone_->width(), zone_->height());
-    etat_.cadre.largeur_fenetre = zone_->width();
+    etat_.cadre.rect_client = QRect(QPoint(0, 0), taille_client());
+    etat_.cadre.largeur_fenetre = taille_client().width();
+    noter_a_garder();
     // Timer 3 redraws the profile view only: on another screen it would replace that screen
     // with the view. The start screen and the display settings repaint on their next tick; the
     // top view draws once, so it is asked for again.
@@ -314,6 +319,40 @@ void ORVALINEDlg::OnActivation(bool active) {
         e.dessin_complet = true;
         if (e.ecran_courant == ecran::vue_profil) SetTimer(ecran::vue_profil, 500);
     }
+}
+
+void ORVALINEDlg::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    noter_a_garder();
+}
+
+void ORVALINEDlg::noter_a_garder() {
+    const Echelle_client echelle = zone_->echelle();
+    const auto vers_ecran = [&](const QRect& plan) {
+        const QRect r = echelle.vers_widget(plan);
+        return QRect(zone_->mapToGlobal(r.topLeft()), r.size());
+    };
+    QList<QRect> zones{vers_ecran(QRect(0, 0, taille_client().width(), 100))};  // the top band's buttons
+    // The face: scan line 1's points as the last pass drew them, and the tolerance lines.
+    const orvaline::Plan_vue& plan = etat_.vue.plan;
+    if (etat_.drapeaux.ecran_courant == ecran::vue_profil && plan.profil.raie_tracee) {
+        QRect face;
+        const auto ajouter = [&](int x, int y) { face |= QRect(x - 8, y - 8, 17, 17); };
+        const orvaline::Point_ecran& tete = etat_.vue.reperes.points_ecran[0];
+        ajouter(tete.x, tete.y);
+        for (int i : plan.profil.raie.indices_dessines) {
+            if (i < 0 || i >= static_cast<int>(etat_.vue.reperes.points_ecran.size())) continue;
+            const orvaline::Point_ecran& p = etat_.vue.reperes.points_ecran[static_cast<std::size_t>(i)];
+            ajouter(p.x, p.y);
+        }
+        const orvaline::Positions_trou& t = plan.marques.positions;
+        for (int x : plan.marques.x_tolerances) {
+            ajouter(x, t.y_tete_trou);
+            ajouter(x + t.x_pied_trou - t.x_tete_trou, t.y_pied_trou);
+        }
+        if (!face.isEmpty()) zones << vers_ecran(face);
+    }
+    etat_.cadre.a_garder = zones;
 }
 
 void ORVALINEDlg::changeEvent(QEvent* e) {

@@ -3,6 +3,7 @@
 // tick, and routes commands, keys and taps to the screens and command families.
 
 #include <QMainWindow>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,13 @@ public:
     // start screen, then the file (its dialog when none is given) and the side windows.
     void preparer_demarrage();
     bool finir_demarrage(const std::optional<QString>& fichier);
-    // The window's width on a screen this wide: screen width / 1.48, truncated.
-    static int largeur_initiale_pour(int largeur_ecran) { return static_cast<int>(largeur_ecran / 1.48); }
+    // The window's width on a screen this wide: screen width / 1.48, truncated, and on a small
+    // screen no more than leaves the information window its room on the right (its 340-pixel
+    // frame and the 20-pixel gap), so that nothing beside the window covers the profile.
+    static constexpr int largeur_cote = 360;
+    static int largeur_initiale_pour(int largeur_ecran) {
+        return std::min(static_cast<int>(largeur_ecran / 1.48), largeur_ecran - largeur_cote);
+    }
 
     // The state the window owns, and the parts of the window the tests look at.
     Etat_application& etat() { return etat_; }
@@ -64,6 +70,7 @@ public:
     void executer_commande(int id) override { OnCommand(id); }
     void quitter() override;
     QSize taille_client() const override;
+    Echelle_client echelle_client() const override { return zone_->echelle(); }
     Dialogues& dialogues() override { return *dialogues_; }
     void cocher_menu(int id, bool coche) override;
     void activer() override { activateWindow(); }
@@ -93,12 +100,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void OnSize();
     void OnActivation(bool active);
     void placer_boutons();
+    // Notes in the frame what the windows beside this one must not cover, as now on the screen.
+    void noter_a_garder();
     // The question an unsaved edit asks before the program ends; false when the operator stays.
     bool proposer_enregistrement();
     // An edit the file could not take, at the quit: saved under another name, dropped with the file

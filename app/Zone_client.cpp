@@ -21,7 +21,7 @@ QImage canvas_blanc(QSize taille) {
 
 void Zone_client::preparer_canvas() {
     if (!canvas_.isNull() || canvas_prepare_.valid()) return;
-    const QSize taille = size().expandedTo(QSize(1, 1));
+    const QSize taille = taille_disposition().expandedTo(QSize(1, 1));
     // Filling 2.5 MB of new memory is mostly page faults (some 10 ms on a virtual machine): done
     // on a second processor while the fonts and the bitmaps of the start screen are made.
     try {
@@ -32,7 +32,7 @@ void Zone_client::preparer_canvas() {
 }
 
 void Zone_client::ajuster_canvas() {
-    const QSize taille = size().expandedTo(QSize(1, 1));
+    const QSize taille = taille_disposition().expandedTo(QSize(1, 1));
     if (canvas_prepare_.valid()) {
         QImage prepare = canvas_prepare_.get();
         if (canvas_.isNull() && prepare.size() == taille) canvas_ = std::move(prepare);
@@ -54,7 +54,15 @@ QImage& Zone_client::canvas() {
 void Zone_client::paintEvent(QPaintEvent* e) {
     ajuster_canvas();
     QPainter p(this);
-    p.drawImage(e->rect(), canvas_, e->rect());
+    const Echelle_client echelle = this->echelle();
+    if (echelle.unite()) {
+        p.drawImage(e->rect(), canvas_, e->rect());
+        return;
+    }
+    // The layout scaled down to the client's width, as one drawing transform.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(echelle.facteur, echelle.facteur);
+    p.drawImage(0, 0, canvas_);
 }
 
 void Zone_client::resizeEvent(QResizeEvent*) {
@@ -63,14 +71,14 @@ void Zone_client::resizeEvent(QResizeEvent*) {
 }
 
 void Zone_client::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) emit appui_gauche(e->position().toPoint());
-    else if (e->button() == Qt::RightButton) emit appui_droit(e->position().toPoint());
+    if (e->button() == Qt::LeftButton) emit appui_gauche(echelle().vers_disposition(e->position().toPoint()));
+    else if (e->button() == Qt::RightButton) emit appui_droit(echelle().vers_disposition(e->position().toPoint()));
 }
 
 void Zone_client::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) emit relache_gauche(e->position().toPoint());
+    if (e->button() == Qt::LeftButton) emit relache_gauche(echelle().vers_disposition(e->position().toPoint()));
 }
 
 void Zone_client::mouseMoveEvent(QMouseEvent* e) {
-    emit deplacement(e->position().toPoint());
+    emit deplacement(echelle().vers_disposition(e->position().toPoint()));
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The client area: shows the persistent canvas that every drawing pass paints on, and hands
-// the mouse over to the main window.
+// the mouse over to the main window. The canvas is in layout pixels: a client narrower than the
+// layout shows it scaled down, and the pointer's positions are handed over in layout pixels.
 
 #include <QImage>
 #include <QWidget>
 #include <future>
+
+#include "etat/Echelle_client.h"
 
 class Zone_client : public QWidget {
     Q_OBJECT
@@ -17,6 +20,9 @@ public:
     // Makes the white canvas of the present size on another thread, while the window goes on
     // with its start-up; the first canvas() takes it if the size is still the same.
     void preparer_canvas();
+    Echelle_client echelle() const { return Echelle_client::pour(size()); }
+    // The client area in layout pixels: the canvas's size.
+    QSize taille_disposition() const { return echelle().disposition(size()); }
 
 signals:
     void redimensionnee();

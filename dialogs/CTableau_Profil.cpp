@@ -30,7 +30,7 @@ CTableau_Profil::CTableau_Profil(Etat_application& etat, QWidget* parent, QSize 
     const QRect place = placement(client_principal.width(), ecran, etat.cadre.rect_fenetre_info);
     move(place.topLeft());
     resize(place.size());
-    garder_dans_ecran(*this);
+    garder_dans_ecran(*this, etat.cadre.a_garder);
     creer_listes();
     remplir();
     ajuster_colonnes();

@@ -45,7 +45,7 @@ void Commandes_dialogues::informations_profil() {
     info_->initialiser();
     info_->show();
     // Shown, its frame is known: it stays on the screen with its borders.
-    garder_dans_ecran(*info_);
+    garder_dans_ecran(*info_, etat_.cadre.a_garder);
     etat_.cadre.rect_fenetre_info = info_->frameGeometry();
     hote_.activer();
     // The window does not clear profil_modifie: an edit made before it opened is still asked about.

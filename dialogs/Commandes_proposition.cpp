@@ -11,6 +11,7 @@
 #include "etat/Hote_fenetre.h"
 #include "etat/Lecture_profil.h"
 #include "etat/Messages.h"
+#include "dialogs/Place_ecran.h"
 #include "dialogs/Proposition_dialogue.h"
 #include "geometry/Propositions_fichier.h"
 #include "dialogs/Propositions_tous.h"
@@ -45,6 +46,7 @@ void Commandes_proposition::placer(QWidget& dialogue) const {
         coin.setY(std::max(libre.top(), std::min(coin.y(), libre.bottom() - dialogue.height())));
     }
     dialogue.move(coin);
+    garder_dans_ecran(dialogue, cadre.a_garder);
 }
 
 void Commandes_proposition::rafraichir() {

@@ -112,7 +112,9 @@ void Table_valeurs::ouvrir() {
     const int W = client.width(), H = client.height();
     onglets_ = new QWidget(zone_);
     onglets_->setObjectName(QStringLiteral("onglets_%1").arg(id_onglets));
-    onglets_->setGeometry(rect_bords(0, 127, W, H));
+    // Placed in the layout's pixels, shown at the client's scale (the same where the layout fits).
+    const Echelle_client echelle = hote_.echelle_client();
+    onglets_->setGeometry(echelle.vers_widget(rect_bords(0, 127, W, H)));
     onglets_->setAutoFillBackground(true);
     // The keys still reach the main window through it.
     onglets_->setFocusPolicy(Qt::StrongFocus);
@@ -123,14 +125,20 @@ void Table_valeurs::ouvrir() {
     barre_->addTab(tr("Tableau"));
     barre_->addTab(tr("Forage"));
     barre_->addTab(tr("Liste"));
-    barre_->setGeometry(0, 0, W, 28);
+    barre_->setGeometry(0, 0, onglets_->width(), 28);
     connect(barre_, &QTabBar::currentChanged, this, &Table_valeurs::changer_onglet);
     QWidget* parent = onglets_;
     const int haut = 30, bas = H - 135;
-    valeurs_ = creer_liste(id_valeurs, parent, rect_bords(2, haut, 520, bas), true);
-    remarques_ = creer_liste(id_remarques, parent, rect_bords(522, haut, W - 2, bas), true);
-    forage_ = creer_liste(id_forage, parent, rect_bords(2, haut, W - 2, bas), false);
-    profils_ = creer_liste(id_profils, parent, rect_bords(2, haut, W - 2, bas), false);
+    // The tab bar's text is not scaled: the lists start below it whatever the scale.
+    const auto place = [&](int gauche, int droite) {
+        QRect r = echelle.vers_widget(rect_bords(gauche, haut, droite, bas));
+        r.setTop(haut);
+        return r;
+    };
+    valeurs_ = creer_liste(id_valeurs, parent, place(2, 520), true);
+    remarques_ = creer_liste(id_remarques, parent, place(522, W - 2), true);
+    forage_ = creer_liste(id_forage, parent, place(2, W - 2), false);
+    profils_ = creer_liste(id_profils, parent, place(2, W - 2), false);
     QPalette blanc = valeurs_->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     valeurs_->setPalette(blanc);

@@ -21,14 +21,16 @@ void Tableau_banquettes::commande() {
         return;
     }
     e.tableau_banquettes_affiche = true;
-    fenetre_ = new CTableau_Profil(etat_, hote_.parent_dialogues(), hote_.taille_client());
+    // Placed beside the client area as it is on the screen, at its scale.
+    const QSize client = hote_.echelle_client().vers_widget(QRect(QPoint(0, 0), hote_.taille_client())).size();
+    fenetre_ = new CTableau_Profil(etat_, hote_.parent_dialogues(), client);
     // Closed by the operator: the menu item is unchecked at once.
     QObject::connect(fenetre_, &CTableau_Profil::fermee_par_operateur, fenetre_, [this] {
         etat_.drapeaux.tableau_banquettes_affiche = false;
         hote_.cocher_menu(commande::tableau_banquettes, false);
     });
     fenetre_->show();
-    garder_dans_ecran(*fenetre_);
+    garder_dans_ecran(*fenetre_, etat_.cadre.a_garder);
     fenetre_->lower();
     hote_.activer();
     hote_.cocher_menu(commande::tableau_banquettes, true);

@@ -2,6 +2,7 @@
 // Sizes of the screen and of the window, and the last pointer position: the frame every screen
 // lays itself out in.
 
+#include <QList>
 #include <QRect>
 
 struct Cadre_fenetre {
@@ -12,6 +13,8 @@ struct Cadre_fenetre {
     QRect rect_client;                 // refreshed by every full repaint and resize
     QRect rect_fenetre_info;           // the profile information window's frame as it was placed
                                        // (screen pixels); empty while it was never shown
+    QList<QRect> a_garder;             // what the windows beside the main one must leave in sight:
+                                       // the top band and the profile's face (screen pixels)
 
     int pointeur_x = 0;                // last pointer position in client coordinates
     int pointeur_y = 0;

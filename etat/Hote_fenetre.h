@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include "etat/Echelle_client.h"
+
 class Dialogues;
 class QWidget;
 
@@ -27,8 +29,10 @@ public:
     virtual void executer_commande(int id) = 0;
     // The quit command: the application ends with status 1.
     virtual void quitter() = 0;
-    // The client area's size in pixels.
+    // The client area's size in layout pixels (Echelle_client): what every screen is laid out in.
     virtual QSize taille_client() const = 0;
+    // How the layout is shown in the client area's widget pixels (child widgets are placed there).
+    virtual Echelle_client echelle_client() const { return {}; }
     // The questions, warnings and file dialogs put to the operator.
     virtual Dialogues& dialogues() = 0;
     // Checks or unchecks the checkable menu item id.

@@ -1,6 +1,8 @@
 #include "output/Capture.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 
 #include "output/Dialogue_save.h"
@@ -17,11 +19,22 @@
 namespace {
 
 std::optional<QString> choisir_fichier_qt(QWidget* parent) {
-    // The folder must exist; an existing name is confirmed before it is replaced.
-    const QString chemin = QFileDialog::getSaveFileName(parent, QString(), QString(),
-                                                        QObject::tr("Fichier BMP (*.bmp)"));
-    if (chemin.isEmpty()) return std::nullopt;
-    return chemin;
+    // The folder must exist; an existing name is confirmed before it is replaced; a name typed
+    // without a suffix takes ".bmp". The file is the one the dialog shows.
+    QFileDialog d(parent, QString(), QString(), QObject::tr("Fichier BMP (*.bmp)"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("bmp"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().constFirst();
+}
+
+// Whether a file is there and is not a BMP picture: a capture never replaces such a file (a
+// survey, a document) even when the operator confirmed the name.
+bool autre_fichier(const QString& chemin) {
+    if (!QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink()) return false;
+    QFile f(chemin);
+    if (!QFileInfo(chemin).isFile() || !f.open(QIODevice::ReadOnly)) return true;
+    return f.read(2) != QByteArrayLiteral("BM");
 }
 
 std::optional<QString> dialogue_save_qt(QWidget* parent, const QString& chemin) {
@@ -68,21 +81,32 @@ void Capture::CaptureToBmp() {
     e.panneau_valeurs = false;
     e.barre_commandes = false;
     const std::optional<QString> choix = choisir_fichier(hote_.parent_dialogues());
+    // However the dialog closed, the keyboard goes back to the window: the menu's shortcuts act
+    // on the window only while it is the active one.
     if (!choix) {
         clavier.fermer();
         hote_.redessiner(ecran::vue_profil);
+        hote_.activer();
         return;
     }
-    const QImage image = image_vue_profil();
     CapturePath = *choix;
-    WriteClientAreaBmp(nom_capture_libre(CapturePath, maintenant(), etat_.fichier.collection.profil_courant), image);
+    if (autre_fichier(*choix)) {
+        hote_.dialogues().avertissement(
+            hote_.parent_dialogues(),
+            QObject::tr("%1 n'est pas une image BMP : la capture ne le remplace pas.").arg(*choix),
+            QObject::tr("Capture impossible"));
+    } else {
+        WriteClientAreaBmp(*choix, image_vue_profil());
+    }
     hote_.redessiner(ecran::vue_profil);
+    hote_.activer();
 }
 
 void Capture::CaptureTopViewToBmp() {
     clavier.demarrer();
     const std::optional<QString> chemin = dialogue_save(hote_.parent_dialogues(), CapturePath);
     clavier.fermer();
+    hote_.activer();
     if (!chemin) return;
     CapturePath = *chemin;
     const QImage image = image_vue_dessus();

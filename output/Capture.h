@@ -1,6 +1,6 @@
 #pragma once
-// Screen captures as BMP files: the profile view (name from the save dialog) or the top view
-// (name from the Save dialog, typed with the on-screen keyboard). The view is drawn in its print
+// Screen captures as BMP files: the profile view (the file named in the save dialog) or the top
+// view (the stem from the Save dialog, typed with the on-screen keyboard, then the date and profile). The view is drawn in its print
 // layout onto a client-sized image; nothing is read from the screen and nothing waits.
 
 #include <QDateTime>
@@ -21,7 +21,8 @@ public:
     Capture(Etat_application& etat, Hote_fenetre& hote);
 
     // The dialogs and the clock; tests replace them.
-    // Save dialog for "Fichier BMP (*.bmp)": the chosen path, nothing when cancelled.
+    // Save dialog for "Fichier BMP (*.bmp)": the chosen path (".bmp" added to a bare name),
+    // nothing when cancelled.
     std::function<std::optional<QString>(QWidget*)> choisir_fichier;
     // The Save dialog run on the stem kept: the new stem on OK, nothing on ANNULER.
     std::function<std::optional<QString>(QWidget*, const QString&)> dialogue_save;

@@ -22,9 +22,12 @@ void dessiner_enfants_client(QPainter& p, Hote_fenetre& hote) {
     const auto* fenetre = qobject_cast<QMainWindow*>(hote.parent_dialogues());
     QWidget* client = fenetre ? fenetre->centralWidget() : nullptr;
     if (!client) return;
+    // The widgets sit at the client's scale; the picture is in layout pixels.
+    const Echelle_client echelle = hote.echelle_client();
     for (QWidget* enfant : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!enfant->isVisible()) continue;
         p.save();
+        p.scale(1.0 / echelle.facteur, 1.0 / echelle.facteur);
         if (enfant->testAttribute(Qt::WA_TranslucentBackground)) {
             // A translucent widget (the tap targets) goes through an image with an alpha channel:
             // rendered straight onto a printer or a PDF it has no device of its own to draw on.

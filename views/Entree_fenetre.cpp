@@ -142,7 +142,13 @@ void Entree_fenetre::profil_voisin(int pas) {
 void Entree_fenetre::basculer_mode_edition() {
     Drapeaux_ecran& ec = etat_.drapeaux;
     ec.mode_edition_points = ~ec.mode_edition_points;
-    if (ec.table_valeurs_affichee && ec.mode_edition_points) hote_.executer_commande(commande::bascule_table_valeurs);
+    // Points are edited on the view, which the table covers: the table closes (its toggle leaves
+    // the mode off) and the mode the key asked for comes on in the same press.
+    if (ec.table_valeurs_affichee && ec.mode_edition_points) {
+        hote_.executer_commande(commande::bascule_table_valeurs);
+        ec.mode_edition_points = ~0;
+        ec.dessin_complet = true;
+    }
     hote_.OnTimer(ecran::vue_profil);
 }
 

@@ -332,11 +332,15 @@ TEST_F(Fenetre, TapSetsTheCursorRowAndAPressOnTheHoleHoldsTheView) {
 
 TEST_F(Fenetre, StartUpPlacesTheWindowAndTheTwoTopBandButtons) {
     EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(1184), 800);
-    EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(1024), 691);
+    EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(1024), 664);  // 1024 - 360, under 1024 / 1.48
+    EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(800), 440);
     ASSERT_TRUE(demarrer(ecrire_fichier("w.log", {bloc(1, face, sans_forage)})));
-    const int L = dlg->etat().cadre.largeur_initiale;
-    EXPECT_EQ(dlg->bouton_precedent().geometry(), QRect(QPoint(0, 0), QPoint(L / 3 - 1, 99)));
-    EXPECT_EQ(dlg->bouton_suivant().geometry(), QRect(QPoint(2 * L / 3, 0), QPoint(L - 1, 99)));
+    // The test screen is 800 x 600: the 440-pixel window shows the 800-pixel layout at 0.55, and
+    // the buttons cover the band's thirds (0..265 and 533..799, rows 0..99) at that scale.
+    ASSERT_EQ(dlg->etat().cadre.largeur_initiale, 440);
+    EXPECT_EQ(dlg->etat().cadre.largeur_fenetre, 800);
+    EXPECT_EQ(dlg->bouton_precedent().geometry(), QRect(QPoint(0, 0), QPoint(145, 54)));
+    EXPECT_EQ(dlg->bouton_suivant().geometry(), QRect(QPoint(293, 0), QPoint(439, 54)));
     EXPECT_TRUE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(dlg->etat().drapeaux.tableau_banquettes_affiche);
     EXPECT_TRUE(dlg->etat().drapeaux.init_terminee);
@@ -406,8 +410,9 @@ TEST(Zone_client, PreparedCanvasIsTakenOnlyAtTheAreasSize) {
         QSize avant, apres;
         bool dessin_avant;
     };
-    for (const Cas& c : {Cas{{200, 100}, {200, 100}, false}, Cas{{200, 100}, {300, 150}, false},
-                         Cas{{200, 100}, {200, 100}, true}}) {
+    // Areas at least as wide as the layout: the canvas is the area's size.
+    for (const Cas& c : {Cas{{800, 100}, {800, 100}, false}, Cas{{800, 100}, {900, 150}, false},
+                         Cas{{800, 100}, {800, 100}, true}}) {
         Zone_client z;
         z.resize(c.avant);
         if (c.dessin_avant) z.canvas().setPixel(3, 4, qRgb(255, 0, 0));

@@ -358,9 +358,11 @@ TEST_F(Sorties, CaptureWritesTheViewAsABmpAndTellsAFileItCannotWrite) {
     ouvrir("front.log", fichier_profils(3));
     Capture capture(*etat, *hote);
     capture.maintenant = [] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7)); };
-    capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("vue")); };
+    capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("vue.bmp")); };
     capture.CaptureToBmp();
-    const QString fichier = dossier.filePath("vue_5_3_2013_14h7_1.bmp");
+    // The name chosen in the dialog is the file.
+    const QString fichier = dossier.filePath("vue.bmp");
+    EXPECT_EQ(QDir(dossier.path()).entryList({"*.bmp"}, QDir::Files), QStringList{"vue.bmp"});
     const QImage lue(fichier);
     ASSERT_FALSE(lue.isNull());
     EXPECT_EQ(lue.size(), QSize(800, 700));
@@ -372,21 +374,22 @@ TEST_F(Sorties, CaptureWritesTheViewAsABmpAndTellsAFileItCannotWrite) {
     EXPECT_TRUE(roche);
     EXPECT_TRUE(hote->dialogues_essai.avertissements.isEmpty());
 
-    // A second capture of the same profile within the minute: the first stays, the second
-    // takes the next free name.
-    {
-        QFile marque(fichier);  // stands for a capture of another view made a moment before
-        ASSERT_TRUE(marque.open(QIODevice::WriteOnly));
-        marque.write("premiere");
-    }
+    // A picture the dialog's question let go is replaced; a file of another kind under the name
+    // (here the survey itself) is kept, and the operator told.
     capture.CaptureToBmp();
-    EXPECT_EQ(lire(fichier), QByteArray("premiere"));
-    EXPECT_FALSE(QImage(dossier.filePath("vue_5_3_2013_14h7_1-2.bmp")).isNull());
+    EXPECT_FALSE(QImage(fichier).isNull());
+    const QString releve = etat->fichier.chemin_fichier();
+    const QByteArray texte = lire(releve);
+    capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(releve); };
     capture.CaptureToBmp();
-    EXPECT_TRUE(QFileInfo::exists(dossier.filePath("vue_5_3_2013_14h7_1-3.bmp")));
+    EXPECT_EQ(lire(releve), texte);
+    ASSERT_EQ(hote->dialogues_essai.avertissements.size(), 1);
+    EXPECT_TRUE(hote->dialogues_essai.avertissements[0].startsWith("Capture impossible | "));
+    EXPECT_TRUE(hote->dialogues_essai.avertissements[0].contains("n'est pas une image BMP"));
+    hote->dialogues_essai.avertissements.clear();
 
     // No "PROFILS" folder: nothing written, and the operator is told why.
-    capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("PROFILS/vue")); };
+    capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("PROFILS/vue.bmp")); };
     capture.CaptureToBmp();
     EXPECT_FALSE(QFileInfo::exists(dossier.filePath("PROFILS")));
     ASSERT_EQ(hote->dialogues_essai.avertissements.size(), 1);
@@ -468,9 +471,9 @@ TEST(Sorties_enfants, CaptureDrawsTheWidgetsOverTheClientAreaWithoutTheirBackgro
 
     Capture capture(*etat, hote);
     capture.maintenant = [] { return QDateTime(QDate(2013, 3, 5), QTime(14, 7)); };
-    capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("t")); };
+    capture.choisir_fichier = [&](QWidget*) { return std::optional<QString>(dossier.filePath("t.bmp")); };
     capture.CaptureToBmp();
-    const QImage lue(dossier.filePath("t_5_3_2013_14h7_1.bmp"));
+    const QImage lue(dossier.filePath("t.bmp"));
     ASSERT_FALSE(lue.isNull());
     EXPECT_EQ(lue.pixel(120, 320), qRgb(255, 0, 0));
     // Under the tap target the top band shows through as the last pass drew it on the canvas.

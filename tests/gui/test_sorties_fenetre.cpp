@@ -39,7 +39,7 @@ protected:
         };
         s.capture.choisir_fichier = [this](QWidget*) {
             ++captures;
-            return std::optional<QString>(dossier.filePath("vue"));
+            return std::optional<QString>(dossier.filePath(QString("vue_%1.bmp").arg(captures)));
         };
     }
     void touche(int cle, Qt::KeyboardModifiers m = Qt::NoModifier) {

@@ -418,13 +418,13 @@ TEST_F(FenetreTables, F5F6AndTheProfileViewCommand) {
     EXPECT_EQ(dlg->etat().fichier.collection.nb_profil, 1);
     EXPECT_EQ(table().liste(Table_valeurs::id_valeurs)->topLevelItemCount(), 2);
 
-    // F6 closes the table and leaves the mode off; a second F6 turns it on.
+    // F6 closes the table and turns the mode on in the same press; a second F6 turns it off.
     touche(Qt::Key_F6);
     EXPECT_FALSE(drapeaux().table_valeurs_affichee);
-    EXPECT_EQ(drapeaux().mode_edition_points, 0);
+    EXPECT_NE(drapeaux().mode_edition_points, 0);
     EXPECT_EQ(table().onglets(), nullptr);
     touche(Qt::Key_F6);
-    EXPECT_NE(drapeaux().mode_edition_points, 0);
+    EXPECT_EQ(drapeaux().mode_edition_points, 0);
 
     // F5 opens it again with the mode off; "Vue des profils" closes it.
     touche(Qt::Key_F5);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include "app/Menu_principal.h"
 #include "dialogs/Place_ecran.h"
 #include "dialogs/Profil_info.h"
+#include "output/Capture.h"
 #include "output/Sorties.h"
 #include "dialogs/Table_valeurs.h"
 #include "dialogs/Tableau_banquettes.h"
@@ -190,6 +193,135 @@ TEST_F(Touches, AfterEveryDialogTheNextFunctionKeyActsAtOnce) {
                 QTest::keyClick(dlg.get(), Qt::Key(s.cle));
                 EXPECT_TRUE(s.agi());
             }
+}
+
+// The capture's own file dialog, as F12 shows it: the name typed is the file written, and the
+// shortcuts only the menu has act at once after it, however it closed.
+TEST_F(Touches, AfterTheCaptureDialogTheMenuShortcutsActAndTheTypedNameIsTheFile) {
+    int impressions = 0;
+    dlg->sorties().impression.dialogue_impression = [&](QPrinter&, QWidget*) {
+        ++impressions;
+        return false;
+    };
+    // The window's own dialog, not the stand-in the other cases use.
+    dlg->sorties().capture.choisir_fichier = Capture(dlg->etat(), *dlg).choisir_fichier;
+    const QStringList logs{"t.log"};
+    for (const bool entree : {true, false}) {
+        SCOPED_TRACE(entree ? "closed by Enter" : "closed by Escape");
+        bool vu = false;
+        quand_dialogue([&](QWidget& m) {
+            vu = true;
+            QTest::keyRelease(&m, Qt::Key_F12);
+            auto* fd = qobject_cast<QFileDialog*>(&m);
+            ASSERT_NE(fd, nullptr);
+            fd->setDirectory(dossier.path());
+            auto* nom = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nom, nullptr);
+            nom->setFocus();
+            QTest::keyClicks(nom, "capture_p2");
+            QTest::keyClick(nom, entree ? Qt::Key_Return : Qt::Key_Escape);
+            if (m.isVisible()) {
+                ADD_FAILURE() << "the dialog did not close";
+                fd->reject();
+            }
+        });
+        QTest::keyPress(dlg.get(), Qt::Key_F12);
+        ASSERT_TRUE(vu);
+        QCoreApplication::processEvents();
+        const QStringList bmp = QDir(dossier.path()).entryList({"*.bmp"}, QDir::Files);
+        EXPECT_EQ(bmp, entree ? QStringList{"capture_p2.bmp"} : QStringList{});
+        if (entree) EXPECT_FALSE(QImage(dossier.filePath("capture_p2.bmp")).isNull());
+        QDir(dossier.path()).remove("capture_p2.bmp");
+
+        const int avant = impressions;
+        touche(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(impressions, avant + 1);
+        dialogues->reponses = {false};
+        dialogues->textes_questions.clear();
+        touche(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(dialogues->textes_questions, QStringList{"Effacer le profil actuel?"});
+        EXPECT_EQ(dlg->etat().fichier.collection.nb_profil, 3);
+    }
+}
+
+// F6 with the table of values open: the table closes and the point-editing mode is on, in one press.
+TEST_F(Touches, F6WithTheTableOfValuesOpenTurnsTheEditingModeOnAtOnce) {
+    touche(Qt::Key_F5);
+    ASSERT_TRUE(drapeaux().table_valeurs_affichee);
+    touche(Qt::Key_F6);
+    EXPECT_FALSE(drapeaux().table_valeurs_affichee);
+    EXPECT_EQ(dlg->table_valeurs().onglets(), nullptr);
+    EXPECT_NE(drapeaux().mode_edition_points, 0);
+    // The view is drawn in point-editing mode: every point marked, no hole.
+    EXPECT_FALSE(dlg->etat().vue.plan.marques.dessinees);
+    touche(Qt::Key_F6);
+    EXPECT_EQ(drapeaux().mode_edition_points, 0);
+}
+
+// ---------------------------------------------------------------- small screens
+
+// A window narrower than the layout (440 pixels, as it starts on an 800-pixel screen) shows the whole layout
+// scaled to its width; a tap comes back in layout pixels; the windows beside it leave the top band
+// and the face in sight.
+TEST_F(Touches, ANarrowWindowShowsTheLayoutScaledAndKeepsItsFaceInSight) {
+    dlg->resize(440, 550);
+    QCoreApplication::processEvents();
+    const QSize zone = dlg->zone().size();
+    ASSERT_EQ(zone.width(), 440);
+    // 440 / 800 = 0.55: the layout keeps its 800 pixels and the height that fills the area.
+    EXPECT_EQ(dlg->taille_client(), QSize(800, static_cast<int>(std::lround(zone.height() / 0.55))));
+    passe();
+    EXPECT_EQ(dlg->zone().canvas_actuel().size(), dlg->taille_client());
+    // The face's last point is inside the layout, hence on screen once scaled.
+    const auto& pts = dlg->etat().vue.reperes.points_ecran;
+    EXPECT_LT(pts[3].x, 800);
+    // What the area shows is the canvas scaled: each place of the layout is seen at 0.55 of it.
+    const QImage vue = dlg->zone().grab().toImage();
+    ASSERT_EQ(vue.width(), 440);
+    const QImage& canvas = dlg->zone().canvas_actuel();
+    for (QPoint p : {QPoint(20, 20), QPoint(400, 60), QPoint(600, 300), QPoint(100, 400)}) {
+        const QColor attendu = canvas.pixelColor(p);
+        const QColor vu = vue.pixelColor(static_cast<int>(p.x() * 0.55), static_cast<int>(p.y() * 0.55));
+        EXPECT_LE(std::abs(attendu.red() - vu.red()) + std::abs(attendu.green() - vu.green()) +
+                      std::abs(attendu.blue() - vu.blue()), 60)
+            << p.x() << "," << p.y();
+    }
+    // A tap at (220, 300) on the area is (400, 545) in the layout.
+    QTest::mouseClick(&dlg->zone(), Qt::LeftButton, {}, QPoint(220, 300));
+    EXPECT_EQ(dlg->etat().cadre.pointeur_x, 400);
+    EXPECT_EQ(dlg->etat().cadre.pointeur_y, 545);
+
+    // The information window and the bench table, opened on the narrow window.
+    for (int i = 0; i < 2 && !drapeaux().fenetre_info_affichee; ++i) dlg->OnCommand(commande::informations_profil);
+    ASSERT_TRUE(drapeaux().fenetre_info_affichee);
+    QCoreApplication::processEvents();
+    const QList<QRect> a_garder = dlg->etat().cadre.a_garder;
+    ASSERT_EQ(a_garder.size(), 2);  // the top band and the face
+    const QRect bande = a_garder[0];
+    EXPECT_EQ(bande.width(), 440);
+    EXPECT_EQ(bande.height(), 55);
+    const Profil_info* info = dlg->commandes_dialogues().fenetre_info();
+    ASSERT_NE(info, nullptr);
+    for (const QRect& g : a_garder) EXPECT_FALSE(info->frameGeometry().intersects(g)) << texte(info->frameGeometry());
+}
+
+TEST(Place_ecran, AWindowGoesToTheNearestPlaceThatLeavesWhatIsKeptInSight) {
+    const QRect ecran(0, 0, 800, 600);
+    const QList<QRect> a_garder{QRect(0, 25, 540, 68), QRect(360, 100, 90, 400)};  // band, face
+    struct Cas {
+        QRect fenetre, attendu;
+    };
+    const Cas cas[] = {
+        {QRect(500, 6, 240, 300), QRect(540, 6, 240, 300)},    // over the band's end: moved right of it
+        {QRect(430, 93, 335, 270), QRect(450, 93, 335, 270)},  // over the face's right edge: moved right
+        {QRect(600, 400, 200, 100), QRect(600, 400, 200, 100)},  // clear: left alone
+        {QRect(900, 500, 200, 200), QRect(600, 400, 200, 200)},  // off the screen: moved in, clear
+    };
+    for (const Cas& c : cas) EXPECT_EQ(hors_de(c.fenetre, ecran, a_garder), c.attendu) << texte(c.fenetre);
+    // No free place for a window this wide: the band at least stays in sight.
+    const QRect large = hors_de(QRect(335, 10, 465, 200), ecran, a_garder);
+    EXPECT_FALSE(large.intersects(a_garder[0])) << texte(large);
+    EXPECT_TRUE(ecran.contains(large));
 }
 
 // ---------------------------------------------------------------- menus and lists
