@@ -230,7 +230,9 @@ TEST_F(Touches, AfterTheCaptureDialogTheMenuShortcutsActAndTheTypedNameIsTheFile
         QCoreApplication::processEvents();
         const QStringList bmp = QDir(dossier.path()).entryList({"*.bmp"}, QDir::Files);
         EXPECT_EQ(bmp, entree ? QStringList{"capture_p2.bmp"} : QStringList{});
-        if (entree) EXPECT_FALSE(QImage(dossier.filePath("capture_p2.bmp")).isNull());
+        if (entree) {
+            EXPECT_FALSE(QImage(dossier.filePath("capture_p2.bmp")).isNull());
+        }
         QDir(dossier.path()).remove("capture_p2.bmp");
 
         const int avant = impressions;
