@@ -113,8 +113,7 @@ bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& ref
     if (f.collection.profil_modifie && !refus) {
         if (f.fichier.change_sur_disque())
             refus = orvaline::Resultat::echec(orvaline::Erreur::fichier_change, {});
-        else if (d.question(hote_.parent_dialogues(), Messages::tr("Voulez-vous enregistrer les modifications?"),
-                            Messages::tr("Le profil a été modifié")))
+        else if (question_modifie(hote_) == orvaline::Reponse_enregistrer::enregistrer)
             if (const orvaline::Resultat r = f.enregistrer_profil(); !r) refus = r;
     }
     const bool avec_modification = f.collection.profil_modifie && refus;

@@ -232,16 +232,10 @@ bool ORVALINEDlg::proposer_enregistrement() {
     // An unsaved edit is offered once before leaving: saved, dropped, or the program stays. One the
     // file could not take is never dropped without the operator's word.
     Etat_fichier& f = etat_.fichier;
-    if (!f.collection.profil_modifie || !f.fichier_ouvert()) return true;
-    const int reponse = dialogues_->choix(
-        this, Messages::tr("Voulez-vous enregistrer les modifications?"), Messages::tr("Le profil a été modifié"),
-        {Messages::tr("Enregistrer"), Messages::tr("Ne pas enregistrer"), Messages::tr("Annuler")});
-    if (reponse == 1) {
-        f.collection.profil_modifie = false;
-        return true;
-    }
-    if (reponse != 0) return false;
-    if (const orvaline::Resultat r = f.enregistrer_profil(); !r && !garder_modification_non_ecrite(r)) return false;
+    const orvaline::Depart_profil d = f.quitter_profil([this] { return question_modifie_annulable(*this); });
+    if (d.continuer) return true;
+    if (d.ecriture.ok()) return false;  // Annuler
+    if (!garder_modification_non_ecrite(d.ecriture)) return false;
     f.collection.profil_modifie = false;
     return true;
 }

@@ -155,6 +155,17 @@ orvaline::Reponse_enregistrer question_modifie(Hote_fenetre& hote) {
                : orvaline::Reponse_enregistrer::ne_pas_enregistrer;
 }
 
+orvaline::Reponse_enregistrer question_modifie_annulable(Hote_fenetre& hote) {
+    switch (hote.dialogues().choix(hote.parent_dialogues(), Messages::tr("Voulez-vous enregistrer les modifications?"),
+                                   Messages::tr("Le profil a été modifié"),
+                                   {Messages::tr("Enregistrer"), Messages::tr("Ne pas enregistrer"),
+                                    Messages::tr("Annuler")})) {
+    case 0: return orvaline::Reponse_enregistrer::enregistrer;
+    case 1: return orvaline::Reponse_enregistrer::ne_pas_enregistrer;
+    default: return orvaline::Reponse_enregistrer::annuler;
+    }
+}
+
 bool quitter_profil(Etat_application& etat, Hote_fenetre& hote, const QString& consequence) {
     // OK saves, Cancel drops the edit; a save the file refuses keeps it, and the caller stops.
     const orvaline::Depart_profil d = etat.fichier.quitter_profil([&hote] { return question_modifie(hote); });

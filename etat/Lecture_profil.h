@@ -40,6 +40,9 @@ bool aller_au_profil(Etat_application& etat, Hote_fenetre& hote, int k);
 bool ecrire_profil_courant(Etat_application& etat, Hote_fenetre& hote, const QString& consequence = {});
 // "Voulez-vous enregistrer les modifications?": OK saves, Cancel drops the edit.
 orvaline::Reponse_enregistrer question_modifie(Hote_fenetre& hote);
+// The same question where leaving can be called off (quitting): Enregistrer, Ne pas enregistrer,
+// Annuler (also Escape).
+orvaline::Reponse_enregistrer question_modifie_annulable(Hote_fenetre& hote);
 // Before the current profile is left: an unsaved edit asks "Voulez-vous enregistrer les
 // modifications?" once; OK saves it, Cancel drops it. False when the caller must stay on the
 // profile in memory: the file refused the save (told here, with consequence when given).
