@@ -59,3 +59,20 @@ function(orvaline_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# One case of a language table, "name|LANG|LANGUAGE|expected" ("-": no LANGUAGE), read into
+# nom, locale, langues and attendue in the caller's scope.
+function(orvaline_cas_langue cas)
+  string(REPLACE "|" ";" cas "${cas}")
+  list(GET cas 0 n)
+  list(GET cas 1 l)
+  list(GET cas 2 g)
+  list(GET cas 3 a)
+  if(g STREQUAL "-")
+    set(g "")
+  endif()
+  set(nom "${n}" PARENT_SCOPE)
+  set(locale "${l}" PARENT_SCOPE)
+  set(langues "${g}" PARENT_SCOPE)
+  set(attendue "${a}" PARENT_SCOPE)
+endfunction()
