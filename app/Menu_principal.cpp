@@ -14,7 +14,7 @@ Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(paren
     // Ctrl+A and Ctrl+Suppr, which only these items have.
     QMenu* fichier = barre->addMenu(tr("Fichier"));
     ajouter(fichier, commande::ouvrir, tr("Ouvrir\tCtrl+O"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    ajouter(fichier, commande::enregistrer, tr("Enregister le fichier\tCtrl+S"));
+    ajouter(fichier, commande::enregistrer, tr("Enregistrer le fichier\tCtrl+S"));
     ajouter(fichier, commande::imprimer_profil, tr("Imprimer le profil en cours\tCtrl+P"));
     ajouter(fichier, commande::imprimer_tous, tr("Imprimer tous les profils\tCtrl+A"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));

@@ -189,7 +189,7 @@ void Table_valeurs::remplir_forage() {
     const std::pair<QString, QString> lignes[] = {
         {tr("Numéro"), QString::number(h)},
         {tr("Banquette au sommet"), metres(t.distance)},
-        {tr("Banqette-repère"), metres(decimal_fichier(t.distance) - decimal_fichier(t.banquette_mesuree))},
+        {tr("Banquette-repère"), metres(decimal_fichier(t.distance) - decimal_fichier(t.banquette_mesuree))},
         {tr("Angle"), degres(t.angle)},
         {tr("Surprofondeur"), metres(m.surprofondeur)},
         {tr("Profondeur"), metres(t.profondeur)},

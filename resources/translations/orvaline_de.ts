@@ -158,7 +158,7 @@
         <translation>Öffnen	Strg+O</translation>
     </message>
     <message>
-        <source>Enregister le fichier	Ctrl+S</source>
+        <source>Enregistrer le fichier	Ctrl+S</source>
         <translation>Datei speichern	Strg+S</translation>
     </message>
     <message>
@@ -885,7 +885,7 @@ Tiefe</translation>
         <translation>Vorgabe an der Krone</translation>
     </message>
     <message>
-        <source>Banqette-repère</source>
+        <source>Banquette-repère</source>
         <translation>Vorgabe − Marke</translation>
     </message>
     <message>

@@ -158,7 +158,7 @@
         <translation>Open	Ctrl+O</translation>
     </message>
     <message>
-        <source>Enregister le fichier	Ctrl+S</source>
+        <source>Enregistrer le fichier	Ctrl+S</source>
         <translation>Save file	Ctrl+S</translation>
     </message>
     <message>
@@ -885,7 +885,7 @@ depth</translation>
         <translation>Burden at crest</translation>
     </message>
     <message>
-        <source>Banqette-repère</source>
+        <source>Banquette-repère</source>
         <translation>Burden − marker</translation>
     </message>
     <message>

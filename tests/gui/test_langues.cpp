@@ -95,7 +95,7 @@ TEST(Langues, PreferredLanguagesWithFrenchAsFallback) {
 TEST(Langues, MenuTextsUnderTheSameCommandIds) {
     const std::map<int, Texte> menu = {
         {commande::ouvrir, {"Ouvrir\tCtrl+O", "Open\tCtrl+O", "Öffnen\tStrg+O"}},
-        {commande::enregistrer, {"Enregister le fichier\tCtrl+S", "Save file\tCtrl+S", "Datei speichern\tStrg+S"}},
+        {commande::enregistrer, {"Enregistrer le fichier\tCtrl+S", "Save file\tCtrl+S", "Datei speichern\tStrg+S"}},
         {commande::imprimer_profil,
          {"Imprimer le profil en cours\tCtrl+P", "Print current profile\tCtrl+P", "Aktuelles Profil drucken\tStrg+P"}},
         {commande::imprimer_tous,

@@ -194,7 +194,7 @@ TEST_F(Tables, PagesForageAndListe) {
     table->basculer();
     const Liste_rapport* f = liste(Table_valeurs::id_forage);
     ASSERT_EQ(f->topLevelItemCount(), 15);
-    EXPECT_EQ(colonne(f, 0).mid(0, 3), (QStringList{"Numéro", "Banquette au sommet", "Banqette-repère"}));
+    EXPECT_EQ(colonne(f, 0).mid(0, 3), (QStringList{"Numéro", "Banquette au sommet", "Banquette-repère"}));
     EXPECT_EQ(colonne(f, 1), (QStringList{"4", "3.00m", "0.20m", "0.00°", "-1.00m", "9.00m", "9.00m", "2.50m",
                                           "23.70m²", "2.40m à 4.00m", "3.60m à 2.00m", "3.00m", "3.30m",
                                           "3.00m-10%", "10.00m"}));
