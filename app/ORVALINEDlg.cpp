@@ -220,6 +220,10 @@ void ORVALINEDlg::OnCommand(int id) {
     default:
         break;
     }
+    // A dialog closed leaves no window of the program active where no window manager gives the
+    // keyboard back: the window takes it, so that its menu's shortcuts keep acting.
+    if (!quitte_ && isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget())
+        activer();
 }
 
 void ORVALINEDlg::quitter() {

@@ -246,6 +246,18 @@ TEST_F(Touches, AfterTheCaptureDialogTheMenuShortcutsActAndTheTypedNameIsTheFile
     }
 }
 
+// Any dialog a command shows: once it is closed, the window has the keyboard again and the
+// shortcuts only the menu has act at once (no window manager here gives it back).
+TEST_F(Touches, AfterAnyDialogTheMenuShortcutsAct) {
+    quand_dialogue([](QWidget& m) { QTest::keyClick(&m, Qt::Key_Escape); });
+    dlg->executer_commande(commande::a_propos);
+    QCoreApplication::processEvents();
+    dialogues->reponses = {false};
+    dialogues->textes_questions.clear();
+    touche(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(dialogues->textes_questions, QStringList{"Effacer le profil actuel?"});
+}
+
 // F6 with the table of values open: the table closes and the point-editing mode is on, in one press.
 TEST_F(Touches, F6WithTheTableOfValuesOpenTurnsTheEditingModeOnAtOnce) {
     touche(Qt::Key_F5);
