@@ -11,6 +11,7 @@
 #include "geometry/Appliquer_tous.h"
 #include "profile/Bloc_profil.h"
 #include "geometry/Calcul_mesures.h"
+#include "geometry/Figures_profil.h"
 #include "profile/Ecriture_atomique.h"
 #include "bench/Fichier_genere.h"
 #include "profile/Index_fichier.h"
@@ -41,14 +42,13 @@ struct Fichier_ouvert {
     Fichier_ouvert() { ok = f.ouvrir(fichier_genere().chemin()) && f.lire_tous(*etat, config); }
 };
 
-// What apply-to-all starts from: the generated file restored and opened, profile 1 shown (the
-// window's two passes).
+// What apply-to-all starts from: the generated file restored and opened, profile 1 shown with its
+// figures.
 std::unique_ptr<Fichier_ouvert> ouvrir_pour_lot(benchmark::State& state) {
     fichier_genere().restaurer();
     auto o = std::make_unique<Fichier_ouvert>();
     if (!o->ok) state.SkipWithError("ouverture");
-    disposer_profil(*o->etat, o->m, o->vue, PASSE);
-    disposer_profil(*o->etat, o->m, o->vue, PASSE);
+    calculer_figures(*o->etat, o->m);
     return o;
 }
 
@@ -96,20 +96,22 @@ void BM_Profil_suivant(benchmark::State& state) {
     for (auto _ : state) {
         etat->profil_courant = etat->profil_courant % etat->nb_profil + 1;
         if (!f.lire_profil(*etat, config)) state.SkipWithError("lecture");
+        calculer_figures(*etat, m);
         disposer_profil(*etat, m, vue, PASSE);
         benchmark::DoNotOptimize(m.banquette_moyenne);
     }
 }
 BENCHMARK(BM_Profil_suivant)->Unit(benchmark::kMicrosecond);
 
-// The metrics of one profile of 150 points: one view pass (scale, layout, both face searches,
-// hole positions, burdens).
+// The metrics of one profile of 150 points: its figures, then one view pass (scale, layout, the
+// cursor's face search, hole positions, each point's burden).
 void BM_Mesures_profil(benchmark::State& state) {
     Fichier_ouvert o;
     if (!o.ok) state.SkipWithError("ouverture");
     auto& [etat, config, f, m, vue, ok] = o;
     vue.curseur_y = 400;
     for (auto _ : state) {
+        calculer_figures(*etat, m);
         disposer_profil(*etat, m, vue, PASSE);
         benchmark::DoNotOptimize(m.banquette_moyenne);
     }
@@ -133,7 +135,7 @@ void BM_Appliquer_tous(benchmark::State& state) {
     auto& [etat, config, f, m, vue, ok] = *o;
     const Selection_appliquer tout{true, true, true, true, true, true};
     for (auto _ : state) {
-        if (!appliquer_a_tous(f, *etat, config, m, vue, PASSE, tout)) state.SkipWithError("appliquer");
+        if (!appliquer_a_tous(f, *etat, config, m, tout)) state.SkipWithError("appliquer");
     }
     g.restaurer();
 }
@@ -163,7 +165,7 @@ void BM_Appliquer_tous_rapport(benchmark::State& state) {
     for (auto _ : state) {
         const double c0 = cpu_ms();
         const auto t0 = horloge::now();
-        if (!appliquer_a_tous(f, *etat, config, m, vue, PASSE, tout)) state.SkipWithError("appliquer");
+        if (!appliquer_a_tous(f, *etat, config, m, tout)) state.SkipWithError("appliquer");
         const auto t1 = horloge::now();
         const double c1 = cpu_ms();
         if (!ecrire_atomique(cible, g.contenu(), "copie.tmp")) state.SkipWithError("ecriture");
@@ -215,15 +217,14 @@ void BM_Appliquer_tous_profil_par_profil(benchmark::State& state) {
 }
 BENCHMARK(BM_Appliquer_tous_profil_par_profil)->Unit(benchmark::kMillisecond);
 
-// The 99 profiles of the generated file as the view leaves them (two passes each: face height HT_0).
+// The 99 profiles of the generated file with their figures (face height HT_0).
 std::vector<Profil> profils_poses(benchmark::State& state) {
     Fichier_ouvert o;
     if (!o.ok) state.SkipWithError("ouverture");
     std::vector<Profil> profils;
     for (o.etat->profil_courant = 1; o.etat->profil_courant <= o.etat->nb_profil; ++o.etat->profil_courant) {
         if (!o.f.lire_profil(*o.etat, o.config)) state.SkipWithError("lecture");
-        disposer_profil(*o.etat, o.m, o.vue, PASSE);
-        disposer_profil(*o.etat, o.m, o.vue, PASSE);
+        calculer_figures(*o.etat, o.m);
         profils.push_back(o.etat->profil);
     }
     return profils;
@@ -256,6 +257,7 @@ void BM_Propositions_tous_passe(benchmark::State& state) {
         const auto t1 = horloge::now();
         for (const Profil& p : profils) {
             etat->profil = p;
+            calculer_figures(*etat, m);
             disposer_profil(*etat, m, vue, PASSE);
             benchmark::DoNotOptimize(m.banquette_moyenne);
         }
