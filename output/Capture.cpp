@@ -81,12 +81,9 @@ void Capture::CaptureToBmp() {
     e.panneau_valeurs = false;
     e.barre_commandes = false;
     const std::optional<QString> choix = choisir_fichier(hote_.parent_dialogues());
-    // However the dialog closed, the keyboard goes back to the window: the menu's shortcuts act
-    // on the window only while it is the active one.
     if (!choix) {
         clavier.fermer();
         hote_.redessiner(ecran::vue_profil);
-        hote_.activer();
         return;
     }
     CapturePath = *choix;
@@ -99,14 +96,12 @@ void Capture::CaptureToBmp() {
         WriteClientAreaBmp(*choix, image_vue_profil());
     }
     hote_.redessiner(ecran::vue_profil);
-    hote_.activer();
 }
 
 void Capture::CaptureTopViewToBmp() {
     clavier.demarrer();
     const std::optional<QString> chemin = dialogue_save(hote_.parent_dialogues(), CapturePath);
     clavier.fermer();
-    hote_.activer();
     if (!chemin) return;
     CapturePath = *chemin;
     const QImage image = image_vue_dessus();
