@@ -137,7 +137,8 @@ bool ORVALINEDlg::finir_demarrage(const std::optional<QString>& fichier) {
 }
 
 void ORVALINEDlg::placer_boutons() {
-    // Fixed at start-up over the left and right thirds of the top 100 pixels; not moved on resize.
+    // Over the left and right thirds of the top 100 layout pixels, at the client's scale; placed
+    // at start-up and again on every resize.
     const int L = etat_.cadre.largeur_fenetre;
     if (!bouton_suivant_) {
         bouton_suivant_ = new Bouton_invisible(commande::profil_suivant, zone_);
@@ -299,6 +300,8 @@ void ORVALINEDlg::OnSize() {
     e.dessin_complet = true;
     etat_.cadre.rect_client = QRect(QPoint(0, 0), taille_client());
     etat_.cadre.largeur_fenetre = taille_client().width();
+    // The band's thirds follow the window's width and its scale.
+    if (bouton_suivant_) placer_boutons();
     noter_a_garder();
     // Timer 3 redraws the profile view only: on another screen it would replace that screen
     // with the view. The start screen and the display settings repaint on their next tick; the

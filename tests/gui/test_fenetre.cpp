@@ -335,12 +335,26 @@ TEST_F(Fenetre, StartUpPlacesTheWindowAndTheTwoTopBandButtons) {
     EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(1024), 664);  // 1024 - 360, under 1024 / 1.48
     EXPECT_EQ(ORVALINEDlg::largeur_initiale_pour(800), 440);
     ASSERT_TRUE(demarrer(ecrire_fichier("w.log", {bloc(1, face, sans_forage)})));
-    // The test screen is 800 x 600: the 440-pixel window shows the 800-pixel layout at 0.55, and
-    // the buttons cover the band's thirds (0..265 and 533..799, rows 0..99) at that scale.
     ASSERT_EQ(dlg->etat().cadre.largeur_initiale, 440);
+    // The buttons cover the band's thirds (0..265 and 533..799 of the 800-pixel layout, rows
+    // 0..99) at the window's own scale, and follow it when the window is resized: at 440 pixels
+    // the layout is shown at 0.55; at 1000 pixels unscaled, over the thirds of 1000.
+    const struct {
+        int largeur;
+        QRect precedent, suivant;
+    } tailles[] = {
+        {440, QRect(QPoint(0, 0), QPoint(145, 54)), QRect(QPoint(293, 0), QPoint(439, 54))},
+        {1000, QRect(QPoint(0, 0), QPoint(332, 99)), QRect(QPoint(666, 0), QPoint(999, 99))},
+        {440, QRect(QPoint(0, 0), QPoint(145, 54)), QRect(QPoint(293, 0), QPoint(439, 54))},
+    };
+    for (const auto& t : tailles) {
+        dlg->resize(t.largeur, dlg->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dlg->zone().width(), t.largeur);
+        EXPECT_EQ(dlg->bouton_precedent().geometry(), t.precedent) << t.largeur;
+        EXPECT_EQ(dlg->bouton_suivant().geometry(), t.suivant) << t.largeur;
+    }
     EXPECT_EQ(dlg->etat().cadre.largeur_fenetre, 800);
-    EXPECT_EQ(dlg->bouton_precedent().geometry(), QRect(QPoint(0, 0), QPoint(145, 54)));
-    EXPECT_EQ(dlg->bouton_suivant().geometry(), QRect(QPoint(293, 0), QPoint(439, 54)));
     EXPECT_TRUE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(dlg->etat().drapeaux.tableau_banquettes_affiche);
     EXPECT_TRUE(dlg->etat().drapeaux.init_terminee);
