@@ -1,5 +1,8 @@
 #include "dialogs/Liste_rapport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -86,8 +89,19 @@ void Liste_rapport::definir_colonnes(const std::vector<std::pair<QString, int>>&
     setHeaderLabels(textes);
     for (int i = 0; i < static_cast<int>(colonnes.size()); ++i) {
         header()->setSectionResizeMode(i, QHeaderView::Interactive);
-        setColumnWidth(i, colonnes[static_cast<std::size_t>(i)].second);
+        setColumnWidth(i, static_cast<int>(std::lround(colonnes[static_cast<std::size_t>(i)].second * facteur_)));
     }
+}
+
+void Liste_rapport::definir_echelle(double facteur) {
+    if (facteur <= 0.0 || facteur >= 1.0 || facteur == facteur_) return;
+    facteur_ = facteur;
+    // Not under 5 points: below that the figures can no longer be read at all.
+    QFont f = font();
+    if (f.pointSizeF() > 0) f.setPointSizeF(std::max(5.0, f.pointSizeF() * facteur));
+    else if (f.pixelSize() > 0) f.setPixelSize(std::max(7, static_cast<int>(std::lround(f.pixelSize() * facteur))));
+    setFont(f);
+    header()->setFont(f);
 }
 
 void Liste_rapport::ajouter_ligne(const QStringList& textes, bool selectionnee) {

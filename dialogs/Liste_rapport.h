@@ -16,7 +16,10 @@ public:
 
     int id() const { return id_; }
     // Header texts and widths in pixels, left-aligned.
+    // Widths in layout pixels, shown at the list's scale.
     void definir_colonnes(const std::vector<std::pair<QString, int>>& colonnes);
+    // A list shown inside a scaled-down client: its texts and columns at the client's factor.
+    void definir_echelle(double facteur);
     void ajouter_ligne(const QStringList& textes, bool selectionnee = false);
     QString texte(int ligne, int colonne) const;
     void fixer_texte(int ligne, int colonne, const QString& texte);
@@ -44,4 +47,5 @@ protected:
 
 private:
     int id_;
+    double facteur_ = 1.0;
 };

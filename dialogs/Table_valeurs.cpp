@@ -139,6 +139,7 @@ void Table_valeurs::ouvrir() {
     remarques_ = creer_liste(id_remarques, parent, place(522, W - 2), true);
     forage_ = creer_liste(id_forage, parent, place(2, W - 2), false);
     profils_ = creer_liste(id_profils, parent, place(2, W - 2), false);
+    for (Liste_rapport* l : {valeurs_, remarques_, forage_, profils_}) l->definir_echelle(echelle.facteur);
     QPalette blanc = valeurs_->palette();
     blanc.setColor(QPalette::Base, Qt::white);
     valeurs_->setPalette(blanc);

@@ -33,6 +33,8 @@ class Hote_tables : public essai::Hote_essai {
 public:
     using Hote_essai::Hote_essai;
     Tableau_banquettes* banquettes = nullptr;
+    Echelle_client echelle{};
+    Echelle_client echelle_client() const override { return echelle; }
     void executer_commande(int id) override {
         Hote_essai::executer_commande(id);
         if (id == commande::tableau_banquettes && banquettes) banquettes->commande();
@@ -244,6 +246,24 @@ TEST_F(Tables, Layout) {
     table->basculer();
     EXPECT_EQ(table->onglets(), nullptr);
     EXPECT_EQ(hote->minuteries[3], 100);
+}
+
+// In a client narrower than the 800-pixel layout (here shown at 0.55), the lists' texts and
+// columns shrink with the drawing, so that the four columns of values still fit beside the remarks.
+TEST_F(Tables, OnASmallScreenTheTextsAndColumnsFollowTheClientsScale) {
+    ouvrir({bloc(1, face, forage())});
+    table->basculer();
+    const QFont entiere = liste(Table_valeurs::id_valeurs)->font();
+    EXPECT_EQ(liste(Table_valeurs::id_valeurs)->columnWidth(0), 130);
+    table->basculer();
+    hote->echelle = {0.55};
+    table->basculer();
+    Liste_rapport* valeurs = liste(Table_valeurs::id_valeurs);
+    EXPECT_EQ(table->onglets()->geometry(), QRect(QPoint(0, 70), QPoint(439, 384)));
+    EXPECT_EQ(valeurs->columnWidth(0), 72);  // 130 x 0.55
+    EXPECT_LT(QFontInfo(valeurs->font()).pixelSize(), QFontInfo(entiere).pixelSize());
+    EXPECT_EQ(liste(Table_valeurs::id_remarques)->font(), valeurs->font());
+    EXPECT_EQ(valeurs->texte(0, 2), QStringLiteral("3.00m"));
 }
 
 TEST_F(Tables, MenuCommandOnAChangedProfile) {
