@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <optional>
 
 #include "etat/Commandes.h"
 #include "views/Decodage_taps.h"
@@ -313,17 +314,20 @@ bool Entree_fenetre::tap_vue_profil(int x, int y) {
 }
 
 void Entree_fenetre::reglage_surprofondeur(int y) {
-    Etat_fichier& f = etat_.fichier;
-    f.mesures.surprofondeur = surprofondeur_tronquee(f.mesures.surprofondeur);
+    // The press starts from the subdrilling shown, truncated to its tenth; each later step from
+    // the one the previous step left.
+    auto depart = std::make_shared<std::optional<float>>(surprofondeur_tronquee(etat_.fichier.mesures.surprofondeur));
     auto y_courant = std::make_shared<int>(y);
     maintenir(
-        [this, y_courant] {
+        [this, y_courant, depart] {
             Etat_fichier& f = etat_.fichier;
             const int repere = etat_.vue.reperes.repere_surprofondeur_y;
             const Bouton_surprofondeur b = bouton_surprofondeur(*y_courant, repere);
             if (b == Bouton_surprofondeur::aucun) return;
-            f.modifier_forage([b](Etat_collection& c, Mesures_profil& m) {
-                const float profondeur = pas_surprofondeur(m.surprofondeur, b == Bouton_surprofondeur::plus,
+            float actuelle = depart->value_or(f.mesures.surprofondeur);
+            depart->reset();
+            f.modifier_forage([b, actuelle](Etat_collection& c, Mesures_profil&) mutable {
+                const float profondeur = pas_surprofondeur(actuelle, b == Bouton_surprofondeur::plus,
                                                            c.profil.ht_max, c.profil.forage.angle);
                 c.profil.forage.profondeur = profondeur;
             });

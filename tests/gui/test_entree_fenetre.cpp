@@ -210,3 +210,18 @@ TEST_F(Entree, SubdrillingButtonsSetTheHoleLength) {
     EXPECT_TRUE(c.profil_modifie);
     EXPECT_FALSE(dlg->entree().repetition().actif());  // released: the repeat is over
 }
+
+// A press starts from the subdrilling shown cut to its tenth: a 10.0 m hole at 10 degrees under
+// the 10 m face ends 10 cos 10 - 10 = -0.152 m, cut to -0.1; + gives 0.0, a hole 10 / cos 10 =
+// 10.154 m long, 10.2 m as the file keeps it (from -0.152 it would have been 10.1 m).
+TEST_F(Entree, SubdrillingButtonStepsFromTheTenthShown) {
+    ASSERT_TRUE(demarrer());
+    dlg->etat().fichier.modifier_forage(
+        [](orvaline::Etat_collection& c, orvaline::Mesures_profil&) { c.profil.forage.profondeur = 10.0f; });
+    passe();
+    ASSERT_NEAR(dlg->etat().fichier.mesures.surprofondeur, -0.152f, 1e-3);
+    const int repere = dlg->etat().vue.reperes.repere_surprofondeur_y;
+    dlg->OnLButtonDown(QPoint(50, repere - 20));
+    dlg->OnLButtonUp(QPoint(50, repere - 20));
+    EXPECT_FLOAT_EQ(dlg->etat().fichier.collection.profil.forage.profondeur, 10.2f);
+}
