@@ -29,6 +29,7 @@ Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(paren
     ajouter(orvaline, commande::bourrage_defaut, tr("Réglage bourrage par défaut"));
     ajouter(orvaline, commande::proposer_forage, tr("Proposer le forage\tF9"));
     ajouter(orvaline, commande::proposer_tous, tr("Proposer pour tous les profils"));
+    ajouter(orvaline, commande::chargement_vue, tr("Chargement dans la vue\tF10"), true);
 
     QMenu* fenetre = barre->addMenu(tr("Fenêtre"));
     ajouter(fenetre, commande::informations_profil, tr("Informations sur le profil\tF7"), true);

@@ -50,6 +50,7 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
     minuteries_ = new Minuteries([this](int n) { OnTimer(n); }, this);
     setFocusPolicy(Qt::StrongFocus);
 
+    menu_->cocher(commande::chargement_vue, etat_.drapeaux.chargement_vue);
     connect(menu_, &Menu_principal::commande, this, &ORVALINEDlg::OnCommand);
     connect(zone_, &Zone_client::redimensionnee, this, &ORVALINEDlg::OnSize);
     connect(zone_, &Zone_client::appui_gauche, this, &ORVALINEDlg::OnLButtonDown);
@@ -199,6 +200,7 @@ void ORVALINEDlg::OnCommand(int id) {
         break;
     case commande::ecran_reglages: ecrans_->entrer_reglages(); break;
     case commande::mode_edition_points: entree_->basculer_mode_edition(); break;
+    case commande::chargement_vue: entree_->basculer_chargement(); break;
     case commande::quitter: quitter(); break;
     case commande::informations_profil: OnInformationsProfil(); break;
     case commande::tableau_banquettes: OnTableauBanquettes(); break;

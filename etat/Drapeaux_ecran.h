@@ -27,6 +27,7 @@ struct Drapeaux_ecran {
     bool table_valeurs_affichee = false;
     bool fenetre_info_affichee = false;
     bool tableau_banquettes_affiche = false;
+    bool chargement_vue = true;         // the hole's loading drawn in the profile view (F10)
     bool occupe = false;                // a file command runs: every pass returns at once
     bool init_terminee = false;
     int compte_clignotement = 0;        // alternation of the erase step

@@ -1,8 +1,11 @@
 #include "geometry/Plan_vue.h"
 
+#include <algorithm>
+
 #include "geometry/Figures_profil.h"
 #include "profile/Format_nombres.h"
 #include "geometry/Tolerance.h"
+#include "geometry/Trace_raie.h"
 #include "geometry/Tronquer.h"
 
 namespace orvaline {
@@ -105,6 +108,53 @@ void disposer_marques(Plan_vue& v, const Etat_collection& etat, const Mesures_pr
             k.boutons_surprofondeur = !impression;
         }
     }
+}
+
+// The loading as the document computed it, placed in the view: the column between the stemming
+// and the bottom, cut by the decks, along the hole's axis as the hole is drawn; the thin charged
+// points of the face and the stretches between consecutive ones.
+Chargement_vue disposer_chargement(const Chargement_trou& c, const Profil& pr, const Transformation_vue& tv,
+                                   int largeur_client) {
+    Chargement_vue cv;
+    const Valeurs_forage& f = pr.forage;
+    const Raie& raie = pr.raie1();
+    const float ht0 = raie.points[0].ht, hd0 = raie.points[0].hd;
+    const Angle_trou a = Angle_trou::depuis_degres(f.angle);
+    // A point of the axis at position p from the collar, held within the drawn hole as its ends are.
+    auto trait_axe = [&](double debut, double fin) {
+        auto x = [&](double p) { return borner(tv.x(static_cast<float>(hd0 + f.distance - a.s * p)), 0, largeur_client); };
+        auto y = [&](double p) {
+            return borner(tv.y(static_cast<float>(ht0 - a.c * p)), HAUT_ZONE_DESSIN, tv.hauteur_client);
+        };
+        return Trait{x(debut), y(debut), x(fin), y(fin)};
+    };
+
+    if (c.longueur_colonne > 0.0) {
+        const double S = decimal_fichier(f.bourrage), P = S + c.longueur_colonne;
+        double charge_depuis = S;
+        for (const Bouchon& b : c.bouchons) {
+            if (plus_grand_que(b.debut, charge_depuis)) cv.explosif.push_back(trait_axe(charge_depuis, b.debut));
+            cv.bouchons.push_back(trait_axe(b.debut, b.fin));
+            charge_depuis = std::max(charge_depuis, b.fin);
+        }
+        if (plus_grand_que(P, charge_depuis)) cv.explosif.push_back(trait_axe(charge_depuis, P));
+    }
+
+    const Point_charge* precedent = nullptr;
+    Point_ecran point_precedent;
+    for (const Point_charge& pt : c.points) {
+        if (pt.indice < 0 || pt.indice >= raie.nb_points) continue;
+        const Point_profil& face = raie.points[pt.indice];
+        const Point_ecran e{tv.x(face.hd), tv.y(face.ht)};
+        if (pt.trop_mince) {
+            cv.points_minces.push_back(e);
+            if (precedent && precedent->trop_mince && precedent->indice == pt.indice - 1)
+                cv.front_mince.push_back({point_precedent.x, point_precedent.y, e.x, e.y});
+        }
+        precedent = &pt;
+        point_precedent = e;
+    }
+    return cv;
 }
 
 }  // namespace
@@ -210,6 +260,8 @@ Plan_vue disposer_vue(const Etat_collection& etat, const Mesures_profil& m, Repe
     }
     v.legende = etat.profil.plusieurs_raies;
     if (v.profil.raie_tracee) disposer_marques(v, etat, m, vue);
+    if (p.avec_chargement && p.chargement && p.chargement->avec_forage && v.marques.trou)
+        v.chargement = disposer_chargement(*p.chargement, etat.profil, v.profil.transformation, p.largeur_client);
     const Raie& raie = etat.profil.raie1();
     if (p.trou_propose && v.marques.dessinees && raie.nb_points > 0) {
         const Trou_evalue& t = *p.trou_propose;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "profile/Etat_collection.h"
+#include "geometry/Chargement_trou.h"
 #include "geometry/Mesures_profil.h"
 #include "geometry/Plan_profil.h"
 #include "geometry/Proposition_forage.h"
@@ -54,6 +55,8 @@ struct Parametres_vue {
     bool fichier_ouvert = false;
     std::string nom_fichier;              // the file's name with its extension, UTF-8
     std::optional<Trou_evalue> trou_propose;  // drawn dashed over the current hole while weighed
+    bool avec_chargement = false;         // the loading drawn in the hole and on the face
+    const Chargement_trou* chargement = nullptr;  // the profile's loading as the document computed it
 };
 
 // A proposed hole as drawn: its axis and its label at the collar.
@@ -94,6 +97,17 @@ struct Marques_vue {
     bool operator==(const Marques_vue&) const = default;
 };
 
+// The loading as drawn: the charged column along the hole's axis, and the face where it is too
+// thin for the site's limit.
+struct Chargement_vue {
+    std::vector<Trait> explosif;            // the column from the stemming to the bottom, outside the decks
+    std::vector<Trait> bouchons;            // the inert decks
+    std::vector<Trait> front_mince;         // the face between consecutive thin charged points
+    std::vector<Point_ecran> points_minces; // every thin charged point of the face
+
+    bool operator==(const Chargement_vue&) const = default;
+};
+
 struct Plan_vue {
     Disposition_vue disposition = Disposition_vue::ecran;
     int largeur_client = 800, hauteur_client = 600, largeur_fenetre = 800;
@@ -103,6 +117,7 @@ struct Plan_vue {
     Plan_profil profil;                   // scale, scan line 1, rock outline, burdens
     Marques_vue marques;
     std::optional<Trou_propose_vue> trou_propose;
+    std::optional<Chargement_vue> chargement;  // only when the layout asks for it and the hole is drawn
 
     bool operator==(const Plan_vue&) const = default;
 };

@@ -5,6 +5,7 @@
 
 #include "views/Bandeau_profil.h"
 #include "views/Cible_dessin.h"
+#include "views/Dessin_chargement.h"
 #include "views/Dessin_raie.h"
 #include "etat/Etat_application.h"
 #include "views/Marques_trou.h"
@@ -49,6 +50,9 @@ orvaline::Parametres_vue parametres(const Etat_application& etat, QSize taille, 
     pv.fichier_ouvert = f.fichier_ouvert();
     pv.nom_fichier = QFileInfo(f.chemin_fichier()).fileName().toStdString();
     pv.trou_propose = etat.trou_propose;
+    // The window draws the loading at the operator's choice; paper does not draw it yet.
+    pv.avec_chargement = disposition != orvaline::Disposition_vue::impression && e.chargement_vue;
+    pv.chargement = &etat.fichier.chargement;
     return pv;
 }
 
@@ -81,8 +85,9 @@ Suite_vue preparer(Etat_application& etat, QSize taille, orvaline::Disposition_v
 
 orvaline::Plan_vue disposer_impression(const Etat_application& etat, QSize taille, orvaline::Instantane_profil& profil,
                                        orvaline::Reperes_vue& reperes) {
-    return orvaline::disposer_vue(profil.collection, profil.mesures, reperes,
-                                  parametres(etat, taille, orvaline::Disposition_vue::impression));
+    orvaline::Parametres_vue pv = parametres(etat, taille, orvaline::Disposition_vue::impression);
+    pv.chargement = &profil.chargement;  // the snapshot's own profile, not the window's
+    return orvaline::disposer_vue(profil.collection, profil.mesures, reperes, pv);
 }
 
 void dessiner(QPainter& p, const Scene& s, QSize cible) {
@@ -127,6 +132,7 @@ void dessiner(QPainter& p, const Scene& s, QSize cible) {
             p.setBrush(couleur_roche);
             p.drawPolygon(roche, Qt::WindingFill);
             p.setBrush(Qt::white);
+            if (v.chargement) Dessin_chargement::dessiner_front(p, *v.chargement);
             // The rock reaches up to the legend's rows: write it again so it stays readable.
             if (v.legende) Bandeau_profil::dessiner_legende(p);
             p.setPen(r.stylo_noir);

@@ -109,6 +109,7 @@ void Entree_fenetre::executer(Commande_touche c) {
     case Commande_touche::info_profil: hote_.executer_commande(commande::informations_profil); break;
     case Commande_touche::tableau_banquettes: hote_.executer_commande(commande::tableau_banquettes); break;
     case Commande_touche::proposer_forage: hote_.executer_commande(commande::proposer_forage); break;
+    case Commande_touche::chargement_vue: hote_.executer_commande(commande::chargement_vue); break;
     case Commande_touche::capture: capture(); break;
     case Commande_touche::enregistrer: hote_.executer_commande(commande::enregistrer); break;
     case Commande_touche::quitter: hote_.quitter(); break;
@@ -138,6 +139,14 @@ void Entree_fenetre::profil_voisin(int pas) {
     // The profile view is drawn on every screen; the other screens' timers stop with the switch.
     for (int id : {0, 8, 10}) hote_.KillTimer(id);
     hote_.OnTimer(ecran::vue_profil);
+}
+
+void Entree_fenetre::basculer_chargement() {
+    Drapeaux_ecran& ec = etat_.drapeaux;
+    ec.chargement_vue = !ec.chargement_vue;
+    hote_.cocher_menu(commande::chargement_vue, ec.chargement_vue);
+    // Only the profile view draws it: another screen stays as it is.
+    if (ec.ecran_courant == ecran::vue_profil) hote_.OnTimer(ecran::vue_profil);
 }
 
 void Entree_fenetre::basculer_mode_edition() {

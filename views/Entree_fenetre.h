@@ -32,6 +32,8 @@ public:
 
     // F6 and the menu command "Mode Edition Points".
     void basculer_mode_edition();
+    // F10 and its menu item: the loading drawn in the profile view, on or off.
+    void basculer_chargement();
 
     // A key code as decoded: exposed so that the tests drive the same path as the keyboard.
     void executer_touche(int code, bool reel);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "views/Bandeau_profil.h"
+#include "views/Dessin_chargement.h"
 #include "geometry/Plan_vue.h"
 #include "etat/Ressources_dessin.h"
 
@@ -41,8 +42,10 @@ void cotes_trou(QPainter& p, const orvaline::Positions_trou& t) {
 }
 
 // The print layout's point numbers and perpendiculars, then the blast hole with its stemming,
-// its crest burden, the cursor distance, the depth and the theoretical burden lines.
-void dessiner_trou(QPainter& p, const orvaline::Marques_vue& k, const Ressources_dessin& r, int largeur_client) {
+// its crest burden, the cursor distance, the depth and the theoretical burden lines; the loading,
+// when the plan has it, inside the hole under its outline.
+void dessiner_trou(QPainter& p, const orvaline::Marques_vue& k, const Ressources_dessin& r, int largeur_client,
+                   const std::optional<orvaline::Chargement_vue>& chargement) {
     const orvaline::Positions_trou& t = k.positions;
     p.setFont(r.police_petite);
     for (const orvaline::Texte_vue& n : k.numeros_points) texte_noir(p, n);
@@ -60,6 +63,7 @@ void dessiner_trou(QPainter& p, const orvaline::Marques_vue& k, const Ressources
     p.drawPolygon(contour(t.x_pied_trou, t.y_pied_trou, t.x_tete_trou, t.y_tete_trou), Qt::OddEvenFill);
     p.setBrush(couleur_bourrage);
     p.drawPolygon(contour(t.x_bourrage, t.y_bourrage, t.x_tete_trou, t.y_tete_trou), Qt::OddEvenFill);
+    if (chargement) Dessin_chargement::dessiner_colonne(p, *chargement);
     p.setBrush(Qt::white);
     p.setPen(r.stylo_rouge);
     cotes_trou(p, t);
@@ -147,7 +151,7 @@ void dessiner(QPainter& p, const orvaline::Plan_vue& v, const Ressources_dessin&
             ligne(p, cx - 5, cy - 5, cx + 5, cy + 5);
             ligne(p, cx + 5, cy - 5, cx - 5, cy + 5);
         }
-        if (k.trou) dessiner_trou(p, k, r, W);
+        if (k.trou) dessiner_trou(p, k, r, W, v.chargement);
 
         // Face height, from the toe level up to the crest.
         const int yH = k.y_front;

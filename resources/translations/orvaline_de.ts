@@ -225,6 +225,10 @@
         <source>Proposer pour tous les profils</source>
         <translation>Für alle Profile vorschlagen</translation>
     </message>
+    <message>
+        <source>Chargement dans la vue	F10</source>
+        <translation>Ladung in der Ansicht	F10</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -225,6 +225,10 @@
         <source>Proposer pour tous les profils</source>
         <translation>Propose for all profiles</translation>
     </message>
+    <message>
+        <source>Chargement dans la vue	F10</source>
+        <translation>Loading in the view	F10</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -1,8 +1,9 @@
 // The profile view's plan, laid out without a display: what each layout draws, the texts of the
-// figures panel, a profile without a hole, and the point numbers kept on paper.
+// figures panel, a profile without a hole, the point numbers kept on paper, and the hole's loading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "geometry/Figures_profil.h"
@@ -27,7 +28,8 @@ Etat_collection etat_essai(bool avec_forage) {
     return e;
 }
 
-Plan_vue disposer(Etat_collection& e, Mesures_profil& m, Disposition_vue d) {
+Plan_vue disposer(Etat_collection& e, Mesures_profil& m, Disposition_vue d, const Chargement_trou* chargement = nullptr,
+                  bool table_valeurs = false) {
     Reperes_vue v;
     v.curseur_y = 400;
     Parametres_vue p;
@@ -36,6 +38,9 @@ Plan_vue disposer(Etat_collection& e, Mesures_profil& m, Disposition_vue d) {
     p.hauteur_client = 600;
     p.fichier_ouvert = true;
     p.nom_fichier = "front.log";
+    p.avec_chargement = chargement != nullptr;
+    p.chargement = chargement;
+    p.table_valeurs_affichee = table_valeurs;
     calculer_figures(e, m);  // the figures as the survey's document leaves them
     return disposer_vue(e, m, v, p);
 }
@@ -118,4 +123,136 @@ TEST(Plan_vue, PointNumbersThatWouldOverlapAreLeftOut) {
     std::vector<std::string> gardes;
     for (const Texte_vue& t : sans_chevauchement(numeros)) gardes.push_back(t.texte);
     EXPECT_EQ(gardes, (std::vector<std::string>{"1", "3", "4", "10", "12"}));
+}
+
+// ---------------------------------------------------------------- the loading
+
+namespace {
+
+// etat_essai's hole with 2 m of stemming, its loading given as the document hands it over: the
+// column from 2 to 11 m, points 2, 3 and 4 charged at 3, 6 and 9 m along the hole.
+// On the 800 x 600 client, worked by hand: the hole (11 m) is deeper than the face (10 m), so the
+// floor is at -1 m and the scale 450 / 11 px/m (the width allows 550 / 5);
+//   x(HD) = trunc(640 - (HD - 5) * 450 / 11), y(h) = trunc(600 - (h + 1) * 450 / 11) - 20;
+//   the axis at x(8) = 517; position p (height 10 - p): 2 -> 211, 3.5 -> 273, 5.4 -> 350,
+//   8.5 -> 477, 9.6 -> 522, 11 -> 580;
+//   face points 2 (7, 5.5) -> (619, 252), 3 (4, 6.5) -> (578, 375), 4 (1, 7) -> (558, 498).
+Etat_collection etat_charge() {
+    Etat_collection e = etat_essai(true);
+    e.profil.forage.bourrage = 2.0f;
+    return e;
+}
+
+Chargement_trou chargement_essai(std::vector<Bouchon> bouchons, std::array<bool, 3> minces) {
+    Chargement_trou c;
+    c.avec_forage = true;
+    c.longueur_colonne = 9.0;
+    c.points = {{1, 3.0, 2.5, 1.0, minces[0], false}, {2, 6.0, 1.5, 1.0, minces[1], false},
+                {3, 9.0, 1.0, 1.0, minces[2], false}};
+    c.bouchons = std::move(bouchons);
+    return c;
+}
+
+}  // namespace
+
+TEST(Plan_vue, LoadingLiesAlongTheHoleAndMarksTheThinFace) {
+    struct Cas {
+        const char* nom;
+        std::vector<Bouchon> bouchons;
+        std::array<bool, 3> minces;
+        std::vector<Trait> explosif, bouchons_vue, front;
+        std::vector<Point_ecran> points;
+    };
+    const Cas cas[] = {
+        {"no deck, no thin point", {}, {false, false, false}, {{517, 211, 517, 580}}, {}, {}, {}},
+        {"a deck over the two thin points at the foot",
+         {{5.4, 9.6}},
+         {false, true, true},
+         {{517, 211, 517, 350}, {517, 522, 517, 580}},
+         {{517, 350, 517, 522}},
+         {{578, 375, 558, 498}},
+         {{578, 375}, {558, 498}}},
+        {"decks at both ends; thin points apart are marked but not joined",
+         {{2.0, 3.5}, {8.5, 11.0}},
+         {true, false, true},
+         {{517, 273, 517, 477}},
+         {{517, 211, 517, 273}, {517, 477, 517, 580}},
+         {},
+         {{619, 252}, {558, 498}}},
+        {"the decks take the whole column", {{2.0, 11.0}}, {true, true, true}, {}, {{517, 211, 517, 580}},
+         {{619, 252, 578, 375}, {578, 375, 558, 498}}, {{619, 252}, {578, 375}, {558, 498}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etat_collection e = etat_charge();
+        Mesures_profil m;
+        const Chargement_trou chargement = chargement_essai(c.bouchons, c.minces);
+        const Plan_vue v = disposer(e, m, Disposition_vue::ecran, &chargement);
+        ASSERT_EQ(v.profil.transformation.echelle, 450.0f / 11.0f);
+        ASSERT_TRUE(v.chargement);
+        EXPECT_EQ(v.chargement->explosif, c.explosif);
+        EXPECT_EQ(v.chargement->bouchons, c.bouchons_vue);
+        EXPECT_EQ(v.chargement->front_mince, c.front);
+        EXPECT_EQ(v.chargement->points_minces, c.points);
+        // The column starts where the stemming drawn ends and ends at the hole's bottom.
+        EXPECT_EQ(v.marques.positions.y_bourrage, 211);
+        EXPECT_EQ(v.marques.positions.y_pied_trou, 580);
+    }
+}
+
+TEST(Plan_vue, AnInclinedColumnRunsFromTheStemmingToTheBottomDrawn) {
+    Etat_collection e = etat_charge();
+    e.profil.forage.angle = 15.0f;
+    e.profil.forage.profondeur = 9.0f;  // the bottom above the toe: the hole is drawn whole
+    Mesures_profil m;
+    Chargement_trou chargement = chargement_essai({}, {false, false, false});
+    chargement.longueur_colonne = 7.0;
+    const Plan_vue v = disposer(e, m, Disposition_vue::ecran, &chargement);
+    const Positions_trou& t = v.marques.positions;
+    ASSERT_TRUE(v.chargement);
+    ASSERT_EQ(v.chargement->explosif.size(), 1u);
+    const Trait& colonne = v.chargement->explosif.front();
+    EXPECT_EQ(colonne, (Trait{t.x_bourrage, t.y_bourrage, t.x_pied_trou, t.y_pied_trou}));
+    EXPECT_NE(colonne.x1, colonne.x2);
+}
+
+TEST(Plan_vue, LoadingOnlyWhereAskedAndWhereTheHoleIsDrawn) {
+    const Chargement_trou chargement = chargement_essai({{5.4, 9.6}}, {false, true, true});
+    Chargement_trou sans_forage = chargement;
+    sans_forage.avec_forage = false;  // what the document holds for a profile without drilling values
+    struct Cas {
+        const char* nom;
+        bool avec_forage;
+        Disposition_vue disposition;
+        const Chargement_trou* chargement;
+        bool table_valeurs;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"screen", true, Disposition_vue::ecran, &chargement, false, true},
+        {"paper", true, Disposition_vue::impression, &chargement, false, true},
+        {"not asked", true, Disposition_vue::ecran, nullptr, false, false},
+        {"point editing", true, Disposition_vue::edition_points, &chargement, false, false},
+        {"table of values over the view", true, Disposition_vue::ecran, &chargement, true, false},
+        {"no drilling values", false, Disposition_vue::ecran, &chargement, false, false},
+        {"a loading without a hole", true, Disposition_vue::ecran, &sans_forage, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etat_collection e = c.avec_forage ? etat_charge() : etat_essai(false);
+        Mesures_profil m;
+        const Plan_vue v = disposer(e, m, c.disposition, c.chargement, c.table_valeurs);
+        EXPECT_EQ(v.chargement.has_value(), c.attendu);
+    }
+    // The toggle off gives the plan of a view that knows nothing of the loading.
+    Etat_collection e = etat_charge();
+    Mesures_profil m;
+    Reperes_vue r1, r2;
+    r1.curseur_y = r2.curseur_y = 400;
+    Parametres_vue p;
+    p.nom_fichier = "front.log";
+    calculer_figures(e, m);
+    const Plan_vue sans = disposer_vue(e, m, r1, p);
+    p.chargement = &chargement;
+    EXPECT_EQ(disposer_vue(e, m, r2, p), sans);
 }

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "views/Dessin_chargement.h"
 #include "views/Marques_trou.h"
 #include "geometry/Plan_vue.h"
 #include "etat/Ressources_dessin.h"
@@ -127,3 +128,45 @@ TEST(Marques_trou, CursorFiguresStayWholeOnTheCanvas) {
 }
 
 }  // namespace
+
+// The loading inside the hole of plan_trou: explosive from the stemming (row 250) to row 330 and
+// from row 400 to the bottom, a deck between; bands 6 pixels either side of the axis, under the
+// axis drawn again; the rest of the hole stays white.
+TEST(Marques_trou, ExplosiveAndDeckInsideTheHole) {
+    orvaline::Plan_vue v = plan_trou();
+    v.chargement = orvaline::Chargement_vue{{{400, 250, 400, 330}, {400, 400, 400, 450}}, {{400, 330, 400, 400}}, {}, {}};
+    const QImage image = dessiner(v);
+    const QRgb explosif = Dessin_chargement::couleur_explosif.rgb(), bouchon = Dessin_chargement::couleur_bouchon.rgb();
+    for (int x : {395, 397, 403, 405}) {
+        EXPECT_EQ(image.pixel(x, 260), explosif) << x;
+        EXPECT_EQ(image.pixel(x, 320), explosif) << x;
+        EXPECT_EQ(image.pixel(x, 340), bouchon) << x;
+        EXPECT_EQ(image.pixel(x, 390), bouchon) << x;
+        EXPECT_EQ(image.pixel(x, 430), explosif) << x;
+        EXPECT_EQ(image.pixel(x, 240), bourrage) << x;
+    }
+    EXPECT_EQ(image.pixel(400, 300), rouge);  // the axis over the band
+    for (int x : {392, 408}) EXPECT_EQ(image.pixel(x, 300), blanc) << x;
+    // Without the loading, the same plan draws the hole as before: white below the stemming.
+    v.chargement.reset();
+    const QImage sans = dessiner(v);
+    EXPECT_EQ(sans, dessiner(plan_trou()));
+    EXPECT_EQ(sans.pixel(397, 300), blanc);
+}
+
+TEST(Dessin_chargement, ThinFaceJoinedBetweenConsecutivePointsAndDottedAtEach) {
+    const orvaline::Chargement_vue c{{}, {}, {{100, 100, 100, 200}}, {{100, 100}, {100, 200}, {300, 150}}};
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        Dessin_chargement::dessiner_front(p, c);
+    }
+    const QRgb magenta = Dessin_chargement::couleur_front_mince.rgb();
+    for (int y : {100, 150, 200}) EXPECT_EQ(image.pixel(100, y), magenta) << y;
+    EXPECT_EQ(image.pixel(101, 150), magenta);  // a line several pixels thick
+    EXPECT_EQ(image.pixel(300, 150), magenta);  // a thin point alone: its dot
+    EXPECT_EQ(image.pixel(302, 150), magenta);
+    EXPECT_EQ(image.pixel(200, 150), blanc);    // nothing joins points that are not neighbours
+    EXPECT_EQ(image.pixel(110, 150), blanc);
+}

@@ -2,6 +2,7 @@
 // key acts the first time after any dialog, menus and lists give the keyboard back, the shortcuts
 // the menu shows work, an edit is written only as it was shown and asked about, and the windows
 // beside the main one stay on the screen.
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -270,6 +271,41 @@ TEST_F(Touches, F6WithTheTableOfValuesOpenTurnsTheEditingModeOnAtOnce) {
     EXPECT_FALSE(dlg->etat().vue.plan.marques.dessinees);
     touche(Qt::Key_F6);
     EXPECT_EQ(drapeaux().mode_edition_points, 0);
+}
+
+// ---------------------------------------------------------------- the loading in the view
+
+// Hole 1 (89 mm, 2.5 m of stemming, 9 m deep) has no burden under 1.66 m: its whole column is
+// explosive, drawn from the stemming's bottom down, a few pixels either side of the axis.
+TEST_F(Touches, F10AndItsMenuItemShowOrHideTheLoading) {
+    QAction* item = dlg->menu().action(commande::chargement_vue);
+    ASSERT_NE(item, nullptr);
+    const orvaline::Positions_trou& t = dlg->etat().vue.reperes.trou;
+    auto couleur_colonne = [&] { return QColor(dlg->zone().canvas_actuel().pixel(t.x_tete_trou + 3, t.y_bourrage + 5)); };
+    auto montre = [&](bool attendu) {
+        EXPECT_EQ(drapeaux().chargement_vue, attendu);
+        EXPECT_EQ(item->isChecked(), attendu);
+        EXPECT_EQ(dlg->etat().vue.plan.chargement.has_value(), attendu);
+        EXPECT_EQ(couleur_colonne(), attendu ? QColor(235, 80, 20) : QColor(Qt::white));
+    };
+    // Shown from the start.
+    EXPECT_TRUE(item->isCheckable());
+    montre(true);
+    ASSERT_EQ(dlg->etat().vue.plan.chargement->explosif.size(), 1u);
+    EXPECT_TRUE(dlg->etat().vue.plan.chargement->bouchons.empty());
+
+    touche(Qt::Key_F10);
+    montre(false);
+    touche(Qt::Key_F10);
+    montre(true);
+    item->trigger();
+    montre(false);
+    item->trigger();
+    montre(true);
+    // The menu item and the key share the one flag.
+    item->trigger();
+    touche(Qt::Key_F10);
+    montre(true);
 }
 
 // ---------------------------------------------------------------- small screens
