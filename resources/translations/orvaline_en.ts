@@ -30,6 +30,10 @@
         <source>ORVALINE Version %1</source>
         <translation>ORVALINE Version %1</translation>
     </message>
+    <message>
+        <source>Logiciel libre sous licence GNU GPL version 3 ou ultérieure</source>
+        <translation>Free software under the GNU GPL, version 3 or later</translation>
+    </message>
 </context>
 <context>
     <name>CLASSML1</name>

@@ -134,12 +134,17 @@ TEST(Langues, MenuTextsUnderTheSameCommandIds) {
     EXPECT_EQ(titres, attendus);
 }
 
-TEST(Langues, AboutBoxCarriesTheVersion) {
+TEST(Langues, AboutBoxCarriesTheVersionAndLicence) {
     CAboutDlg a;
     EXPECT_EQ(a.windowTitle(), Texte({"À propos de ...", "About ...", "Über ..."}).dans(langue_attendue));
     QStringList labels;
     for (const QLabel* l : a.findChildren<QLabel*>()) labels << l->text();
     EXPECT_TRUE(labels.contains("ORVALINE Version 1.13")) << labels.join("|").toStdString();
+    EXPECT_TRUE(labels.contains(Texte({"Logiciel libre sous licence GNU GPL version 3 ou ultérieure",
+                                       "Free software under the GNU GPL, version 3 or later",
+                                       "Freie Software unter der GNU GPL, Version 3 oder später"})
+                                    .dans(langue_attendue)))
+        << labels.join("|").toStdString();
     EXPECT_EQ(textes_boutons(&a), QStringList{"OK"});
 }
 
