@@ -21,6 +21,7 @@ inline constexpr int imprimer_tous = 32804;
 inline constexpr int bourrage_defaut = 32805;
 inline constexpr int proposer_forage = 32806;  // F9
 inline constexpr int proposer_tous = 32807;
+inline constexpr int exporter_dxf = 32808;
 inline constexpr int a_propos = 16;
 // No menu item: the table of values' toggle itself (F5 key, F6, the refreshes), which, unlike
 // the menu command 32779, asks nothing before it opens the table.
