@@ -100,6 +100,7 @@ TEST(Langues, MenuTextsUnderTheSameCommandIds) {
          {"Imprimer le profil en cours\tCtrl+P", "Print current profile\tCtrl+P", "Aktuelles Profil drucken\tStrg+P"}},
         {commande::imprimer_tous,
          {"Imprimer tous les profils\tCtrl+A", "Print all profiles\tCtrl+A", "Alle Profile drucken\tStrg+A"}},
+        {commande::exporter_dxf, {"Exporter en DXF…", "Export to DXF…", "Als DXF exportieren…"}},
         {commande::quitter, {"Quitter\tCtrl+Q", "Quit\tCtrl+Q", "Beenden\tStrg+Q"}},
         {commande::vue_profils, {"Vue des profils\tF3", "Profile view\tF3", "Profilansicht\tF3"}},
         {commande::supprimer_profil,
