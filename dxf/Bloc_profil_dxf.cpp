@@ -80,12 +80,6 @@ Bloc_plan bloc_profil(const Profil& p, const Profil_rapport& r, const std::vecto
         const Point_plan collet{hd0 + decimal_fichier(f.distance), decimal_fichier(r.hauteur_front)};
         const double profondeur = decimal_fichier(f.profondeur);
         haut = std::max(haut, collet.y);
-        b.segments.push_back({CALQUE_TROU, collet, point_axe(collet, f.angle, profondeur)});
-
-        const Remplissage_trou rem = remplir_trou(decimal_fichier(f.bourrage), profondeur, bouchons);
-        ajouter_troncons(b, CALQUE_BOURRAGE, collet, f.angle, {rem.bourrage});
-        ajouter_troncons(b, CALQUE_CHARGE, collet, f.angle, rem.charges);
-        ajouter_troncons(b, CALQUE_BOUCHON, collet, f.angle, rem.bouchons);
 
         // Each burden from its point to the foot of the perpendicular on the axis.
         for (const Point_rapport& pt : r.points) {
@@ -101,6 +95,12 @@ Bloc_plan bloc_profil(const Profil& p, const Profil_rapport& r, const std::vecto
                 textes.push_back("Banquette max " + decimales(pt.ligne.banquette, 2) + " m a " +
                                  decimales(pt.ligne.profondeur, 2) + " m de profondeur");
 
+        // The hole after the burdens, so that a program drawing in order shows it on top of them.
+        b.segments.push_back({CALQUE_TROU, collet, point_axe(collet, f.angle, profondeur)});
+        const Remplissage_trou rem = remplir_trou(decimal_fichier(f.bourrage), profondeur, bouchons);
+        ajouter_troncons(b, CALQUE_BOURRAGE, collet, f.angle, {rem.bourrage});
+        ajouter_troncons(b, CALQUE_CHARGE, collet, f.angle, rem.charges);
+        ajouter_troncons(b, CALQUE_BOUCHON, collet, f.angle, rem.bouchons);
     }
     const Proposition_forage& pr = r.proposition;
     // A kept hole is the hole drawn on TROU: only another hole is proposed.
