@@ -21,7 +21,10 @@ inline constexpr int imprimer_tous = 32804;
 inline constexpr int bourrage_defaut = 32805;
 inline constexpr int proposer_forage = 32806;  // F9
 inline constexpr int proposer_tous = 32807;
-inline constexpr int exporter_dxf = 32808;
+inline constexpr int chargement_vue = 32808;      // F10: the loading drawn in the profile view
+inline constexpr int fenetre_chargement = 32809;  // F11: the window "Chargement du trou"
+inline constexpr int reglages_tir = 32810;        // the dialog "Réglages du tir"
+inline constexpr int exporter_dxf = 32811;
 inline constexpr int a_propos = 16;
 // No menu item: the table of values' toggle itself (F5 key, F6, the refreshes), which, unlike
 // the menu command 32779, asks nothing before it opens the table.

@@ -38,6 +38,30 @@ void Document_releve::retirer_ecouteur(Ecouteur_document* e) {
 void Document_releve::calculer() {
     if (profils_disponibles()) calculer_figures(collection, mesures);
     else mesures = Mesures_profil{};
+    chargement = profils_disponibles() && reglages_utilisables() ? calculer_chargement(collection.profil, reglages_tir)
+                                                                  : Chargement_trou{};
+}
+
+Lecture_reglages Document_releve::charger_reglages_tir() {
+    const Lecture_reglages l = lire_reglages_tir(chemin_reglages(), reglages_tir);
+    reglages_refuses = l.refus;
+    reglages_illisibles_ = !l.ok && !l.refus;
+    signaler(changement::reglages);
+    return l;
+}
+
+Resultat Document_releve::changer_reglages_tir(const Reglages_tir& r) {
+    if (const Refus_reglage f = verifier_reglages(r)) {
+        return Resultat::echec(Erreur::ligne_illisible, message_refus(f));
+    }
+    if (!config.chemin().empty()) {
+        if (Resultat e = ecrire_reglages_tir(chemin_reglages(), r); !e) return e;
+    }
+    reglages_tir = r;
+    reglages_refuses = {};
+    reglages_illisibles_ = false;
+    signaler(changement::reglages);
+    return {};
 }
 
 void Document_releve::signaler(unsigned quoi) {
@@ -126,7 +150,11 @@ Resultat Document_releve::parcourir(bool avec_figures,
         copie.collection.profil_courant = k;
         const Resultat r = fichier.lire_profil(copie.collection, config);
         if (!r && !r.profil_lu) return r;
-        if (avec_figures) calculer_figures(copie.collection, copie.mesures);
+        if (avec_figures) {
+            calculer_figures(copie.collection, copie.mesures);
+            copie.chargement = reglages_utilisables() ? calculer_chargement(copie.collection.profil, reglages_tir)
+                                                       : Chargement_trou{};
+        }
         lire(k, copie);
     }
     return {};

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "geometry/Appliquer_tous.h"
+#include "geometry/Chargement_trou.h"
 #include "profile/Config.h"
 #include "profile/Etat_collection.h"
 #include "profile/Fichier_profils.h"
 #include "geometry/Mesures_profil.h"
 #include "geometry/Plan_profil.h"
 #include "geometry/Propositions_fichier.h"
+#include "profile/Reglages_tir.h"
 #include "profile/Resultat.h"
 #include "geometry/Transformation_vue.h"
 
@@ -26,7 +28,8 @@ inline constexpr unsigned fichier = 1;  // another file, or the file's profiles 
 inline constexpr unsigned profil = 2;   // another current profile
 inline constexpr unsigned points = 4;   // the current profile's points or remarks
 inline constexpr unsigned forage = 8;   // the current profile's drilling values
-inline constexpr unsigned tout = fichier | profil | points | forage;
+inline constexpr unsigned reglages = 16;  // the blast's settings, and so every hole's loading
+inline constexpr unsigned tout = fichier | profil | points | forage | reglages;
 }  // namespace changement
 
 class Ecouteur_document {
@@ -41,6 +44,7 @@ public:
 struct Instantane_profil {
     Etat_collection collection;
     Mesures_profil mesures;
+    Chargement_trou chargement;  // with the survey's settings; none while they are refused
 };
 
 // The operator's answer to "save the modified profile?".
@@ -63,6 +67,11 @@ public:
     Fichier_profils fichier;
     Config config;
     Mesures_profil mesures;       // figures of the current profile
+    Chargement_trou chargement;   // its hole's loading (none while the settings are refused)
+    Reglages_tir reglages_tir;    // the blast's settings that the loading is computed with
+    // What refused the settings file: no loading is computed from settings that were refused, and
+    // none from defaults put silently in their place, until the operator gives settings again.
+    Refus_reglage reglages_refuses;
     bool reecriture_signalee = false;  // the failed automatic rewrite of this file was told
     bool ecriture_refusee = false;     // the last write found the file changed by another program
 
@@ -77,6 +86,14 @@ public:
     bool fichier_ouvert() const { return fichier.fichier_ouvert(); }
     // An open file with at least one profile: the figures and drawings are those of its current one.
     bool profils_disponibles() const { return fichier_ouvert() && collection.nb_profil >= 1; }
+
+    // The blast's settings read from the file beside "Config.cfg" (created with the defaults when
+    // missing). A file refused, or that cannot be read, leaves no loading until changer_reglages_tir.
+    Lecture_reglages charger_reglages_tir();
+    // New settings (checked), written to that file first: on a refusal of the file nothing changes.
+    Resultat changer_reglages_tir(const Reglages_tir& r);
+    std::filesystem::path chemin_reglages() const { return chemin_reglages_tir(config.chemin()); }
+    bool reglages_utilisables() const { return !reglages_refuses && !reglages_illisibles_; }
 
     // Opens chemin (made absolute): checked, indexed, every profile read once, then profile 1. A
     // refused file changes nothing: the open survey, its current profile and its edit stay. A file
@@ -133,7 +150,7 @@ public:
     // The same with each profile's figures computed as the survey computes them.
     Resultat parcourir_instantanes(const std::function<void(int k, const Instantane_profil& copie)>& lire);
     // The current profile as it stands, with its figures.
-    Instantane_profil instantane() const { return {collection, mesures}; }
+    Instantane_profil instantane() const { return {collection, mesures, chargement}; }
 
 private:
     Resultat parcourir(bool avec_figures, const std::function<void(int k, const Instantane_profil& copie)>& lire);
@@ -142,6 +159,7 @@ private:
     void signaler(unsigned quoi);
 
     std::vector<Ecouteur_document*> ecouteurs_;
+    bool reglages_illisibles_ = false;  // the settings file could be neither read nor created
 };
 
 }  // namespace orvaline

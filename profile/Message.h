@@ -62,6 +62,8 @@ struct Message {
         aucun_fichier,           // no profile file is open
         reglages_secours,        // "Config.cfg" at `detail` neither read nor created (cause); 0.50 used
         reglages_secours_creation,  // the same, the cause being the creation's own failure
+        reglage_tir_refuse,      // the blast's setting `detail` is refused (line `ligne` of its file, 0: typed)
+        ligne_reglages_tir,      // line `ligne` of the blast's settings file is no setting
     };
 
     Code code = Code::aucun;

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "profile/Message.h"
+#include "profile/Resultat.h"
+
 namespace orvaline {
 
 struct Reglages_tir {
@@ -36,6 +39,9 @@ struct Refus_reglage {
     explicit operator bool() const { return refuse; }
 };
 
+// The message that words a refusal.
+Message message_refus(const Refus_reglage& f);
+
 // Checks one value: a density, constant, factor or limit must be a finite number > 0, a margin a
 // finite number >= 0.
 Refus_reglage verifier_reglage(const std::string& cle, double valeur);
@@ -62,10 +68,10 @@ struct Lecture_reglages {
     bool ok = false;
     bool cree = false;          // the file was missing and has been written with the defaults
     Refus_reglage refus;        // the text was refused
-    std::string erreur;         // the file could not be read or written (the system's words)
+    Message erreur;             // the file could not be read or created (empty otherwise)
 };
 Lecture_reglages lire_reglages_tir(const std::filesystem::path& chemin, Reglages_tir& r, bool creer = true);
-// Writes r (checked first) through a temporary copy beside the file. "" or the system's words.
-std::string ecrire_reglages_tir(const std::filesystem::path& chemin, const Reglages_tir& r);
+// Writes r through a temporary copy beside the file (its folder created when missing).
+Resultat ecrire_reglages_tir(const std::filesystem::path& chemin, const Reglages_tir& r);
 
 }  // namespace orvaline

@@ -207,6 +207,19 @@ std::string phrase(const Message& m, const Redaction& t) {
                                             "bourrage par défaut 0.50 m est utilisée. (%2)"),
                      {m.detail, pourquoi});
         }
+        case C::reglage_tir_refuse:
+            if (m.ligne > 0)
+                return t(ORVALINE_TRADUIRE_NOOP("Messages_profil",
+                                                "Réglages du tir : la valeur de %1 (ligne %2) est refusée. Le "
+                                                "chargement des trous n'est pas calculé tant qu'elle n'est pas corrigée."),
+                         {m.detail, n(m.ligne)});
+            return t(ORVALINE_TRADUIRE_NOOP("Messages_profil", "Réglages du tir : la valeur de %1 est refusée."),
+                     {m.detail});
+        case C::ligne_reglages_tir:
+            return t(ORVALINE_TRADUIRE_NOOP("Messages_profil",
+                                            "Réglages du tir : la ligne %1 n'est pas un réglage. Le chargement des "
+                                            "trous n'est pas calculé tant qu'elle n'est pas corrigée."),
+                     {n(m.ligne)});
     }
     return {};
 }

@@ -341,3 +341,65 @@ TEST_F(Document, DrillingValuesTakeThePrecisionTheFileKeeps) {
 
 }  // namespace
 }  // namespace orvaline
+
+namespace orvaline {
+namespace {
+
+// Profile 1's hole (89 mm, stemming 2.5 m, 11.0 m deep, burden 3 m everywhere): m = 7.4654 kg/m,
+// Q = 8.5 m x 7.4654 = 63.46 kg; its clearance is the cratering over 2.5 m, 102.74 m: within a
+// limit of 300 m, beyond one of 100 m (where B_lim = 2.53 m, still under every burden).
+TEST_F(Document, TheBlastSettingsComeFromTheirFileAndChangeTheLoadingWithOneNotice) {
+    const auto fichier_reglages = dossier.chemin("Reglages_tir.cfg");
+    EXPECT_EQ(doc.chemin_reglages(), fichier_reglages);
+    ASSERT_TRUE(doc.charger_reglages_tir().cree);
+    EXPECT_EQ(compteur.recus, std::vector<unsigned>{changement::reglages});
+    ASSERT_TRUE(doc.chargement.avec_forage);
+    EXPECT_NEAR(doc.chargement.masse, 63.46, 0.01);
+    EXPECT_EQ(doc.chargement.portee.cause, Cause_portee::cratere);
+    EXPECT_NEAR(doc.chargement.portee.metres, 102.74, 0.01);
+    EXPECT_TRUE(doc.chargement.dans_limite());
+    EXPECT_EQ(doc.instantane().chargement.masse, doc.chargement.masse);
+
+    Reglages_tir r = doc.reglages_tir;
+    r.limite = 100.0;
+    ASSERT_TRUE(doc.changer_reglages_tir(r));
+    EXPECT_EQ(compteur.recus.size(), 2u);
+    EXPECT_NEAR(doc.chargement.banquette_limite, 2.53, 0.01);
+    EXPECT_TRUE(doc.chargement.bouchons.empty());
+    EXPECT_FALSE(doc.chargement.dans_limite());
+    EXPECT_NE(contenu_de(fichier_reglages).find("LIMITE_PROJECTION = 100\n"), std::string::npos);
+
+    // Another profile brings its own loading: profile 2 has no hole.
+    ASSERT_TRUE(doc.aller_a(2));
+    EXPECT_FALSE(doc.chargement.avec_forage);
+
+    // A refused setting changes nothing, neither the figures nor the file, and tells nothing.
+    const std::string avant = contenu_de(fichier_reglages);
+    r.densite = 0.0;
+    const Resultat refus = doc.changer_reglages_tir(r);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.motif.detail, CLE_DENSITE);
+    EXPECT_EQ(compteur.recus.size(), 3u);
+    EXPECT_DOUBLE_EQ(doc.reglages_tir.densite, 1.2);
+    EXPECT_EQ(contenu_de(fichier_reglages), avant);
+}
+
+// A settings file that is refused leaves no loading at all (never the defaults in its place), and
+// is not rewritten; settings given afterwards bring the loading back.
+TEST_F(Document, RefusedBlastSettingsLeaveNoLoadingUntilSettingsAreGiven) {
+    const auto fichier_reglages = ecrire("Reglages_tir.cfg", "DENSITE = 1.2\nCONSTANTE_K = -20\n");
+    const Lecture_reglages l = doc.charger_reglages_tir();
+    EXPECT_FALSE(l.ok);
+    EXPECT_EQ(doc.reglages_refuses.cle, CLE_CONSTANTE_K);
+    EXPECT_FALSE(doc.reglages_utilisables());
+    EXPECT_FALSE(doc.chargement.avec_forage);
+    EXPECT_FALSE(doc.instantane().chargement.avec_forage);
+    EXPECT_EQ(contenu_de(fichier_reglages), "DENSITE = 1.2\nCONSTANTE_K = -20\n");
+
+    ASSERT_TRUE(doc.changer_reglages_tir(Reglages_tir{}));
+    EXPECT_TRUE(doc.reglages_utilisables());
+    EXPECT_NEAR(doc.chargement.masse, 63.46, 0.01);
+}
+
+}  // namespace
+}  // namespace orvaline
