@@ -158,9 +158,13 @@ void Commandes_fichier::exporter_dxf() {
     if (!quitter_profil(etat_, hote_)) return;
     const std::optional<QString> destination = d.fichier_dxf_a_enregistrer(hote_.parent_dialogues());
     if (!destination) return;
+    // The decks under the blast's settings in use; none while they are refused.
+    std::optional<orvaline::Reglages_tir> reglages;
+    if (f.reglages_utilisables()) reglages = f.reglages_tir;
     const orvaline::Bilan_dxf b =
         orvaline::exporter_dxf(QFile::encodeName(f.chemin_fichier()).toStdString(),
-                               QFile::encodeName(absolu(*destination)).toStdString(), f.config.chemin(), traduire_qt);
+                               QFile::encodeName(absolu(*destination)).toStdString(), f.config.chemin(), reglages,
+                               traduire_qt);
     if (!b.ok())
         d.avertissement(hote_.parent_dialogues(), QString::fromStdString(b.erreur),
                         Messages::tr("Exportation DXF impossible"));

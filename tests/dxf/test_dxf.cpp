@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "dxf/Bloc_profil_dxf.h"
 #include "dxf/Ecriture_dxf.h"
 #include "dxf/Export_dxf.h"
+#include "report/Rapport.h"
 #include "tests/dxf/Lecture_dxf_essai.h"
 #include "tests/support/Dossier_temporaire.h"
 #include "tests/support/Texte_profil.h"
@@ -151,6 +153,31 @@ TEST_F(Dessin_dxf, OtherScanLinesOnTheirLayers) {
     EXPECT_EQ(b.polylignes[2].calque, "RAIE_3");
     ASSERT_EQ(b.polylignes[2].sommets.size(), 3u);
     proche(b.polylignes[2].sommets[1], 11.5, 1.0, "scan line 3, point 2");
+}
+
+// An inert deck from 5 to 6 m along the hole of the fixture: the column splits around it.
+// sin 10 and cos 10 as above: 5 m -> (23 - 0.868240888, 10 - 4.924038765), 6 m -> (23 - 1.041889066,
+// 10 - 5.908846518).
+TEST_F(Dessin_dxf, DeckSplitsTheChargedColumn) {
+    const auto releve = ecrire("releve.log", fichier_essai());
+    Rapport rapport;
+    std::optional<Bloc_plan> bloc;
+    ASSERT_TRUE(construire_rapport(releve, chemin("absent.cfg"), rapport, [&](const Profil& p, const Profil_rapport& r) {
+        if (r.num_profil == 1) bloc = bloc_profil(p, r, {{5.0, 6.0}});
+    }));
+    ASSERT_TRUE(bloc);
+    std::vector<Segment_plan> charges, bouchons;
+    for (const Segment_plan& s : bloc->segments) {
+        if (s.calque == CALQUE_CHARGE) charges.push_back(s);
+        if (s.calque == CALQUE_BOUCHON) bouchons.push_back(s);
+    }
+    ASSERT_EQ(bouchons.size(), 1u);
+    ASSERT_EQ(charges.size(), 2u);
+    proche({bouchons[0].debut.x, bouchons[0].debut.y}, 22.131759112, 5.075961235, "deck top");
+    proche({bouchons[0].fin.x, bouchons[0].fin.y}, 21.958110934, 4.091153482, "deck bottom");
+    proche({charges[0].fin.x, charges[0].fin.y}, 22.131759112, 5.075961235, "charge down to the deck");
+    proche({charges[1].debut.x, charges[1].debut.y}, 21.958110934, 4.091153482, "charge again below it");
+    proche({charges[1].fin.x, charges[1].fin.y}, 20.916221867, -1.817693036, "to the bottom");
 }
 
 // Every block inserted once, in profile order, the first at its survey position, the next one
