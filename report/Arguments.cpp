@@ -178,7 +178,9 @@ Commande analyser_arguments(int argc, char** argv) {
         rapport = rapport || est_option_rapport(a);
     }
     for (int i = 1; i < argc && !rapport; ++i) pdf = pdf || std::string_view(argv[i]) == "--print-pdf";
-    for (int i = 1; i < argc && !rapport && !pdf; ++i) dxf = dxf || std::string_view(argv[i]) == "--dxf";
+    // A survey named "--dxf" opens in the window after "--".
+    for (int i = 1; i < argc && !rapport && !pdf && std::string_view(argv[i]) != "--"; ++i)
+        dxf = dxf || std::string_view(argv[i]) == "--dxf";
     if (rapport) analyser_rapport(argc, argv, o);
     else if (pdf) analyser_pdf(argc, argv, o);
     else if (dxf) analyser_dxf(argc, argv, o);
