@@ -11,6 +11,8 @@
 #include "etat/Hote_fenetre.h"
 #include "etat/Lecture_profil.h"
 #include "etat/Messages.h"
+#include "etat/Messages_profil.h"
+#include "dxf/Export_dxf.h"
 #include "views/Sans_profil.h"
 
 namespace {
@@ -142,6 +144,30 @@ bool Commandes_fichier::enregistrer(const std::optional<orvaline::Resultat>& ref
                                  QFileInfo(*destination).fileName()),
                         Messages::tr("Modifications enregistrées dans la copie"));
     return true;
+}
+
+void Commandes_fichier::exporter_dxf() {
+    Etat_fichier& f = etat_.fichier;
+    Dialogues& d = hote_.dialogues();
+    if (!f.fichier.fichier_ouvert()) {
+        d.avertissement(hote_.parent_dialogues(), Messages::tr("Aucun fichier de profils n'est ouvert."),
+                        Messages::tr("Exportation DXF impossible"));
+        return;
+    }
+    // The drawing is made from the file: the edit of the profile shown is saved or dropped first.
+    if (!quitter_profil(etat_, hote_)) return;
+    const std::optional<QString> destination = d.fichier_dxf_a_enregistrer(hote_.parent_dialogues());
+    if (!destination) return;
+    // The decks under the blast's settings in use; none while they are refused.
+    std::optional<orvaline::Reglages_tir> reglages;
+    if (f.reglages_utilisables()) reglages = f.reglages_tir;
+    const orvaline::Bilan_dxf b =
+        orvaline::exporter_dxf(QFile::encodeName(f.chemin_fichier()).toStdString(),
+                               QFile::encodeName(absolu(*destination)).toStdString(), f.config.chemin(), reglages,
+                               traduire_qt);
+    if (!b.ok())
+        d.avertissement(hote_.parent_dialogues(), QString::fromStdString(b.erreur),
+                        Messages::tr("Exportation DXF impossible"));
 }
 
 void Commandes_fichier::vue_profils() {

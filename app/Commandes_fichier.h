@@ -25,6 +25,8 @@ public:
     void supprimer_profil(); // 32778
     void precedent();        // 32802
     void suivant();          // 32803
+    // "Exporter en DXF…": the drawing of the open file, once a pending edit is settled.
+    void exporter_dxf();
     // The open file read again (after another program changed it), as Open reads it.
     void relire();
 

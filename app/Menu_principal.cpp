@@ -18,6 +18,7 @@ Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(paren
     ajouter(fichier, commande::imprimer_profil, tr("Imprimer le profil en cours\tCtrl+P"));
     ajouter(fichier, commande::imprimer_tous, tr("Imprimer tous les profils\tCtrl+A"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    ajouter(fichier, commande::exporter_dxf, tr("Exporter en DXF…"));
     ajouter(fichier, commande::quitter, tr("Quitter\tCtrl+Q"));
 
     QMenu* orvaline = barre->addMenu(tr("Orvaline"));

@@ -185,6 +185,7 @@ void ORVALINEDlg::OnCommand(int id) {
     switch (id) {
     case commande::ouvrir: commandes_fichier_.ouvrir(false); break;
     case commande::enregistrer: commandes_fichier_.enregistrer(); break;
+    case commande::exporter_dxf: commandes_fichier_.exporter_dxf(); break;
     case commande::vue_profils: commandes_fichier_.vue_profils(); break;
     case commande::relire: commandes_fichier_.relire(); break;
     case commande::supprimer_profil: commandes_fichier_.supprimer_profil(); break;

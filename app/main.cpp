@@ -7,6 +7,7 @@
 #include "report/Arguments.h"
 #include "profile/Config.h"
 #include "app/Dossier_execution.h"
+#include "dxf/Export_dxf.h"
 #include "etat/Messages_profil.h"
 #include "output/Impression_pdf.h"
 #include "report/Ligne_commande.h"
@@ -39,6 +40,15 @@ int main(int argc, char** argv) {
             const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
                                                                  orvaline::Config::dossier_utilisateur());
             return orvaline::executer_pdf(commande, std::cerr, config);
+        }
+        case orvaline::Mode_commande::dxf: {
+            // No window: a refused survey is told in the window's language.
+            int argc_qt = 1;
+            QCoreApplication app(argc_qt, argv);
+            installer_traductions(app);
+            const auto config = orvaline::Config::choisir_chemin(orvaline::dossier_programme(argv[0]),
+                                                                 orvaline::Config::dossier_utilisateur());
+            return orvaline::executer_dxf(commande, std::cerr, config, traduire_qt);
         }
         case orvaline::Mode_commande::fenetre:
             break;

@@ -16,6 +16,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     if (!b.vide()) icone->setPixmap(QPixmap::fromImage(b.image).scaled(32, 32, Qt::KeepAspectRatio,
                                                                        Qt::SmoothTransformation));
     auto* texte = new QLabel(tr("ORVALINE Version %1").arg(QLatin1String(orvaline::version_programme)), this);
+    auto* licence = new QLabel(tr("Logiciel libre sous licence GNU GPL version 3 ou ultérieure"), this);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
@@ -24,5 +25,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     ligne->addWidget(texte, 1);
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(ligne);
+    colonne->addWidget(licence);
     colonne->addWidget(boutons);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The About box: the icon, the version and an OK button.
+// The About box: the icon, the version, the licence and an OK button.
 
 #include <QDialog>
 

@@ -50,6 +50,15 @@ std::optional<QString> Dialogues::fichier_a_enregistrer(QWidget* parent) {
     return choisir(parent, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> Dialogues::fichier_dxf_a_enregistrer(QWidget* parent) {
+    QFileDialog d(parent);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilter(QCoreApplication::translate("Dialogues", "Dessin DXF (*.dxf)"));
+    d.setDefaultSuffix(QStringLiteral("dxf"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().constFirst();
+}
+
 void Dialogues::quitter(int code) {
     // Leaves every running event loop, nested dialogs included; ORVALINEApp returns the code.
     QCoreApplication::exit(code);

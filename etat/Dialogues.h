@@ -22,6 +22,8 @@ public:
     // "Fichier LOG (*.log)"; nothing when cancelled.
     virtual std::optional<QString> fichier_a_ouvrir(QWidget* parent);
     virtual std::optional<QString> fichier_a_enregistrer(QWidget* parent);
+    // "Dessin DXF (*.dxf)", ".dxf" added to a name typed without it; nothing when cancelled.
+    virtual std::optional<QString> fichier_dxf_a_enregistrer(QWidget* parent);
     // Ends the application with this status, without a question.
     virtual void quitter(int code);
 };

@@ -16,7 +16,8 @@ const char* const AIDE =
     "\n"
     "Sans option, ouvre la fenêtre sur FICHIER.log, ou demande d'abord un fichier de profils\n"
     "(un nom qui commence par « - » se donne après « -- »). La fenêtre demande un affichage\n"
-    "(DISPLAY ou WAYLAND_DISPLAY) ; --report, --print-pdf, --version et --help n'en ont pas besoin.\n"
+    "(DISPLAY ou WAYLAND_DISPLAY) ; --report, --print-pdf, --dxf, --version et --help n'en ont\n"
+    "pas besoin.\n"
     "\n"
     "  --report FICHIER.log...\n"
     "                        calcule les chiffres de tous les profils de chaque fichier sans ouvrir\n"
@@ -37,6 +38,13 @@ const char* const AIDE =
     "                        ouvrir de fenêtre, fichier après fichier ; les fichiers de profils ne\n"
     "                        sont jamais modifiés, SORTIE.pdf est un fichier ordinaire remplacé d'un\n"
     "                        coup\n"
+    "  --dxf SORTIE.dxf FICHIER.log\n"
+    "                        écrit le dessin de FICHIER.log en DXF (en mètres) : un bloc PROFIL_k\n"
+    "                        par profil dans ses coordonnées (X = HD, Y = HT) avec le front, le\n"
+    "                        trou, son chargement, les banquettes, les points hors tolérance, les\n"
+    "                        textes et le trou proposé sur leurs calques, chaque bloc inséré côte à\n"
+    "                        côte à 10 m d'écart ; le fichier de profils n'est jamais modifié,\n"
+    "                        SORTIE.dxf est un fichier ordinaire remplacé d'un coup\n"
     "  --version             affiche la version\n"
     "  -h, --help            affiche cette aide\n"
     "\n"
@@ -124,6 +132,18 @@ void analyser_pdf(int argc, char** argv, Commande& o) {
     if (o.sortie->empty()) o.erreur = "la sortie est vide";
 }
 
+// --dxf SORTIE.dxf FICHIER.log: one survey, one drawing.
+void analyser_dxf(int argc, char** argv, Commande& o) {
+    o.mode = Mode_commande::dxf;
+    if (argc != 4 || std::string_view(argv[1]) != "--dxf") {
+        o.erreur = "usage : orvaline --dxf SORTIE.dxf FICHIER.log";
+        return;
+    }
+    o.sortie = argv[2];
+    o.fichiers.assign(argv + 3, argv + argc);
+    if (o.sortie->empty()) o.erreur = "la sortie est vide";
+}
+
 // [--] [FICHIER.log]
 void analyser_fenetre(int argc, char** argv, Commande& o) {
     o.mode = Mode_commande::fenetre;
@@ -151,15 +171,19 @@ void analyser_fenetre(int argc, char** argv, Commande& o) {
 Commande analyser_arguments(int argc, char** argv) {
     Commande o;
     o.argv0 = argc > 0 ? argv[0] : nullptr;
-    bool rapport = false, pdf = false;
+    bool rapport = false, pdf = false, dxf = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--") break;
         rapport = rapport || est_option_rapport(a);
     }
     for (int i = 1; i < argc && !rapport; ++i) pdf = pdf || std::string_view(argv[i]) == "--print-pdf";
+    // A survey named "--dxf" opens in the window after "--".
+    for (int i = 1; i < argc && !rapport && !pdf && std::string_view(argv[i]) != "--"; ++i)
+        dxf = dxf || std::string_view(argv[i]) == "--dxf";
     if (rapport) analyser_rapport(argc, argv, o);
     else if (pdf) analyser_pdf(argc, argv, o);
+    else if (dxf) analyser_dxf(argc, argv, o);
     else analyser_fenetre(argc, argv, o);
     return o;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The command line, parsed in one place for every mode: the window on a file, --report, --print-pdf,
-// --help and --version. main() dispatches on the mode; each mode reads only what is parsed here.
+// --dxf, --help and --version. main() dispatches on the mode; each mode reads only what is parsed here.
 
 #include <optional>
 #include <ostream>
@@ -9,13 +9,13 @@
 
 namespace orvaline {
 
-enum class Mode_commande { fenetre, rapport, pdf, aide, version };
+enum class Mode_commande { fenetre, rapport, pdf, dxf, aide, version };
 
 struct Commande {
     Mode_commande mode = Mode_commande::fenetre;
     std::vector<std::string> fichiers;   // the profile files: the report's, the PDF's, or the window's one
     std::string format = "json";         // --format of the report
-    std::optional<std::string> sortie;   // --output of the report, or the PDF written
+    std::optional<std::string> sortie;   // --output of the report, or the PDF or DXF written
     std::string erreur;                  // not empty: the command line is refused for this reason
     bool usage = false;                  // with erreur: the usage follows it
     const char* argv0 = nullptr;         // the program as started, to find "Config.cfg" beside it
@@ -25,7 +25,7 @@ struct Commande {
 
 // The mode is the first that applies: --report, --help, -h or --version before a "--" (the report's
 // options, the help, the version); else --print-pdf (then it must come first: "--print-pdf
-// SORTIE.pdf FICHIER.log..."); else the window, on at most one file ("--" before a name that
+// SORTIE.pdf FICHIER.log..."); else --dxf (first too: "--dxf SORTIE.dxf FICHIER.log"); else the window, on at most one file ("--" before a name that
 // starts with "-").
 Commande analyser_arguments(int argc, char** argv);
 

@@ -103,7 +103,7 @@ bool est_ligne_commande_rapport(int argc, char** argv) {
 int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, const std::filesystem::path& config,
                      unsigned nb_ouvriers, const Traduction& traduire) {
     if (o.refuse()) return refuser_arguments(o, err);
-    if (o.mode == Mode_commande::fenetre || o.mode == Mode_commande::pdf)
+    if (o.mode == Mode_commande::fenetre || o.mode == Mode_commande::pdf || o.mode == Mode_commande::dxf)
         return erreur_commande(err, "indiquez le fichier avec --report FICHIER.log (--help pour l'aide)");
     if (o.mode == Mode_commande::aide) {
         out << USAGE << AIDE;

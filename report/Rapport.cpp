@@ -49,7 +49,8 @@ Profil_rapport rapport_profil(Etat_collection& etat) {
 
 namespace {
 
-Resultat construire(const std::filesystem::path& fichier, const std::filesystem::path& config, Rapport& rapport) {
+Resultat construire(const std::filesystem::path& fichier, const std::filesystem::path& config, Rapport& rapport,
+                     const Profil_lu& profil_lu) {
     // The survey is read through one descriptor and held in memory: nothing is copied to the disk,
     // and a header repair or a completed stemming line changes only the text held.
     std::string contenu;
@@ -73,6 +74,7 @@ Resultat construire(const std::filesystem::path& fichier, const std::filesystem:
         r = f.lire_profil(*etat, cfg);
         if (!r) return r;
         rapport.profils.push_back(rapport_profil(*etat));
+        if (profil_lu) profil_lu(etat->profil, rapport.profils.back());
     }
     return {};
 }
@@ -87,9 +89,14 @@ std::string avertissement_entete(int annonce, int trouves) {
 
 Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
                             Rapport& rapport) {
+    return construire_rapport(fichier, config, rapport, {});
+}
+
+Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
+                            Rapport& rapport, const Profil_lu& profil_lu) {
     // Out of memory is one error like the others.
     try {
-        return construire(fichier, config, rapport);
+        return construire(fichier, config, rapport, profil_lu);
     } catch (const std::bad_alloc&) {
         return Resultat::echec(Erreur::ouverture_impossible, {.code = Message::Code::memoire_insuffisante});
     }

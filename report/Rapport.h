@@ -2,6 +2,7 @@
 // The figures of every profile of a survey file, computed without a window and without writing the file.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ Profil_rapport rapport_profil(Etat_collection& etat);
 // read, never created); empty or missing means the fresh default.
 Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
                             Rapport& rapport);
+
+// The same, handing each profile as read (its angle limited as the figures take it) with its
+// figures to profil_lu, for writers that draw the scan lines or the hole's loading.
+using Profil_lu = std::function<void(const Profil&, const Profil_rapport&)>;
+Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
+                            Rapport& rapport, const Profil_lu& profil_lu);
 
 // The warning of a header that announced annonce profiles in a file that holds trouves.
 std::string avertissement_entete(int annonce, int trouves);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests (clang and its runtime for the fuzzer;
-# appstream to check the software-centre metadata), the screenshots and the start-up bench
+# appstream to check the software-centre metadata; dxflib for the DXF drawing and ezdxf, an outside
+# reader of it), the screenshots and the start-up bench
 # (libxdamage-dev) need. The Debian package's own tools come with scripts/package.sh.
 # Only what is missing is installed; uses sudo when not root.
 set -euo pipefail
@@ -16,6 +17,7 @@ paquets=(
   locales acl
   qt6-translations-l10n desktop-file-utils
   appstream libxdamage-dev
+  libdxflib-dev python3-ezdxf
 )
 
 manquants=()

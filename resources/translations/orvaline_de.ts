@@ -30,6 +30,10 @@
         <source>ORVALINE Version %1</source>
         <translation>ORVALINE Version %1</translation>
     </message>
+    <message>
+        <source>Logiciel libre sous licence GNU GPL version 3 ou ultérieure</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder später</translation>
+    </message>
 </context>
 <context>
     <name>CLASSML1</name>
@@ -143,12 +147,20 @@
 <context>
     <name>Dialogues</name>
     <message>
+        <source>Dessin DXF (*.dxf)</source>
+        <translation>DXF-Zeichnung (*.dxf)</translation>
+    </message>
+    <message>
         <source>Fichier LOG (*.log)</source>
         <translation>Profildateien (*.log)</translation>
     </message>
 </context>
 <context>
     <name>Menu_principal</name>
+    <message>
+        <source>Exporter en DXF…</source>
+        <translation>Als DXF exportieren…</translation>
+    </message>
     <message>
         <source>Fichier</source>
         <translation>Datei</translation>
@@ -232,6 +244,10 @@
 </context>
 <context>
     <name>Messages</name>
+    <message>
+        <source>Exportation DXF impossible</source>
+        <translation>DXF-Export nicht möglich</translation>
+    </message>
     <message>
         <source>Nombre de profils modifiés : %1.</source>
         <translation>Geänderte Profile: %1.</translation>

@@ -125,6 +125,37 @@ TEST_F(Commandes_fichier_essai, SaveUnderAnotherNameMakesTheCopyTheOpenFile) {
     EXPECT_TRUE(dialogues().avertissements.isEmpty());
 }
 
+// "Exporter en DXF…": the drawing is made from the file, so an edit of the profile shown is settled
+// first (saved on OK), then the save dialog names the drawing.
+TEST_F(Commandes_fichier_essai, DxfExportSettlesTheEditThenWritesTheDrawing) {
+    commandes->exporter_dxf();
+    EXPECT_EQ(dialogues().avertissements,
+              QStringList{QString::fromUtf8("Exportation DXF impossible | Aucun fichier de profils n'est ouvert.")});
+    EXPECT_EQ(dialogues().demandes_dxf, 0);
+
+    commandes->ouvrir(false, chemin);
+    dialogues().avertissements.clear();
+    etat->fichier.collection.profil.raie1().points[1].ht = 3.3f;
+    etat->fichier.collection.profil_modifie = true;
+    const QString dessin = dossier.filePath("deux.dxf");
+    dialogues().dxf_a_enregistrer = dessin;
+    commandes->exporter_dxf();
+    EXPECT_EQ(dialogues().textes_questions, QStringList{"Voulez-vous enregistrer les modifications?"});
+    EXPECT_EQ(dialogues().demandes_dxf, 1);
+    EXPECT_TRUE(lire(chemin).contains("HT=3.3\t"));
+    const QByteArray dxf = lire(dessin);
+    EXPECT_TRUE(dxf.contains("PROFIL_1") && dxf.contains("PROFIL_2"));
+    EXPECT_TRUE(dxf.contains("\n3.3\n")) << "the saved point is drawn";
+    EXPECT_TRUE(dialogues().avertissements.isEmpty()) << dialogues().avertissements.join("\n").toStdString();
+
+    // The survey itself is never the drawing's destination.
+    dialogues().dxf_a_enregistrer = chemin;
+    commandes->exporter_dxf();
+    ASSERT_EQ(dialogues().avertissements.size(), 1);
+    EXPECT_TRUE(dialogues().avertissements[0].contains("la sortie ne peut pas être le fichier de profils lu"));
+    EXPECT_TRUE(lire(chemin).startsWith("NB_PROFIL=2"));
+}
+
 TEST_F(Commandes_fichier_essai, DeleteAfterTheQuestionThenTheLastOneLeavesTheStartScreen) {
     commandes->ouvrir(false, chemin);
     hote->OnTimer(ecran::vue_profil);

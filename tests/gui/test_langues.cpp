@@ -100,6 +100,7 @@ TEST(Langues, MenuTextsUnderTheSameCommandIds) {
          {"Imprimer le profil en cours\tCtrl+P", "Print current profile\tCtrl+P", "Aktuelles Profil drucken\tStrg+P"}},
         {commande::imprimer_tous,
          {"Imprimer tous les profils\tCtrl+A", "Print all profiles\tCtrl+A", "Alle Profile drucken\tStrg+A"}},
+        {commande::exporter_dxf, {"Exporter en DXF…", "Export to DXF…", "Als DXF exportieren…"}},
         {commande::quitter, {"Quitter\tCtrl+Q", "Quit\tCtrl+Q", "Beenden\tStrg+Q"}},
         {commande::vue_profils, {"Vue des profils\tF3", "Profile view\tF3", "Profilansicht\tF3"}},
         {commande::supprimer_profil,
@@ -134,12 +135,17 @@ TEST(Langues, MenuTextsUnderTheSameCommandIds) {
     EXPECT_EQ(titres, attendus);
 }
 
-TEST(Langues, AboutBoxCarriesTheVersion) {
+TEST(Langues, AboutBoxCarriesTheVersionAndLicence) {
     CAboutDlg a;
     EXPECT_EQ(a.windowTitle(), Texte({"À propos de ...", "About ...", "Über ..."}).dans(langue_attendue));
     QStringList labels;
     for (const QLabel* l : a.findChildren<QLabel*>()) labels << l->text();
     EXPECT_TRUE(labels.contains("ORVALINE Version 1.13")) << labels.join("|").toStdString();
+    EXPECT_TRUE(labels.contains(Texte({"Logiciel libre sous licence GNU GPL version 3 ou ultérieure",
+                                       "Free software under the GNU GPL, version 3 or later",
+                                       "Freie Software unter der GNU GPL, Version 3 oder später"})
+                                    .dans(langue_attendue)))
+        << labels.join("|").toStdString();
     EXPECT_EQ(textes_boutons(&a), QStringList{"OK"});
 }
 

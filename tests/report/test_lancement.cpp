@@ -90,6 +90,7 @@ TEST(Lancement, WindowFileArgument) {
         {{"-"}, "-"},
         {{"--", "-profil.log"}, "-profil.log"},
         {{"--", "--report"}, "--report"},
+        {{"--", "--dxf"}, "--dxf"},
     };
     for (const auto& [args, fichier] : cas) {
         Arguments a(args);
@@ -133,5 +134,21 @@ TEST(Lancement, DisplayFoundFromTheEnvironment) {
             EXPECT_EQ(e.find('\n'), std::string::npos);
             EXPECT_NE(e.find("aucun affichage"), std::string::npos);
         }
+    }
+}
+
+TEST(Lancement, DxfTakesItsOutputThenOneSurvey) {
+    Arguments a({"--dxf", "front.dxf", "front.log"});
+    const Commande c = analyser_arguments(a.argc(), a.argv.data());
+    EXPECT_EQ(c.mode, Mode_commande::dxf);
+    EXPECT_FALSE(c.refuse()) << c.erreur;
+    EXPECT_EQ(c.sortie, "front.dxf");
+    EXPECT_EQ(c.fichiers, std::vector<std::string>{"front.log"});
+    for (std::vector<std::string> faux : {std::vector<std::string>{"--dxf", "front.dxf"},
+                                          std::vector<std::string>{"front.log", "--dxf", "front.dxf"}}) {
+        Arguments f(faux);
+        const Commande r = analyser_arguments(f.argc(), f.argv.data());
+        EXPECT_EQ(r.mode, Mode_commande::dxf);
+        EXPECT_EQ(r.erreur, "usage : orvaline --dxf SORTIE.dxf FICHIER.log");
     }
 }

@@ -15,9 +15,10 @@ public:
     QStringList questions, avertissements;  // "title | text"
     QStringList choix_poses;                // "title | text | button / button / ..."
     QStringList textes_questions;           // the question texts alone
-    std::optional<QString> a_ouvrir, a_enregistrer;
+    std::optional<QString> a_ouvrir, a_enregistrer, dxf_a_enregistrer;
     int code_quitter = -1;
     int demandes_ouvrir = 0;                // file dialogs shown to open a file
+    int demandes_dxf = 0;                   // save dialogs shown for a DXF drawing
 
     bool question(QWidget*, const QString& texte, const QString& titre) override {
         questions << titre + " | " + texte;
@@ -42,6 +43,10 @@ public:
         return a_ouvrir;
     }
     std::optional<QString> fichier_a_enregistrer(QWidget*) override { return a_enregistrer; }
+    std::optional<QString> fichier_dxf_a_enregistrer(QWidget*) override {
+        ++demandes_dxf;
+        return dxf_a_enregistrer;
+    }
     void quitter(int code) override { code_quitter = code; }
 };
 
