@@ -18,7 +18,7 @@ using orvaline::Ligne_resume;
 // subdrilling, face, surface, out of tolerance, drilling mark; then the proposed hole's crest,
 // angle, depth, min, max and out of tolerance, under a heading of their own; then the loading's
 // charge with decks, decks and clearance under theirs.
-constexpr std::array<double, 23> LARGEURS = {6, 5, 7, 7, 7, 7, 7, 7, 7, 8, 7, 8, 7, 6, 7, 6, 7, 7, 7, 7, 8, 5, 9};
+constexpr std::array<double, 23> LARGEURS = {6, 5, 7, 7, 7, 7, 7, 7, 7, 8, 7, 8, 7, 6, 7, 6, 7, 7, 7, 7, 8, 7, 8};
 constexpr std::size_t PREMIERE_PROPOSEE = 14;
 constexpr std::size_t PREMIERE_CHARGEMENT = 20;
 
