@@ -14,12 +14,15 @@ Resultat construire_dessin(const std::filesystem::path& fichier, const std::file
                            std::vector<std::string>* avertissements) {
     Rapport rapport;
     std::vector<Bloc_plan> blocs;
-    const Resultat r = construire_rapport(fichier, config, rapport, [&](const Profil& p, const Profil_rapport& pr) {
-        std::vector<Troncon_trou> bouchons;
-        if (reglages)
-            for (const Bouchon& b : calculer_chargement(p, *reglages).bouchons) bouchons.push_back({b.debut, b.fin});
-        blocs.push_back(bloc_profil(p, pr, bouchons));
-    });
+    // Without settings (refused in the window) the drawing has no decks.
+    const Resultat r =
+        construire_rapport(fichier, config, rapport, reglages.value_or(Reglages_tir{}),
+                           [&](const Profil& p, const Profil_rapport& pr) {
+                               std::vector<Troncon_trou> bouchons;
+                               if (reglages)
+                                   for (const Bouchon& b : pr.chargement.bouchons) bouchons.push_back({b.debut, b.fin});
+                               blocs.push_back(bloc_profil(p, pr, bouchons));
+                           });
     if (!r) return r;
     if (avertissements) *avertissements = rapport.avertissements;
     dessin.insertions = insertions_cote_a_cote(blocs);

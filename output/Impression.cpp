@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "etat/Dialogues.h"
+#include "output/Bloc_chargement.h"
 #include "output/Entete_page.h"
 #include "views/Ecran_profil.h"
 #include "etat/Etat_application.h"
@@ -131,7 +132,8 @@ void Impression::pages_profil(QPainter& p, const Mise_en_page& m, const Bitmap& 
     etirer_sur(p, client, tout, m.haut, [&](QPainter& q) {
         Ecran_profil::dessiner(q, {plan, etat_.ressources, Effacement::tout(client)}, client);
     });
-    const Page_banquettes page = preparer_page_banquettes(profil.collection.profil, etat_.ressources, logo);
+    Page_banquettes page = preparer_page_banquettes(profil.collection.profil, etat_.ressources, logo);
+    page.chargement = textes_chargement(profil.collection.profil, profil.chargement);
     if (!m.complet) {
         etirer_sur(p, client, tout, m.bas, [&](QPainter& q) { dessiner_page_banquettes(q, page, client); });
         return;
@@ -205,7 +207,9 @@ Bilan_impression Impression::imprimer_sur(QPainter& p, QPagedPaintDevice& cible,
         for (const orvaline::Instantane_profil& pr : profils) {
             // The report's passes change what they read: on a copy of their own.
             orvaline::Etat_collection c = pr.collection;
-            lignes_resume.push_back(orvaline::ligne_resume(orvaline::rapport_profil(c)));
+            orvaline::Profil_rapport rp = orvaline::rapport_profil(c);
+            rp.chargement = pr.chargement;  // the loading the snapshot computed with the survey's settings
+            lignes_resume.push_back(orvaline::ligne_resume(rp));
         }
     int nb_resume = 0;
     if (avec_resume) {

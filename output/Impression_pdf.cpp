@@ -22,6 +22,7 @@
 #include "etat/Messages_profil.h"
 #include "report/Ligne_commande.h"
 #include "report/Rapport.h"
+#include "report/Reglages_commande.h"
 
 namespace orvaline {
 
@@ -60,7 +61,7 @@ struct Fichier_pdf {
 // Opens entree into f; "" on success, otherwise why the file is refused. A header that the file
 // contradicts is told on err as a warning.
 std::string ouvrir(Fichier_pdf& f, const std::filesystem::path& entree, const std::filesystem::path& config,
-                   std::ostream& err) {
+                   const Reglages_tir& reglages, std::ostream& err) {
     // The survey is read through one descriptor and held in memory: a header repair or a
     // completed stemming line changes only that text, and nothing is copied to the disk.
     std::string contenu;
@@ -71,6 +72,8 @@ std::string ouvrir(Fichier_pdf& f, const std::filesystem::path& entree, const st
     preparer_sans_fenetre(etat, CLIENT_PDF);
     Etat_fichier& fi = etat.fichier;
     fi.config = Config::lecture_seule(config);
+    // The settings checked by the caller: every hole's loading on the pages is computed with them.
+    fi.reglages_tir = reglages;
     lu = fi.fichier.ouvrir_texte(std::move(contenu), entree);
     if (lu) lu = fi.fichier.lire_tous(fi.collection, fi.config);
     if (!lu) return raison_refus(lu);
@@ -100,6 +103,9 @@ int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::pa
     if (const std::string e = sortie_pdf_manquante(a); !e.empty()) return erreur_commande(err, e);
     if (const std::string e = refus_sortie(sortie, Genre_sortie::pdf); !e.empty())
         return erreur_commande(err, sortie.string() + " : " + e);
+    // Settings refused refuse the command before anything is written.
+    const Reglages_commande reglages = reglages_commande(a, config, traduire_qt);
+    if (reglages.refuse()) return erreur_commande(err, reglages.erreur);
 
     // One document: each file's summary and pages in turn, under one time of printing. A file
     // refused is named with its reason and the others are still printed.
@@ -113,7 +119,7 @@ int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::pa
     int imprimes = 0;
     for (const std::filesystem::path& entree : entrees) {
         Fichier_pdf f;
-        if (const std::string raison = ouvrir(f, entree, config, err); !raison.empty()) {
+        if (const std::string raison = ouvrir(f, entree, config, reglages.reglages, err); !raison.empty()) {
             erreur_commande(err, entree.string() + " : " + raison);
             refus = true;
             continue;

@@ -31,7 +31,8 @@ inline constexpr QSize CLIENT_PDF(800, 790);
 // Runs the command (a QApplication must exist). Errors go to err as one line each; a file refused
 // is named with its reason and the others are printed. The exit status is 0 on success and 2 on
 // any error or refused file. config is the "Config.cfg" giving the default stemming
-// height; it is only read.
+// height; it is only read, and so is "Reglages_tir.cfg" beside it, the blast's settings that the
+// command's options override (refused settings refuse the command, nothing written).
 int executer_pdf(const Commande& a, std::ostream& err, const std::filesystem::path& config);
 
 }  // namespace orvaline

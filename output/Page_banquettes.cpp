@@ -95,5 +95,8 @@ void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize cl
         if (!l.banquette.isEmpty()) ecrire(p, 2 * q + 5, y, l.banquette);
         if (!l.remarque.isEmpty()) ecrire(p, 3 * q + 5, y, l.remarque);
     }
+    // The loading right of the table and its shadow, above the logo.
+    if (avec_logo)
+        for (int i = 0; i < page.chargement.size(); ++i) ecrire(p, 4 * q + 20, 20 * i + 11, page.chargement[i]);
     p.restore();
 }

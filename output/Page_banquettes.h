@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "etat/Ressources_dessin.h"
@@ -22,6 +23,7 @@ struct Page_banquettes {
     std::vector<Ligne_page_banquettes> lignes;  // one per point of scan line 1
     Bitmap logo;                                // 150 pixels wide at its own height; may be empty
     QFont police;                               // the drawing context's default font
+    QStringList chargement;                     // the hole's loading, beside the table on the first sheet
 };
 
 // The logo of the pages, read again at every print: "logo.bmp" of the working directory (else our
@@ -37,7 +39,7 @@ Page_banquettes preparer_page_banquettes(const orvaline::Profil& profil, const R
                                          const Bitmap& logo);
 
 // DrawBenchPage's drawing on a target of the client's size: white, logo, headers, double grid,
-// grey shadow, rows. Changes no state. Rows debut .. fin - 1 are drawn from the first row's place
+// grey shadow, rows, and with the logo the loading's lines right of the table. Changes no state. Rows debut .. fin - 1 are drawn from the first row's place
 // (fin -1: to the last), the logo only with avec_logo: a long table goes on over further sheets
 // with its header repeated. The logo keeps its proportions at 150 pixels wide.
 void dessiner_page_banquettes(QPainter& p, const Page_banquettes& page, QSize client, int debut = 0, int fin = -1,

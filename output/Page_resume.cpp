@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
+#include "output/Bloc_chargement.h"
 #include "profile/Format_nombres.h"
 
 namespace {
@@ -13,16 +16,18 @@ using orvaline::Ligne_resume;
 
 // Relative widths of the columns: profile, hole, crest, min, at, max, at, mean, toe,
 // subdrilling, face, surface, out of tolerance, drilling mark; then the proposed hole's crest,
-// angle, depth, min, max and out of tolerance, under a heading of their own.
-constexpr std::array<double, 20> LARGEURS = {6, 5, 7, 7, 7, 7, 7, 7, 7, 8, 7, 8, 7, 6, 7, 6, 7, 7, 7, 7};
+// angle, depth, min, max and out of tolerance, under a heading of their own; then the loading's
+// charge with decks, decks and clearance under theirs.
+constexpr std::array<double, 23> LARGEURS = {6, 5, 7, 7, 7, 7, 7, 7, 7, 8, 7, 8, 7, 6, 7, 6, 7, 7, 7, 7, 8, 7, 8};
 constexpr std::size_t PREMIERE_PROPOSEE = 14;
+constexpr std::size_t PREMIERE_CHARGEMENT = 20;
 
 QString metres(bool present, double v, int decimales = 2) {
     return present ? QString::fromStdString(orvaline::fixe(v, decimales)) : QStringLiteral("-");
 }
 
-// Title lines, header lines, rows, a blank line and the two foot lines.
-constexpr int LIGNES_PAGE = 3 + 2 + LIGNES_PAR_PAGE_RESUME + 1 + 2;
+// Title lines, header lines, rows, a blank line and the three foot lines.
+constexpr int LIGNES_PAGE = 3 + 2 + LIGNES_PAR_PAGE_RESUME + 1 + 3;
 
 }  // namespace
 
@@ -33,6 +38,7 @@ int nb_pages_resume(const orvaline::Resume& r) {
 
 QStringList cellules_resume(const Ligne_resume& l) {
     const bool fo = l.avec_forage, b = l.avec_banquettes, x = l.avec_extremes, pr = l.avec_proposition();
+    const bool ch = l.avec_chargement;
     return {QString::number(l.num_profil),
             fo ? QString::number(l.num_trou) : QStringLiteral("-"),
             metres(fo, l.banquette_sommet),
@@ -52,17 +58,25 @@ QStringList cellules_resume(const Ligne_resume& l) {
             metres(pr, l.proposition_profondeur),
             metres(pr, l.proposition_min),
             metres(pr, l.proposition_max),
-            pr ? QString::number(l.proposition_hors_tolerance) : QStringLiteral("-")};
+            pr ? QString::number(l.proposition_hors_tolerance) : QStringLiteral("-"),
+            metres(ch, l.masse_bouchons, 1),
+            ch ? QString::number(l.nb_bouchons) : QStringLiteral("-"),
+            !ch                        ? QStringLiteral("-")
+            : l.masse_bouchons <= 0.0  ? QStringLiteral("aucune")
+            : std::isinf(l.portee.metres) ? QStringLiteral("illimitée")
+                                          : metres(true, l.portee.metres, 1)};
 }
 
 QStringList titres_resume() {
     return {"Profil\n",     "Trou\n",       "Sommet\n(m)",  "Banq.\nmin (m)", "à\n(m)",       "Banq.\nmax (m)",
             "à\n(m)",       "Moyenne\n(m)", "Pied\n(m)",    "Surprof.\n(m)",  "Front\n(m)",  "Surface\n(m²)",
             "Hors\ntol.",   "Forage\n",     "Sommet\n(m)",  "Angle\n(°)",     "Profond.\n(m)", "Banq.\nmin (m)",
-            "Banq.\nmax (m)", "Hors\ntol."};
+            "Banq.\nmax (m)", "Hors\ntol.",     "Charge\n(kg)",  "Bouch.\n",       "Portée\n(m)"};
 }
 
 QString titre_proposition() { return QStringLiteral("Forage proposé"); }
+
+QString titre_chargement() { return QStringLiteral("Chargement"); }
 
 QStringList pied_resume(const orvaline::Resume& r) {
     QStringList lignes;
@@ -86,6 +100,18 @@ QStringList pied_resume(const orvaline::Resume& r) {
                          .arg(metres(true, l.banquette_min), metres(true, l.position_min));
         lignes << texte;
     }
+    QString explosif = QStringLiteral("Explosif : %1 kg au total (avec bouchons)").arg(metres(true, r.masse_explosif, 1));
+    if (r.plus_grande_portee < 0) {
+        explosif += QStringLiteral(", aucun trou chargé");
+    } else {
+        const Ligne_resume& l = r.lignes[static_cast<std::size_t>(r.plus_grande_portee)];
+        explosif += QStringLiteral(" ; plus grande portée : profil n° %1 (trou n° %2), %3 (%4), %5")
+                        .arg(l.num_profil)
+                        .arg(l.num_trou)
+                        .arg(texte_portee(l.portee.metres), texte_cause_portee(l.portee.cause),
+                             l.dans_limite ? QStringLiteral("dans la limite") : QStringLiteral("au-delà de la limite"));
+    }
+    lignes << explosif;
     return lignes;
 }
 
@@ -117,9 +143,13 @@ void dessiner_page_resume(QPainter& p, const QRectF& zone, const QString& fichie
     const QStringList titres = titres_resume();
     double y = zone.top() + 3 * lh;
     // The proposed hole's heading, on the line between the title and the columns' titles.
-    const QRectF groupe(x[PREMIERE_PROPOSEE], y - lh, x.back() - x[PREMIERE_PROPOSEE], lh);
-    p.drawText(groupe, Qt::AlignHCenter | Qt::AlignVCenter, titre_proposition());
-    p.drawLine(groupe.bottomLeft() + QPointF(lh * 0.2, 0), groupe.bottomRight() - QPointF(lh * 0.2, 0));
+    const QRectF groupe(x[PREMIERE_PROPOSEE], y - lh, x[PREMIERE_CHARGEMENT] - x[PREMIERE_PROPOSEE], lh);
+    const QRectF chargement(x[PREMIERE_CHARGEMENT], y - lh, x.back() - x[PREMIERE_CHARGEMENT], lh);
+    for (const auto& [zone_titre, texte] :
+         {std::pair{groupe, titre_proposition()}, std::pair{chargement, titre_chargement()}}) {
+        p.drawText(zone_titre, Qt::AlignHCenter | Qt::AlignVCenter, texte);
+        p.drawLine(zone_titre.bottomLeft() + QPointF(lh * 0.2, 0), zone_titre.bottomRight() - QPointF(lh * 0.2, 0));
+    }
     const auto cellule = [&](std::size_t c, double haut, double hauteur, const QString& texte, int alignement) {
         p.drawText(QRectF(x[c] + lh * 0.2, haut, x[c + 1] - x[c] - lh * 0.4, hauteur), alignement | Qt::AlignVCenter,
                    texte);

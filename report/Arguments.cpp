@@ -1,15 +1,18 @@
 #include "report/Arguments.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
+
+#include "profile/Reglages_tir.h"
 
 namespace orvaline {
 
 // The forms of the command line; printed at the top of the help and after a wrong argument.
 const char* const USAGE =
     "Usage : orvaline [FICHIER.log]\n"
-    "        orvaline --report FICHIER.log... [--format json|csv|csv-resume] [--output SORTIE]\n"
-    "        orvaline --print-pdf SORTIE.pdf FICHIER.log...\n"
+    "        orvaline --report FICHIER.log... [--format json|csv|csv-resume] [--output SORTIE] [RÉGLAGES]\n"
+    "        orvaline --print-pdf SORTIE.pdf FICHIER.log... [RÉGLAGES]\n"
     "        orvaline --version | --help\n";
 
 const char* const AIDE =
@@ -45,6 +48,18 @@ const char* const AIDE =
     "                        textes et le trou proposé sur leurs calques, chaque bloc inséré côte à\n"
     "                        côte à 10 m d'écart ; le fichier de profils n'est jamais modifié,\n"
     "                        SORTIE.dxf est un fichier ordinaire remplacé d'un coup\n"
+    "\n"
+    "Réglages du tir (RÉGLAGES), pour --report et --print-pdf ; chacun remplace celui du fichier\n"
+    "Reglages_tir.cfg, à côté de Config.cfg, qui n'est que lu (jamais créé ni modifié ici) :\n"
+    "  --densite X           densité de l'explosif en g/cm³ (X > 0 ; 1.2 sans fichier)\n"
+    "  --constante-k X       constante de projection K du site (X > 0 ; 20)\n"
+    "  --facteur-securite X  facteur de sécurité des portées (X > 0 ; 2)\n"
+    "  --limite X            portée limite du site en m (X > 0 ; 300)\n"
+    "  --marge-bouchon X     marge d'un bouchon au-delà d'un passage mince en m (X >= 0 ; 0.5)\n"
+    "                        X est un nombre écrit avec un point. Une valeur refusée, ou un fichier\n"
+    "                        de réglages refusé pour un réglage qu'aucune option ne remplace, est\n"
+    "                        nommée sur la sortie d'erreur, rien n'est écrit (code de sortie 2).\n"
+    "\n"
     "  --version             affiche la version\n"
     "  -h, --help            affiche cette aide\n"
     "\n"
@@ -54,6 +69,18 @@ const char* const AIDE =
     "décidées sur les décimales du fichier à 1e-6 m près : une banquette sur une borne de\n"
     "tolérance est dans la tolérance (hors_tolerance à false) et un point au fond du trou n'est\n"
     "pas au-dessus.\n"
+    "\n"
+    "Chargement (json) : les réglages du tir employés (\"reglages_tir\") et, pour chaque profil\n"
+    "avec valeurs de forage, \"chargement\" (null sans) : charge_lineaire (kg/m), colonne_debut\n"
+    "et colonne_fin (m le long du trou depuis la tête), longueur_colonne, masse (kg, sans\n"
+    "bouchons), masse_bouchons (kg, avec les bouchons), longueur_bouchons, bouchons [{debut, fin}],\n"
+    "banquette_limite, portee_cratere (null sans bourrage),\n"
+    "portee_ejection, portee (m, avec les bouchons) et sa cause (eclatement_front, cratere,\n"
+    "ejection, aucune), portee_sans_bouchons et cause_sans_bouchons, dans_limite. Une portée\n"
+    "illimitée (le trou sort de la roche) s'écrit null avec portee_illimitee (ou\n"
+    "portee_sans_bouchons_illimitee) à true. Le résumé y ajoute par profil masse_bouchons,\n"
+    "nb_bouchons, portee, portee_illimitee et dans_limite, et au total masse_explosif et\n"
+    "profil_plus_grande_portee ; csv-resume les ajoute en dernières colonnes.\n"
     "\n"
     "Une ligne BOURRAGE manquante est complétée en mémoire avec la hauteur de bourrage par défaut\n"
     "de Config.cfg, à côté du programme ou dans ~/.config/orvaline (0.5 sans ce fichier).\n"
@@ -65,6 +92,40 @@ const char* const AIDE =
     "Code de sortie : 0 en cas de succès, 2 en cas d'erreur.\n";
 
 namespace {
+
+// The options of the blast's settings and the settings file's keys they stand for.
+constexpr std::array<std::pair<const char*, const char*>, 5> OPTIONS_REGLAGES = {{
+    {"--densite", CLE_DENSITE},
+    {"--constante-k", CLE_CONSTANTE_K},
+    {"--facteur-securite", CLE_FACTEUR_SECURITE},
+    {"--limite", CLE_LIMITE},
+    {"--marge-bouchon", CLE_MARGE_BOUCHON},
+}};
+
+const char* cle_option(std::string_view option) {
+    for (const auto& [o, cle] : OPTIONS_REGLAGES)
+        if (option == o) return cle;
+    return nullptr;
+}
+
+// One setting's option and its value (argv[i + 1]): checked and kept in o, or the refusal that
+// names the option and the setting; i is moved past the value.
+std::string lire_reglage(int argc, char** argv, int& i, Commande& o) {
+    const std::string option = argv[i];
+    const std::string cle = cle_option(option);
+    if (i + 1 >= argc) return "l'option " + option + " attend une valeur";
+    const std::string texte = argv[++i];
+    for (const auto& [deja, valeur] : o.reglages)
+        if (deja == cle) return "l'option " + option + " est donnée deux fois";
+    Reglages_tir essai;
+    if (poser_reglage(essai, cle, texte)) {
+        const bool marge = cle == CLE_MARGE_BOUCHON;
+        return "l'option " + option + " (" + cle + ") refuse la valeur « " + texte + " » : " +
+               (marge ? "un nombre >= 0 est attendu" : "un nombre > 0 est attendu") + " ; rien n'est écrit";
+    }
+    o.reglages.emplace_back(cle, texte);
+    return {};
+}
 
 bool est_option_rapport(std::string_view a) { return a == "--report" || a == "--help" || a == "-h" || a == "--version"; }
 
@@ -105,6 +166,8 @@ void analyser_rapport(int argc, char** argv, Commande& o) {
             std::string s;
             e = valeur(s);
             o.sortie = s;
+        } else if (cle_option(a)) {
+            e = lire_reglage(argc, argv, i, o);
         } else if (a.starts_with('-')) {
             return refuser("option inconnue « " + std::string(a) + " » (--help pour l'aide)", true);
         } else if (vu_rapport) {
@@ -120,7 +183,8 @@ void analyser_rapport(int argc, char** argv, Commande& o) {
     o.mode = aide ? Mode_commande::aide : version ? Mode_commande::version : Mode_commande::rapport;
 }
 
-// --print-pdf SORTIE.pdf FICHIER.log...: every argument after the output is a profile file.
+// --print-pdf SORTIE.pdf FICHIER.log... [RÉGLAGES]: every argument after the output is a profile
+// file but the settings' options and their values ("--" before a file named like one of them).
 void analyser_pdf(int argc, char** argv, Commande& o) {
     o.mode = Mode_commande::pdf;
     if (argc < 4 || std::string_view(argv[1]) != "--print-pdf") {
@@ -128,8 +192,22 @@ void analyser_pdf(int argc, char** argv, Commande& o) {
         return;
     }
     o.sortie = argv[2];
-    o.fichiers.assign(argv + 3, argv + argc);
+    bool fin_options = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (!fin_options && a == "--") {
+            fin_options = true;
+        } else if (!fin_options && cle_option(a)) {
+            if (std::string e = lire_reglage(argc, argv, i, o); !e.empty()) {
+                o.erreur = std::move(e);
+                return;
+            }
+        } else {
+            o.fichiers.emplace_back(a);
+        }
+    }
     if (o.sortie->empty()) o.erreur = "la sortie est vide";
+    else if (o.fichiers.empty()) o.erreur = "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log...";
 }
 
 // --dxf SORTIE.dxf FICHIER.log: one survey, one drawing.
@@ -186,6 +264,12 @@ Commande analyser_arguments(int argc, char** argv) {
     else if (dxf) analyser_dxf(argc, argv, o);
     else analyser_fenetre(argc, argv, o);
     return o;
+}
+
+const char* option_reglage(const std::string& cle) {
+    for (const auto& [o, c] : OPTIONS_REGLAGES)
+        if (cle == c) return o;
+    return nullptr;
 }
 
 std::string sortie_pdf_manquante(const Commande& a) {

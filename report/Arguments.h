@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvaline {
@@ -19,6 +20,9 @@ struct Commande {
     std::string erreur;                  // not empty: the command line is refused for this reason
     bool usage = false;                  // with erreur: the usage follows it
     const char* argv0 = nullptr;         // the program as started, to find "Config.cfg" beside it
+    // The blast's settings given for --report and --print-pdf, over those of the settings file:
+    // (the file's key, the value as typed), each checked when parsed.
+    std::vector<std::pair<std::string, std::string>> reglages;
 
     bool refuse() const { return !erreur.empty(); }
 };
@@ -28,6 +32,10 @@ struct Commande {
 // SORTIE.pdf FICHIER.log..."); else --dxf (first too: "--dxf SORTIE.dxf FICHIER.log"); else the window, on at most one file ("--" before a name that
 // starts with "-").
 Commande analyser_arguments(int argc, char** argv);
+
+// The option that gives the setting of the settings file's key cle ("--densite" for "DENSITE"),
+// nullptr for no such key.
+const char* option_reglage(const std::string& cle);
 
 // "--print-pdf a.log b.log": the PDF's name was forgotten and a.log taken for it. The refusal
 // when the output of --print-pdf ends in ".log" (any case), as profile files are named; "" otherwise.

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "profile/Cp1252.h"
+#include "geometry/Tolerance.h"
+#include "report/Rapport_chargement.h"
 #include "report/Rapport_proposition.h"
 #include "report/Ecriture_resume.h"
 #include "report/Texte_utf8.h"
@@ -114,6 +116,7 @@ std::string profil_json(const Profil_rapport& p) {
         .nombre_si(b, "surface_profil", m.surface_profil)
         .champ("proposition", proposition_json(p.proposition))
         .champ("sans_proposition", sans_proposition_json(p.proposition))
+        .champ("chargement", chargement_json(p.chargement, decimal_fichier(f.bourrage)))
         .champ("points", points);
     return o.fin();
 }
@@ -146,7 +149,8 @@ namespace {
 void ajouter_json(const Rapport& r, std::string& s) {
     // The name is the file system's bytes: JSON takes it as UTF-8, whatever is not becomes U+FFFD.
     s += "{\n  \"fichier\": " + chaine_json(utf8_valide(r.fichier)) + ",\n  \"nb_profil\": " +
-         std::to_string(r.nb_profil) + ",\n  \"avertissements\": " + avertissements_json(r) + ",\n  \"profils\": [";
+         std::to_string(r.nb_profil) + ",\n  \"avertissements\": " + avertissements_json(r) + ",\n  \"reglages_tir\": " + reglages_json(r.reglages) +
+         ",\n  \"profils\": [";
     for (std::size_t i = 0; i < r.profils.size(); ++i) {
         s += i ? ",\n    " : "\n    ";
         s += profil_json(r.profils[i]);

@@ -1,6 +1,9 @@
 #include "report/Ecriture_resume.h"
 
+#include <cmath>
+
 #include "report/Ecriture_rapport.h"
+#include "report/Rapport_chargement.h"
 #include "report/Texte_utf8.h"
 
 namespace orvaline {
@@ -19,6 +22,7 @@ std::string nombre_si(bool present, double v) { return present ? nombre_json(v) 
 
 std::vector<Champ> champs(const Ligne_resume& l) {
     const bool fo = l.avec_forage, b = l.avec_banquettes, x = l.avec_extremes, pr = l.avec_proposition();
+    const bool ch = l.avec_chargement, illimitee = ch && std::isinf(l.portee.metres);
     return {
         {"num_profil", std::to_string(l.num_profil)},
         {"num_trou", fo ? std::to_string(l.num_trou) : std::string()},
@@ -42,6 +46,12 @@ std::vector<Champ> champs(const Ligne_resume& l) {
         {"proposition_banquette_max", nombre_si(pr, l.proposition_max)},
         {"proposition_hors_tolerance", pr ? std::to_string(l.proposition_hors_tolerance) : std::string()},
         {"sans_proposition", texte_sans_proposition(l.sans_proposition), true},
+        {"masse_bouchons", nombre_si(ch, l.masse_bouchons)},
+        {"nb_bouchons", ch ? std::to_string(l.nb_bouchons) : std::string()},
+        {"portee", nombre_si(ch && !illimitee, l.portee.metres)},
+        {"portee_illimitee", ch ? (illimitee ? "true" : "false") : std::string()},
+        {"cause", ch ? texte_cause(l.portee.cause) : std::string(), true},
+        {"dans_limite", ch ? (l.dans_limite ? "true" : "false") : std::string()},
     };
 }
 
@@ -63,11 +73,16 @@ std::string resume_json(const Resume& r, const std::string& retrait) {
     s += r.lignes.empty() ? "]," : ligne + "],";
     const std::string pire =
         r.pire < 0 ? "null" : std::to_string(r.lignes[static_cast<std::size_t>(r.pire)].num_profil);
+    const std::string portee = r.plus_grande_portee < 0
+                                   ? "null"
+                                   : std::to_string(r.lignes[static_cast<std::size_t>(r.plus_grande_portee)].num_profil);
     s += ligne + "\"nb_profil\": " + std::to_string(r.lignes.size()) + "," + ligne +
          "\"nb_points\": " + std::to_string(r.nb_points) + "," + ligne +
          "\"nb_hors_tolerance\": " + std::to_string(r.nb_hors_tolerance) + "," + ligne +
          "\"nb_sans_forage\": " + std::to_string(r.nb_sans_forage) + "," + ligne +
-         "\"surface_totale\": " + nombre_json(r.surface_totale) + "," + ligne + "\"pire_profil\": " + pire;
+         "\"surface_totale\": " + nombre_json(r.surface_totale) + "," + ligne + "\"pire_profil\": " + pire + "," +
+         ligne + "\"masse_explosif\": " + nombre_json(r.masse_explosif) + "," + ligne +
+         "\"profil_plus_grande_portee\": " + portee;
     return s + "\n" + retrait + "}";
 }
 

@@ -12,7 +12,10 @@ namespace orvaline {
 // without drilling values), the burden figures (null without them; min and max also null without
 // a point above the hole bottom), subdrilling, face height, surface and the points out of
 // tolerance, then the proposed hole (crest burden, angle, depth, smallest and largest burden,
-// points out of tolerance; null without a proposal, whose reason "sans_proposition" gives); then the totals and the number of the worst profile (null when none has burdens).
+// points out of tolerance; null without a proposal, whose reason "sans_proposition" gives), the
+// hole's loading (charge with decks, decks, clearance, cause, within the limit; null without it),
+// then the totals, the number of the worst profile (null when none has burdens), the total charge
+// and the profile of largest clearance (null when no hole has a charge).
 std::string resume_json(const Resume& r, const std::string& retrait);
 
 // UTF-8 CSV, CR LF rows: a header row, then one row per profile of every report, the file's name

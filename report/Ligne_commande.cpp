@@ -21,6 +21,7 @@
 #include "report/Ecriture_resume.h"
 #include "report/Production_rapports.h"
 #include "report/Rapport.h"
+#include "report/Reglages_commande.h"
 #include "Version_orvaline.h"
 
 namespace orvaline {
@@ -125,6 +126,10 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
         config.empty() ? Config::choisir_chemin(dossier_programme(o.argv0),
                                                 Config::dossier_utilisateur())
                        : config;
+    // Settings refused refuse the report before anything is written: no loading is given from
+    // defaults put in their place.
+    const Reglages_commande reglages = reglages_commande(o, cfg, traduire);
+    if (reglages.refuse()) return erreur_commande(err, reglages.erreur);
     // Each file on its own: a refused one is named with its reason and the others are still
     // reported. The files are worked on every core and their text goes out in the order given as
     // soon as it is made, to the standard output or into the output's working copy: no more than a
@@ -142,7 +147,7 @@ int executer_rapport(const Commande& o, std::ostream& out, std::ostream& err, co
             // The report goes on; what was repaired while reading is said beside it (and in the JSON).
             for (const std::string& a : f.avertissements) erreur_commande(err, fichier + " : avertissement : " + a);
             texte_rapports.ajouter(f.texte, sortir);
-        });
+        }, reglages.reglages);
         if (un_rapport) sortir(texte_rapports.fin());
         return un_rapport;
     };

@@ -31,7 +31,8 @@ bool est_ligne_commande_rapport(int argc, char** argv);
 // Runs the report or prints the help or the version. Errors go to err as one line each (an unknown
 // option is followed by the usage); the exit status is 0 on success and 2 on any error. config is
 // "Config.cfg" for the default stemming height (read only); empty means the one beside the running
-// program. The files are worked on nb_ouvriers threads, one per core when 0. A refused file's
+// program; the blast's settings are read from "Reglages_tir.cfg" beside it (only read), the
+// command's options over them (Reglages_commande.h). The files are worked on nb_ouvriers threads, one per core when 0. A refused file's
 // reason is worded by traduire (main gives the interface's language; French without it).
 int executer_rapport(const Commande& a, std::ostream& out, std::ostream& err,
                      const std::filesystem::path& config = {}, unsigned nb_ouvriers = 0,

@@ -15,14 +15,14 @@ namespace orvaline {
 namespace {
 
 // The report of one file; its text goes into tampon, a buffer of a file handed over before.
-Rapport_fait faire(const std::string& fichier, const std::filesystem::path& config, const Texte_rapports& textes,
-                   std::string tampon) {
+Rapport_fait faire(const std::string& fichier, const std::filesystem::path& config, const Reglages_tir& reglages,
+                   const Texte_rapports& textes, std::string tampon) {
     Rapport_fait f;
     f.texte = std::move(tampon);
     // Out of memory, also while the text is made, refuses this file like any other error.
     try {
         Rapport rapport;
-        f.resultat = construire_rapport(fichier, config, rapport);
+        f.resultat = construire_rapport(fichier, config, rapport, reglages);
         if (f.resultat) {
             textes.texte(rapport, f.texte);
             f.avertissements = std::move(rapport.avertissements);
@@ -41,8 +41,8 @@ Rapport_fait faire(const std::string& fichier, const std::filesystem::path& conf
 class File_rapports {
 public:
     File_rapports(const std::vector<std::string>& fichiers, const std::filesystem::path& config,
-                  const Texte_rapports& textes, std::size_t avance)
-        : fichiers_(fichiers), config_(config), textes_(textes), places_(avance) {}
+                  const Reglages_tir& reglages, const Texte_rapports& textes, std::size_t avance)
+        : fichiers_(fichiers), config_(config), reglages_(reglages), textes_(textes), places_(avance) {}
 
     // A thread's work: the next file whose place is free, until every file is handed out.
     void travailler() {
@@ -57,7 +57,7 @@ public:
                 tampons_.pop_back();
             }
             verrou.unlock();
-            Rapport_fait f = faire(fichiers_[i], config_, textes_, std::move(tampon));
+            Rapport_fait f = faire(fichiers_[i], config_, reglages_, textes_, std::move(tampon));
             verrou.lock();
             places_[i % places_.size()] = std::move(f);
             pret_.notify_all();
@@ -89,6 +89,7 @@ public:
 private:
     const std::vector<std::string>& fichiers_;
     const std::filesystem::path& config_;
+    const Reglages_tir& reglages_;
     const Texte_rapports& textes_;
     std::vector<std::optional<Rapport_fait>> places_;
     std::vector<std::string> tampons_;
@@ -102,11 +103,12 @@ private:
 
 void produire_rapports(const std::vector<std::string>& fichiers, const std::filesystem::path& config,
                        const Texte_rapports& textes, unsigned nb_ouvriers,
-                       const std::function<void(const std::string& fichier, const Rapport_fait&)>& recevoir) {
+                       const std::function<void(const std::string& fichier, const Rapport_fait&)>& recevoir,
+                       const Reglages_tir& reglages) {
     const std::size_t n = fichiers.size();
     const std::size_t ouvriers =
         std::min<std::size_t>(nb_ouvriers ? nb_ouvriers : std::max(1u, std::thread::hardware_concurrency()), n);
-    File_rapports file(fichiers, config, textes, 2 * ouvriers);
+    File_rapports file(fichiers, config, reglages, textes, 2 * ouvriers);
     std::vector<std::jthread> fils;
     if (ouvriers > 1) {
         try {
@@ -118,7 +120,7 @@ void produire_rapports(const std::vector<std::string>& fichiers, const std::file
     if (fils.empty()) {
         std::string tampon;
         for (const std::string& fichier : fichiers) {
-            Rapport_fait f = faire(fichier, config, textes, std::move(tampon));
+            Rapport_fait f = faire(fichier, config, reglages, textes, std::move(tampon));
             recevoir(fichier, f);
             tampon = std::move(f.texte);
         }

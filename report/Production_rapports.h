@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/Ecriture_rapport.h"
+#include "profile/Reglages_tir.h"
 #include "profile/Resultat.h"
 
 namespace orvaline {
@@ -19,12 +20,13 @@ struct Rapport_fait {
     std::string texte;  // Texte_rapports::texte; its buffer is used again once recevoir returns
 };
 
-// Makes the report of each of fichiers (construire_rapport with config, then textes.texte) on
+// Makes the report of each of fichiers (construire_rapport with config and reglages, then textes.texte) on
 // nb_ouvriers threads, one per core when 0, and calls recevoir with each on the calling thread, in
 // the order of fichiers. At most two files per thread are made ahead of the one recevoir waits
 // for, so the memory held does not grow with the number of files.
 void produire_rapports(const std::vector<std::string>& fichiers, const std::filesystem::path& config,
                        const Texte_rapports& textes, unsigned nb_ouvriers,
-                       const std::function<void(const std::string& fichier, const Rapport_fait&)>& recevoir);
+                       const std::function<void(const std::string& fichier, const Rapport_fait&)>& recevoir,
+                       const Reglages_tir& reglages = Reglages_tir{});
 
 }  // namespace orvaline

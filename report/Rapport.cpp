@@ -14,7 +14,7 @@
 
 namespace orvaline {
 
-Profil_rapport rapport_profil(Etat_collection& etat) {
+Profil_rapport rapport_profil(Etat_collection& etat, const Reglages_tir* reglages) {
     // The figures as every window shows them: the angle limited, the face height settled to HT_0.
     Mesures_profil m;
     calculer_figures(etat, m);
@@ -44,13 +44,15 @@ Profil_rapport rapport_profil(Etat_collection& etat) {
     }
     r.proposition = proposer_forage(p);
     if (r.avec_banquettes) r.exactes = banquettes_exactes(p.raie1(), p.forage, r.hauteur_front);
+    // After the figures: the loading takes the angle as they limited it.
+    if (reglages) r.chargement = calculer_chargement(p, *reglages);
     return r;
 }
 
 namespace {
 
 Resultat construire(const std::filesystem::path& fichier, const std::filesystem::path& config, Rapport& rapport,
-                     const Profil_lu& profil_lu) {
+                     const Reglages_tir& reglages, const Profil_lu& profil_lu) {
     // The survey is read through one descriptor and held in memory: nothing is copied to the disk,
     // and a header repair or a completed stemming line changes only the text held.
     std::string contenu;
@@ -68,12 +70,13 @@ Resultat construire(const std::filesystem::path& fichier, const std::filesystem:
     rapport.avertissements.clear();
     if (r.entete_repare) rapport.avertissements.push_back(avertissement_entete(r.entete_annonce, etat->nb_profil));
     rapport.nb_profil = etat->nb_profil;
+    rapport.reglages = reglages;
     rapport.profils.clear();
     for (int k = 1; k <= etat->nb_profil; ++k) {
         etat->profil_courant = k;
         r = f.lire_profil(*etat, cfg);
         if (!r) return r;
-        rapport.profils.push_back(rapport_profil(*etat));
+        rapport.profils.push_back(rapport_profil(*etat, &reglages));
         if (profil_lu) profil_lu(etat->profil, rapport.profils.back());
     }
     return {};
@@ -88,15 +91,10 @@ std::string avertissement_entete(int annonce, int trouves) {
 }
 
 Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
-                            Rapport& rapport) {
-    return construire_rapport(fichier, config, rapport, {});
-}
-
-Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
-                            Rapport& rapport, const Profil_lu& profil_lu) {
+                            Rapport& rapport, const Reglages_tir& reglages, const Profil_lu& profil_lu) {
     // Out of memory is one error like the others.
     try {
-        return construire(fichier, config, rapport, profil_lu);
+        return construire(fichier, config, rapport, reglages, profil_lu);
     } catch (const std::bad_alloc&) {
         return Resultat::echec(Erreur::ouverture_impossible, {.code = Message::Code::memoire_insuffisante});
     }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "geometry/Calcul_mesures.h"
+#include "geometry/Chargement_trou.h"
 #include "profile/Etat_collection.h"
 #include "geometry/Lignes_tableau.h"
 #include "geometry/Mesures_profil.h"
 #include "profile/Profil.h"
+#include "profile/Reglages_tir.h"
 #include "geometry/Proposition_forage.h"
 #include "profile/Resultat.h"
 
@@ -35,18 +37,21 @@ struct Profil_rapport {
     bool avec_extremes = false;      // some point lies above the hole bottom
     std::vector<Point_rapport> points;
     Proposition_forage proposition;  // the hole proposed for the settled profile
+    Chargement_trou chargement;      // its hole's loading (avec_forage false: none)
 };
 
 struct Rapport {
     std::string fichier;             // as given on the command line
     int nb_profil = 0;
     std::vector<std::string> avertissements;  // what was found and repaired while reading (French)
+    Reglages_tir reglages;           // the blast's settings the loadings are computed with
     std::vector<Profil_rapport> profils;
 };
 
 // The figures of the current profile of etat (read from its file), as the settled view computes
-// them; the view's state changes (face height, angle limit) are made in etat.
-Profil_rapport rapport_profil(Etat_collection& etat);
+// them; the view's state changes (face height, angle limit) are made in etat. The hole's loading
+// with reglages when given (none otherwise: the caller has it from elsewhere).
+Profil_rapport rapport_profil(Etat_collection& etat, const Reglages_tir* reglages = nullptr);
 
 // Reads every profile of fichier as the open command does and computes its figures as the
 // profile view shows them once settled (face height HT_0). The file is read once, through one
@@ -54,15 +59,14 @@ Profil_rapport rapport_profil(Etat_collection& etat);
 // when its header disagrees with its blocks (said in avertissements) or a drilling block lacks
 // its BOURRAGE line. A refusal names its cause (not found, folder, FIFO, device, link loop,
 // permission, size). config is "Config.cfg" to take the default stemming height from (only
-// read, never created); empty or missing means the fresh default.
-Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
-                            Rapport& rapport);
-
-// The same, handing each profile as read (its angle limited as the figures take it) with its
-// figures to profil_lu, for writers that draw the scan lines or the hole's loading.
+// read, never created); empty or missing means the fresh default. Each hole's loading is computed
+// with reglages (checked by the caller). profil_lu, when given, is handed each profile as read
+// (its angle limited as the figures take it) with its figures, for writers that draw the scan
+// lines or the hole.
 using Profil_lu = std::function<void(const Profil&, const Profil_rapport&)>;
 Resultat construire_rapport(const std::filesystem::path& fichier, const std::filesystem::path& config,
-                            Rapport& rapport, const Profil_lu& profil_lu);
+                            Rapport& rapport, const Reglages_tir& reglages = Reglages_tir{},
+                            const Profil_lu& profil_lu = {});
 
 // The warning of a header that announced annonce profiles in a file that holds trouves.
 std::string avertissement_entete(int annonce, int trouves);

@@ -43,6 +43,14 @@ Ligne_resume ligne_resume(const Profil_rapport& p) {
         l.proposition_max = t.banquette_max;
         l.proposition_hors_tolerance = t.hors_tolerance();
     }
+    const Chargement_trou& c = p.chargement;
+    l.avec_chargement = p.avec_forage && c.avec_forage;
+    if (l.avec_chargement) {
+        l.masse_bouchons = c.masse_bouchons;
+        l.nb_bouchons = static_cast<int>(c.bouchons.size());
+        l.portee = c.portee_bouchons;
+        l.dans_limite = c.dans_limite();
+    }
     return l;
 }
 
@@ -55,6 +63,12 @@ Resume resumer(std::vector<Ligne_resume> lignes) {
         r.nb_hors_tolerance += l.nb_hors_tolerance;
         r.nb_sans_forage += l.avec_forage ? 0 : 1;
         r.surface_totale += l.surface;
+        if (l.avec_chargement && l.masse_bouchons > 0.0) {
+            r.masse_explosif += l.masse_bouchons;
+            if (r.plus_grande_portee < 0 ||
+                l.portee.metres > r.lignes[static_cast<std::size_t>(r.plus_grande_portee)].portee.metres)
+                r.plus_grande_portee = static_cast<int>(i);
+        }
         if (!l.avec_banquettes) continue;
         if (r.pire < 0) {
             r.pire = static_cast<int>(i);

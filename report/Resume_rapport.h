@@ -31,6 +31,13 @@ struct Ligne_resume {
     double proposition_min = 0.0, proposition_max = 0.0;
     int proposition_hors_tolerance = 0;
     bool avec_proposition() const { return sans_proposition == Sans_proposition::aucune; }
+    // The hole's loading; its figures exist only with avec_chargement (drilling values and
+    // settings to compute it with).
+    bool avec_chargement = false;
+    double masse_bouchons = 0.0;   // the charge with decks, kg
+    int nb_bouchons = 0;
+    Portee_trou portee;            // the hole's clearance with decks (PORTEE_ILLIMITEE when unbounded)
+    bool dans_limite = false;
 };
 
 struct Resume {
@@ -42,6 +49,10 @@ struct Resume {
     // The worst profile, an index into lignes: the most points out of tolerance, then the
     // smallest burden, then the first. -1 when no profile has burden figures.
     int pire = -1;
+    double masse_explosif = 0.0;   // every hole's charge with decks, kg
+    // The hole of largest clearance (an unbounded one first; the first of equals), an index into
+    // lignes; -1 when no hole has a charge.
+    int plus_grande_portee = -1;
 };
 
 Ligne_resume ligne_resume(const Profil_rapport& p);

@@ -162,7 +162,7 @@ TEST_F(Dessin_dxf, DeckSplitsTheChargedColumn) {
     const auto releve = ecrire("releve.log", fichier_essai());
     Rapport rapport;
     std::optional<Bloc_plan> bloc;
-    ASSERT_TRUE(construire_rapport(releve, chemin("absent.cfg"), rapport, [&](const Profil& p, const Profil_rapport& r) {
+    ASSERT_TRUE(construire_rapport(releve, chemin("absent.cfg"), rapport, Reglages_tir{}, [&](const Profil& p, const Profil_rapport& r) {
         if (r.num_profil == 1) bloc = bloc_profil(p, r, {{5.0, 6.0}});
     }));
     ASSERT_TRUE(bloc);

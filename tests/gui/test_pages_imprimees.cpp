@@ -48,9 +48,13 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
     }
     // orvaline --print-pdf SORTIE.pdf FICHIERS...; the exit status, the errors in erreurs.
-    int imprimer(const QString& sortie, const QStringList& entrees, std::string& erreurs) {
+    // options: the blast's settings given on the command line; "Reglages_tir.cfg" is looked for in
+    // the temporary folder.
+    int imprimer(const QString& sortie, const QStringList& entrees, std::string& erreurs,
+                 const std::vector<std::string>& options = {}) {
         std::vector<std::string> args = {"orvaline", "--print-pdf", sortie.toStdString()};
         for (const QString& e : entrees) args.push_back(e.toStdString());
+        args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         std::ostringstream err;
@@ -240,8 +244,65 @@ TEST_F(Pages_imprimees, SummaryRowsOfTwoProfilesCarryTheProposedHole) {
     QStringList lignes;
     for (const QString& l : pages[0].split('\n'))
         if (QRegularExpression(QStringLiteral("^\\s*[12]\\s+[-0-9]")).match(l).hasMatch()) lignes << l.simplified();
-    EXPECT_EQ(lignes, QStringList({"1 1 3.00 0.50 9.00 3.00 0.00 1.83 0.50 1.00 10.00 16.25 1 5.50 0.0 11.00 3.00 5.50 2",
-                                   "2 - - - - - - - - - 8.00 - - sans - - - - - -"}));
+    // Then its loading with the default settings (worked by hand in the report's tests): 73.5 kg
+    // with one deck over the thin toe, the hole throwing 261.6 m.
+    EXPECT_EQ(lignes, QStringList({"1 1 3.00 0.50 9.00 3.00 0.00 1.83 0.50 1.00 10.00 16.25 1 5.50 0.0 11.00 3.00 5.50 2 "
+                                   "73.5 1 261.6",
+                                   "2 - - - - - - - - - 8.00 - - sans - - - - - - - - -"}));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Chargement")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Explosif : 73.5 kg au total (avec bouchons) ; plus grande portée : "
+                                                 "profil n° 1 (trou n° 1), 261.6 m (éclatement du front), dans la limite")))
+        << pages[0].toStdString();
+}
+
+// The lines of a page's loading block as pdftotext lays them out beside the bench table.
+bool bloc_contient(const QString& page, const QStringList& lignes) {
+    const QString simple = page.simplified();
+    for (const QString& l : lignes)
+        if (!simple.contains(l)) return false;
+    return true;
+}
+
+TEST_F(Pages_imprimees, EachHolesPageCarriesItsLoadingWithTheSettingsGiven) {
+    // Profile 1: m = 1200 pi 0.102^2 / 4 = 9.81 kg/m over 2.5..11 m (83.3 kg). Default settings:
+    // B_lim = sqrt(m) (800 / (9.81 * 300))^(1/2.6) = 1.90, the toe (b 0.5 at 9 m) alone is thin,
+    // deck 8.5..9.5 (73.5 kg), the clearance 81.55 (sqrt(m) / 2)^2.6 = 261.6 m from b 2 at 4 m.
+    const QString entree = QStringLiteral(TEST_DATA_DIR "/rapport_deux_profils.log");
+    std::string erreurs;
+    ASSERT_EQ(imprimer(dossier.filePath("defaut.pdf"), {entree}, erreurs), 0) << erreurs;
+    QStringList pages = pages_texte(dossier.filePath("defaut.pdf"));
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_TRUE(bloc_contient(pages[1], {"Chargement du trou", "Colonne : 2.50 à 11.00 m", "Charge linéaire : 9.81 kg/m",
+                                         "Bouchons : 1", "8.50 à 9.50 m", "Masse avec bouchons : 73.5 kg",
+                                         "Masse sans bouchons : 83.3 kg", "B lim : 1.90 m", "Portée : 261.6 m",
+                                         "(éclatement du front à 4.00 m)", "dans la limite de 300 m"}))
+        << pages[1].toStdString();
+    // Profile 2 has no drilling values: no loading.
+    EXPECT_FALSE(pages[2].contains("Chargement du trou")) << pages[2].toStdString();
+
+    // --limite 100: B_lim = 3.1314 (800 / 981)^(1/2.6) = 2.90, so both points below the stemming
+    // are thin and one deck covers 3.5..9.5; 2.5 m of charge (24.5 kg) and the cratering over
+    // S = 2.5 throws 81.55 (3.1314 / 2.5)^2.6 = 146.5 m, beyond 100.
+    ASSERT_EQ(imprimer(dossier.filePath("limite.pdf"), {entree}, erreurs, {"--limite", "100"}), 0) << erreurs;
+    pages = pages_texte(dossier.filePath("limite.pdf"));
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(bloc_contient(pages[1], {"3.50 à 9.50 m", "Masse avec bouchons : 24.5 kg", "B lim : 2.90 m",
+                                         "Portée : 146.5 m", "(cratère)", "au-delà de la limite de 100 m"}))
+        << pages[1].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("profil n° 1 (trou n° 1), 146.5 m (cratère), au-delà de la limite")))
+        << pages[0].toStdString();
+}
+
+TEST_F(Pages_imprimees, RefusedSettingsPrintNothing) {
+    const QString entree = QStringLiteral(TEST_DATA_DIR "/rapport_deux_profils.log");
+    ecrire("Reglages_tir.cfg", "DENSITE = 0\n");
+    std::string erreurs;
+    EXPECT_EQ(imprimer(dossier.filePath("refus.pdf"), {entree}, erreurs), 2);
+    EXPECT_NE(erreurs.find("DENSITE (ligne 1)"), std::string::npos) << erreurs;
+    EXPECT_FALSE(QFile::exists(dossier.filePath("refus.pdf")));
+    // The option replaces the refused value.
+    EXPECT_EQ(imprimer(dossier.filePath("densite.pdf"), {entree}, erreurs, {"--densite", "1.2"}), 0) << erreurs;
+    EXPECT_TRUE(QFile::exists(dossier.filePath("densite.pdf")));
 }
 
 TEST_F(Pages_imprimees, AProfileWithoutDrillingValuesHasNoHoleNoBurdenAndNoMark) {
@@ -270,8 +331,8 @@ TEST_F(Pages_imprimees, AProfileWithoutDrillingValuesHasNoHoleNoBurdenAndNoMark)
         EXPECT_GT(lignes, 0);
     }
     EXPECT_GE(vues, 1);
-    // The summary marks it and gives it no hole, and no proposed one.
-    const QRegularExpression resume(R"(^[ \t]*4[ \t]+-[ \t]+-[ \t]+-.*[ \t]sans([ \t]+-){6}[ \t]*$)",
+    // The summary marks it and gives it no hole, no proposed one and no loading.
+    const QRegularExpression resume(R"(^[ \t]*4[ \t]+-[ \t]+-[ \t]+-.*[ \t]sans([ \t]+-){9}[ \t]*$)",
                                     QRegularExpression::MultilineOption);
     EXPECT_TRUE(pages[0].contains(resume)) << pages[0].toStdString();
 }

@@ -21,6 +21,7 @@
 
 #include "tests/support/Texte_profil_qt.h"
 #include "tests/support/Dossier_partage.h"
+#include "output/Bloc_chargement.h"
 #include "output/Capture.h"
 #include "output/Clavier_ecran.h"
 #include "output/Dialogue_save.h"
@@ -660,6 +661,50 @@ TEST_F(Ligne_pdf, InputRefusalNamesItsCause) {
             << erreurs;
     }
     EXPECT_FALSE(QFileInfo::exists(dossier.filePath("x.pdf")));
+}
+
+// The loading block's lines where the page could mislead: an unbounded clearance is never a
+// number, a hole left without charge throws nothing, a long list of decks stops before the logo,
+// and a hole whose settings were refused says so instead of printing figures.
+TEST(Bloc_chargement, UnboundedNoChargeManyDecksAndRefusedSettings) {
+    orvaline::Profil profil;
+    profil.avec_forage = true;
+    profil.forage.distance = 3.0f;
+    profil.forage.bourrage = 2.0f;
+
+    orvaline::Chargement_trou c;
+    c.avec_forage = true;
+    c.charge_lineaire = 7.4654;
+    c.longueur_colonne = 9.0;
+    c.masse = 67.2;
+    c.masse_bouchons = 52.3;
+    c.banquette_limite = 1.6556;
+    c.limite = 300.0;
+    c.portee_bouchons = {orvaline::PORTEE_ILLIMITEE, orvaline::Cause_portee::eclatement_front, 6.5, 3};
+    for (int i = 0; i < 8; ++i) c.bouchons.push_back({2.5 + i, 3.0 + i});
+    QStringList l = textes_chargement(profil, c);
+    EXPECT_TRUE(l.contains("Colonne : 2.00 à 11.00 m"));
+    EXPECT_TRUE(l.contains("Bouchons : 8"));
+    EXPECT_TRUE(l.contains("   6.50 à 7.00 m"));  // the fifth
+    EXPECT_FALSE(l.contains("   7.50 à 8.00 m"));
+    EXPECT_TRUE(l.contains("   et 3 autres"));
+    EXPECT_TRUE(l.contains("Portée : illimitée"));
+    EXPECT_TRUE(l.contains("   (éclatement du front à 6.50 m)"));
+    EXPECT_EQ(l.last(), "au-delà de la limite de 300 m");
+    EXPECT_LE(l.size(), 19);  // the lines above the logo, 20 pixels apart
+
+    // Decks over the whole column: no charge, nothing thrown, within the limit.
+    c.masse_bouchons = 0.0;
+    c.portee_bouchons = {};
+    l = textes_chargement(profil, c);
+    EXPECT_TRUE(l.contains("Masse avec bouchons : 0.0 kg"));
+    EXPECT_TRUE(l.contains("Portée : aucune (aucune charge)"));
+    EXPECT_EQ(l.last(), "dans la limite de 300 m");
+
+    EXPECT_EQ(textes_chargement(profil, orvaline::Chargement_trou{}),
+              QStringList({"Chargement du trou", "non calculé : réglages du tir refusés"}));
+    profil.avec_forage = false;
+    EXPECT_TRUE(textes_chargement(profil, c).isEmpty());
 }
 
 }  // namespace

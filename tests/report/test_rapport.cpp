@@ -51,6 +51,12 @@ TEST(Rapport, JsonOfTwoProfiles) {
     // burdens in [2, 3] (the middle point is always 1.5 c + 5 s >= 1.5 m more than the toe); none
     // too small leaves crest and middle above the band, and the toe at most 3.0 at any angle: the
     // current angle 0 with D = 2.5 + 3 = 5.5 (burdens 5.5, 4.5, 3), depth (1 + 10) / 1 = 11.
+    // Loading with the default settings (rho 1.2, K 20, F 2, L 300, margin 0.5): m = 1200 pi
+    // 0.102^2 / 4 = 9.8055 kg/m over the column 2.5..11 (83.3471 kg); B_lim = sqrt(m) (800 /
+    // (9.81 * 300))^(1/2.6) = 1.8974, so only the toe (b 0.5 at 9) is thin: one deck 8.5..9.5, 7.5 m
+    // of charge (73.5415 kg). Clearances 81.55 (sqrt(m) / b)^2.6: 261.6109 at 4 (b 2), 9616.3858 at
+    // the toe, cratering over S = 2.5: 146.4502, no ejection from a vertical hole. With the deck the
+    // hole throws 261.6 m, within 300.
     const Sortie s = lancer({"--report", DEUX_PROFILS});
     ASSERT_EQ(s.code, 0) << s.err;
     EXPECT_EQ(s.err, "");
@@ -59,6 +65,8 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "  \"fichier\": \"" + DEUX_PROFILS + "\",\n"
         "  \"nb_profil\": 2,\n"
         "  \"avertissements\": [],\n"
+        "  \"reglages_tir\": {\"densite\": 1.2, \"constante_k\": 20, \"facteur_securite\": 2, \"limite\": 300, "
+        "\"marge_bouchon\": 0.5},\n"
         "  \"profils\": [\n"
         "    {\n"
         "      \"num_profil\": 1,\n"
@@ -90,6 +98,13 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "\"angle\": 0, \"profondeur\": 11, \"banquette_min\": 3, \"banquette_max\": 5.5, \"nb_points\": 3, "
         "\"trop_faibles\": 0, \"trop_fortes\": 2, \"hors_tolerance\": 2, \"hors_tolerance_actuel\": 1},\n"
         "      \"sans_proposition\": null,\n"
+        "      \"chargement\": {\"charge_lineaire\": 9.8055, \"colonne_debut\": 2.5, \"colonne_fin\": 11, "
+        "\"longueur_colonne\": 8.5, \"masse\": 83.3471, \"masse_bouchons\": 73.5415, \"longueur_bouchons\": 1, "
+        "\"bouchons\": [{\"debut\": 8.5, \"fin\": 9.5}], \"banquette_limite\": 1.8974, "
+        "\"portee_cratere\": 146.4502, \"portee_ejection\": 0, \"portee\": 261.6109, \"portee_illimitee\": false, "
+        "\"cause\": \"eclatement_front\", \"portee_sans_bouchons\": 9616.3858, "
+        "\"portee_sans_bouchons_illimitee\": false, \"cause_sans_bouchons\": \"eclatement_front\", "
+        "\"dans_limite\": true},\n"
         "      \"points\": [\n"
         "        {\"ht\": 10, \"hd\": 5, \"remarque\": \"crete\", \"profondeur_verticale\": 0, \"position\": 0, \"banquette\": 3, \"hors_tolerance\": false},\n"
         "        {\"ht\": 6, \"hd\": 6, \"remarque\": \"\", \"profondeur_verticale\": 4, \"position\": 4, \"banquette\": 2, \"hors_tolerance\": false},\n"
@@ -124,6 +139,7 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "      \"surface_profil\": null,\n"
         "      \"proposition\": null,\n"
         "      \"sans_proposition\": \"profil sans valeurs de forage\",\n"
+        "      \"chargement\": null,\n"
         "      \"points\": [\n"
         "        {\"ht\": 8, \"hd\": 4, \"remarque\": \"\"},\n"
         "        {\"ht\": 0, \"hd\": 5, \"remarque\": \"\"}\n"
@@ -135,18 +151,23 @@ TEST(Rapport, JsonOfTwoProfiles) {
         "      {\"num_profil\": 1, \"num_trou\": 1, \"avec_forage\": true, \"banquette_sommet\": 3, \"banquette_min\": 0.5, \"position_min\": 9, \"banquette_max\": 3, \"position_max\": 0, \"banquette_moyenne\": 1.8333, \"banquette_pied\": 0.5, \"surprofondeur\": 1, \"hauteur_front\": 10, \"surface_profil\": 16.25, \"nb_points\": 3, \"nb_hors_tolerance\": 1, "
         "\"proposition_distance\": 5.5, \"proposition_angle\": 0, \"proposition_profondeur\": 11, "
         "\"proposition_banquette_min\": 3, \"proposition_banquette_max\": 5.5, \"proposition_hors_tolerance\": 2, "
-        "\"sans_proposition\": null},\n"
+        "\"sans_proposition\": null, \"masse_bouchons\": 73.5415, \"nb_bouchons\": 1, \"portee\": 261.6109, "
+        "\"portee_illimitee\": false, \"cause\": \"eclatement_front\", \"dans_limite\": true},\n"
         "      {\"num_profil\": 2, \"num_trou\": null, \"avec_forage\": false, \"banquette_sommet\": null, \"banquette_min\": null, \"position_min\": null, \"banquette_max\": null, \"position_max\": null, \"banquette_moyenne\": null, \"banquette_pied\": null, \"surprofondeur\": null, \"hauteur_front\": 8, \"surface_profil\": null, \"nb_points\": 2, \"nb_hors_tolerance\": 0, "
         "\"proposition_distance\": null, \"proposition_angle\": null, \"proposition_profondeur\": null, "
         "\"proposition_banquette_min\": null, \"proposition_banquette_max\": null, "
-        "\"proposition_hors_tolerance\": null, \"sans_proposition\": \"profil sans valeurs de forage\"}\n"
+        "\"proposition_hors_tolerance\": null, \"sans_proposition\": \"profil sans valeurs de forage\", "
+        "\"masse_bouchons\": null, \"nb_bouchons\": null, \"portee\": null, \"portee_illimitee\": null, "
+        "\"cause\": null, \"dans_limite\": null}\n"
         "    ],\n"
         "    \"nb_profil\": 2,\n"
         "    \"nb_points\": 5,\n"
         "    \"nb_hors_tolerance\": 1,\n"
         "    \"nb_sans_forage\": 1,\n"
         "    \"surface_totale\": 16.25,\n"
-        "    \"pire_profil\": 1\n"
+        "    \"pire_profil\": 1,\n"
+        "    \"masse_explosif\": 73.5415,\n"
+        "    \"profil_plus_grande_portee\": 1\n"
         "  }\n"
         "}\n";
     EXPECT_EQ(s.out, attendu);

@@ -148,13 +148,14 @@ void remplacer_par_fifo() {
     std::filesystem::remove(a_remplacer);
     ::mkfifo(a_remplacer.c_str(), 0600);
 }
+// Only the survey is swapped: the blast's settings file, read first, opens as it is.
 int fifo_puis_ouvrir(const char* chemin, int drapeaux) {
-    remplacer_par_fifo();
+    if (a_remplacer == chemin) remplacer_par_fifo();
     return ::open(chemin, drapeaux);
 }
 int ouvrir_puis_fifo(const char* chemin, int drapeaux) {
     const int fd = ::open(chemin, drapeaux);
-    remplacer_par_fifo();
+    if (a_remplacer == chemin) remplacer_par_fifo();
     return fd;
 }
 

@@ -87,6 +87,17 @@ TEST(Resume, FiguresTotalsAndWorstProfileOfTwoProfiles) {
     EXPECT_EQ(s.nb_sans_forage, 1);
     EXPECT_NEAR(s.surface_totale, 16.25, 1e-12);
     EXPECT_EQ(s.pire, 0);
+    // The loading with the default settings (worked in test_rapport): m = 9.8055 kg/m, one deck
+    // 8.5..9.5 over the thin toe, 7.5 m of charge, the hole's clearance 261.61 m at 4 m.
+    ASSERT_TRUE(a.avec_chargement);
+    EXPECT_NEAR(a.masse_bouchons, 73.5415, 1e-4);
+    EXPECT_EQ(a.nb_bouchons, 1);
+    EXPECT_NEAR(a.portee.metres, 261.6109, 1e-4);
+    EXPECT_EQ(a.portee.cause, Cause_portee::eclatement_front);
+    EXPECT_TRUE(a.dans_limite);
+    EXPECT_FALSE(b.avec_chargement);
+    EXPECT_NEAR(s.masse_explosif, 73.5415, 1e-4);
+    EXPECT_EQ(s.plus_grande_portee, 0);
 
     // The CSV form: empty fields where a figure does not exist, the proposal's after the others and
     // the reason where there is none (the JSON form is in test_rapport).
@@ -95,11 +106,42 @@ TEST(Resume, FiguresTotalsAndWorstProfileOfTwoProfiles) {
                         "banquette_max,position_max,banquette_moyenne,banquette_pied,surprofondeur,hauteur_front,"
                         "surface_profil,nb_points,nb_hors_tolerance,proposition_distance,proposition_angle,"
                         "proposition_profondeur,proposition_banquette_min,proposition_banquette_max,"
-                        "proposition_hors_tolerance,sans_proposition\r\n", 0), 0u) << csv;
-    EXPECT_NE(csv.find(DEUX_PROFILS + ",1,1,true,3,0.5,9,3,0,1.8333,0.5,1,10,16.25,3,1,5.5,0,11,3,5.5,2,\r\n"),
+                        "proposition_hors_tolerance,sans_proposition,masse_bouchons,nb_bouchons,portee,"
+                        "portee_illimitee,cause,dans_limite\r\n", 0), 0u) << csv;
+    EXPECT_NE(csv.find(DEUX_PROFILS + ",1,1,true,3,0.5,9,3,0,1.8333,0.5,1,10,16.25,3,1,5.5,0,11,3,5.5,2,,"
+                                      "73.5415,1,261.6109,false,eclatement_front,true\r\n"),
               std::string::npos) << csv;
-    EXPECT_NE(csv.find(DEUX_PROFILS + ",2,,false,,,,,,,,,8,,2,0,,,,,,,profil sans valeurs de forage\r\n"),
+    EXPECT_NE(csv.find(DEUX_PROFILS + ",2,,false,,,,,,,,,8,,2,0,,,,,,,profil sans valeurs de forage,,,,,,\r\n"),
               std::string::npos) << csv;
+}
+
+TEST(Resume, TotalChargeAndTheHoleOfLargestClearance) {
+    // An unbounded clearance is the largest; a hole without charge (decks over its whole column)
+    // or without loading counts for neither; the first of equal clearances is kept.
+    const auto ligne = [](bool chargement, double masse, double portee) {
+        Ligne_resume l;
+        l.avec_chargement = chargement;
+        l.masse_bouchons = masse;
+        l.portee.metres = portee;
+        return l;
+    };
+    struct Cas {
+        std::vector<Ligne_resume> lignes;
+        double masse;
+        int plus_grande;
+    };
+    const Cas cas[] = {
+        {{}, 0.0, -1},
+        {{ligne(false, 0, 0), ligne(true, 0, 0)}, 0.0, -1},
+        {{ligne(true, 10, 120), ligne(true, 20.5, 80), ligne(true, 5, 120)}, 35.5, 0},
+        {{ligne(true, 10, 120), ligne(true, 20, PORTEE_ILLIMITEE), ligne(true, 0, PORTEE_ILLIMITEE)}, 30.0, 1},
+        {{ligne(false, 0, 0), ligne(true, 3, 40), ligne(true, 4, 50)}, 7.0, 2},
+    };
+    for (const Cas& c : cas) {
+        const Resume r = resumer(c.lignes);
+        EXPECT_DOUBLE_EQ(r.masse_explosif, c.masse);
+        EXPECT_EQ(r.plus_grande_portee, c.plus_grande);
+    }
 }
 
 TEST(Resume, WorstProfileHasTheMostPointsOutOfToleranceThenTheSmallestBurden) {
