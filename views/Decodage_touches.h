@@ -25,6 +25,7 @@ inline constexpr int f6 = 117;
 inline constexpr int f7 = 118;
 inline constexpr int f8 = 119;
 inline constexpr int f9 = 120;
+inline constexpr int f11 = 122;
 inline constexpr int f12 = 123;
 }  // namespace code_touche
 
@@ -37,6 +38,7 @@ enum class Commande_touche {
     info_profil,         // F7
     tableau_banquettes,  // F8
     proposer_forage,     // F9
+    fenetre_chargement,  // F11
     capture,             // F12
     enregistrer,         // Ctrl+S
     quitter,             // Ctrl+Q

@@ -134,6 +134,8 @@ TEST(Decodage_touches, OneCommandPerKey) {
         {"F8", {{k::f8}}, {C::tableau_banquettes}},
         {"F9", {{k::f9}}, {C::proposer_forage}},
         {"typed x is not F9", {{'x', false}}, {}},
+        {"F11", {{k::f11}}, {C::fenetre_chargement}},
+        {"typed z (code 122) is not F11", {{'z', false}}, {}},
         {"F12", {{k::f12}}, {C::capture}},
         {"F1 alone does nothing", {{k::f1}}, {}},
         {"held F6 repeats nothing", {{k::f6}, {k::f6}, {k::f6}}, {C::mode_edition}},

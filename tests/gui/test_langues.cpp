@@ -115,6 +115,8 @@ TEST(Langues, MenuTextsUnderTheSameCommandIds) {
          {"Informations sur le profil\tF7", "Profile information\tF7", "Profilinformationen\tF7"}},
         {commande::reglage_forage, {"Réglage du Forage\tF2", "Drilling settings\tF2", "Bohreinstellungen\tF2"}},
         {commande::tableau_banquettes, {"Tableau de banquettes", "Burden table", "Vorgabentabelle"}},
+        {commande::reglages_tir, {"Réglages du tir", "Blast settings", "Sprengeinstellungen"}},
+        {commande::fenetre_chargement, {"Chargement du trou\tF11", "Hole loading\tF11", "Bohrlochladung\tF11"}},
         {commande::a_propos,
          {"&À propos de ORVALINE LASER...", "&About ORVALINE LASER...", "&Über ORVALINE LASER..."}},
     };
