@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <functional>
 
-class Chargement_fenetre;
+#include "dialogs/Chargement_fenetre.h"
+
 class Hote_fenetre;
 class Reglages_tir_dialogue;
 struct Etat_application;
