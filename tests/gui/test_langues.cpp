@@ -395,7 +395,7 @@ TEST(Langues, EveryMessageOfTheProfileLayerHasItsSentence) {
     using orvaline::Cause;
     using orvaline::Message;
     using C = Message::Code;
-    for (int code = static_cast<int>(C::ouverture_impossible); code <= static_cast<int>(C::reglages_secours_creation);
+    for (int code = static_cast<int>(C::ouverture_impossible); code <= static_cast<int>(C::ligne_reglages_tir);
          ++code) {
         for (int cause = static_cast<int>(Cause::aucune); cause <= static_cast<int>(Cause::valeur_non_nombre); ++cause) {
             const Message m{.code = static_cast<C>(code),
