@@ -94,7 +94,8 @@ Chargement_fenetre::Chargement_fenetre(const orvaline::Document_releve& document
         {tr("Point"), tr("Position (m)"), tr("Banquette (m)"), tr("Portée"), tr("Remarque")});
     tableau_->verticalHeader()->hide();
     tableau_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tableau_->horizontalHeader()->setStretchLastSection(true);
+    tableau_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    tableau_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableau_->setSelectionMode(QAbstractItemView::NoSelection);
     // Read and scrolled only: the keys stay the main window's.
