@@ -112,7 +112,7 @@ TEST_F(Chargement, WindowShowsTheLoadingWorkedByHand) {
     f.rafraichir();
     EXPECT_TRUE(f.texte().contains("Bouchons : aucun\n")) << f.texte().toStdString();
     EXPECT_TRUE(f.texte().contains(QString::fromUtf8("Portée du trou : 103 m, cratère\nDans la limite de 300 m")));
-    EXPECT_FALSE(f.texte().contains("sans bouchons :"));
+    EXPECT_FALSE(f.texte().contains(QString::fromUtf8("Portée sans bouchons")));
     EXPECT_TRUE(f.texte().endsWith("3\t10.00\t3.00\t64 m\t")) << f.texte().toStdString();
 
     // No file open: no figure at all.
@@ -262,6 +262,7 @@ protected:
         const bool ok = dlg->demarrer();
         dlg->show();
         QCoreApplication::processEvents();
+        passe();  // the profile view drawn: the arrows step through the profiles
         return ok;
     }
 };
@@ -278,7 +279,7 @@ TEST_F(Chargement_fenetre_principale, F11ShowsTheWindowThatFollowsEveryChange) {
     EXPECT_TRUE(fenetre()->texte().contains(QString::fromUtf8("Portée sans bouchons : 1113 m")));
 
     dlg->OnCommand(commande::profil_suivant);
-    EXPECT_TRUE(fenetre()->texte().endsWith("Aucun forage"));
+    EXPECT_TRUE(fenetre()->texte().endsWith("Aucun forage")) << fenetre()->texte().toStdString();
     dlg->OnCommand(commande::profil_suivant);
     EXPECT_TRUE(fenetre()->texte().endsWith("3\t10.00\t3.00\t64 m\t"));
 
@@ -316,6 +317,7 @@ TEST_F(Chargement_fenetre_principale, ARefusedSettingsFileIsToldOnceAtStartUp) {
     ASSERT_EQ(dialogues->avertissements.size(), 1);
     EXPECT_TRUE(dialogues->avertissements[0].contains("CONSTANTE_K (ligne 2)"));
     dlg->OnCommand(commande::profil_suivant);
+    EXPECT_EQ(dlg->etat().fichier.collection.profil_courant, 2);
     dlg->OnCommand(commande::profil_precedent);
     EXPECT_EQ(dialogues->avertissements.size(), 1);
     EXPECT_EQ(lire(dossier.filePath("Reglages_tir.cfg")), refuse);
