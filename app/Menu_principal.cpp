@@ -31,11 +31,13 @@ Menu_principal::Menu_principal(QMenuBar* barre, QObject* parent) : QObject(paren
     ajouter(orvaline, commande::proposer_forage, tr("Proposer le forage\tF9"));
     ajouter(orvaline, commande::proposer_tous, tr("Proposer pour tous les profils"));
     ajouter(orvaline, commande::chargement_vue, tr("Chargement dans la vue\tF10"), true);
+    ajouter(orvaline, commande::reglages_tir, tr("Réglages du tir"));
 
     QMenu* fenetre = barre->addMenu(tr("Fenêtre"));
     ajouter(fenetre, commande::informations_profil, tr("Informations sur le profil\tF7"), true);
     ajouter(fenetre, commande::reglage_forage, tr("Réglage du Forage\tF2"));
     ajouter(fenetre, commande::tableau_banquettes, tr("Tableau de banquettes"), true);
+    ajouter(fenetre, commande::fenetre_chargement, tr("Chargement du trou\tF11"), true);
 
     // Linux has no per-application system menu: the About item closes the menu bar instead.
     QAction* a_propos = barre->addAction(tr("&À propos de ORVALINE LASER..."));

@@ -13,6 +13,7 @@
 
 #include "app/Bouton_invisible.h"
 #include "dialogs/CAboutDlg.h"
+#include "dialogs/Commandes_chargement.h"
 #include "dialogs/Commandes_dialogues.h"
 #include "dialogs/Commandes_proposition.h"
 #include "etat/Commandes.h"
@@ -40,7 +41,8 @@ ORVALINEDlg::ORVALINEDlg(std::unique_ptr<Dialogues> dialogues, QWidget* parent)
       entree_(std::make_unique<Entree_fenetre>(etat_, *this, *ecrans_)),
       commandes_dialogues_(std::make_unique<Commandes_dialogues>(etat_, *this)),
       sorties_(std::make_unique<Sorties>(etat_, *this)),
-      commandes_proposition_(std::make_unique<Commandes_proposition>(etat_, *this)) {
+      commandes_proposition_(std::make_unique<Commandes_proposition>(etat_, *this)),
+      commandes_chargement_(std::make_unique<Commandes_chargement>(etat_, *this)) {
     setWindowTitle(QStringLiteral("Profil Laser SOLKA"));
     zone_ = new Zone_client(this);
     setCentralWidget(zone_);
@@ -128,6 +130,8 @@ void ORVALINEDlg::preparer_demarrage() {
 bool ORVALINEDlg::finir_demarrage(const std::optional<QString>& fichier) {
     Drapeaux_ecran& e = etat_.drapeaux;
     etat_.ressources.charger_bitmaps_profil();
+    // The blast's settings beside "Config.cfg", before the first hole's loading is computed.
+    commandes_chargement_->charger_reglages();
     commandes_fichier_.ouvrir(true, fichier);
     if (quitte_) return false;
 
@@ -209,6 +213,8 @@ void ORVALINEDlg::OnCommand(int id) {
     case commande::bourrage_defaut: commandes_dialogues_->bourrage_defaut(); break;
     case commande::proposer_forage: commandes_proposition_->proposer_forage(); break;
     case commande::proposer_tous: commandes_proposition_->proposer_tous(); break;
+    case commande::fenetre_chargement: commandes_chargement_->fenetre_chargement(); break;
+    case commande::reglages_tir: commandes_chargement_->reglages_tir(); break;
     case commande::tableau_valeurs: table_valeurs_->commande(); break;
     case commande::bascule_table_valeurs: table_valeurs_->basculer(); break;
     case commande::imprimer_profil: sorties_->impression.PrintProfiles(false); break;
@@ -288,9 +294,11 @@ void ORVALINEDlg::document_change(unsigned quoi) {
     commandes_dialogues_->suivre_profil(quoi);
     table_valeurs_->suivre_profil();
     tableau_banquettes_->suivre_profil();
+    commandes_chargement_->suivre_profil();
     // The menu's check marks follow the windows.
     menu_->cocher(commande::informations_profil, etat_.drapeaux.fenetre_info_affichee);
     menu_->cocher(commande::tableau_banquettes, etat_.drapeaux.tableau_banquettes_affiche);
+    menu_->cocher(commande::fenetre_chargement, commandes_chargement_->fenetre_affichee());
     changement_en_cours_ = false;
     emit document_modifie(quoi);
 }

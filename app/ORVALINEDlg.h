@@ -14,6 +14,7 @@
 #include "app/Zone_client.h"
 
 class Bouton_invisible;
+class Commandes_chargement;
 class Commandes_dialogues;
 class Commandes_proposition;
 class Ecrans_secondaires;
@@ -55,6 +56,7 @@ public:
     Ecrans_secondaires& ecrans() { return *ecrans_; }
     Entree_fenetre& entree() { return *entree_; }
     Commandes_dialogues& commandes_dialogues() { return *commandes_dialogues_; }
+    Commandes_chargement& commandes_chargement() { return *commandes_chargement_; }
     Table_valeurs& table_valeurs() { return *table_valeurs_; }
     Tableau_banquettes& tableau_banquettes() { return *tableau_banquettes_; }
     Sorties& sorties() { return *sorties_; }
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<Tableau_banquettes> tableau_banquettes_;  // the bench table window
     std::unique_ptr<Sorties> sorties_;            // printing and captures
     std::unique_ptr<Commandes_proposition> commandes_proposition_;  // the proposed hole
+    std::unique_ptr<Commandes_chargement> commandes_chargement_;    // the loading's window and settings
 
     Zone_client* zone_ = nullptr;
     Menu_principal* menu_ = nullptr;

@@ -24,6 +24,7 @@ std::vector<Commande_touche> decoder_touche(Etat_touches& etat, int code, bool r
     touche_fonction(k::f8, C::tableau_banquettes);
     touche_fonction(k::f9, C::proposer_forage);
     touche_fonction(k::f10, C::chargement_vue);
+    touche_fonction(k::f11, C::fenetre_chargement);
     touche_fonction(k::f12, C::capture);
 
     if (code == k::ctrl) etat.ctrl_enfonce = true;

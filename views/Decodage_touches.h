@@ -26,6 +26,7 @@ inline constexpr int f7 = 118;
 inline constexpr int f8 = 119;
 inline constexpr int f9 = 120;
 inline constexpr int f10 = 121;
+inline constexpr int f11 = 122;
 inline constexpr int f12 = 123;
 }  // namespace code_touche
 
@@ -39,6 +40,7 @@ enum class Commande_touche {
     tableau_banquettes,  // F8
     proposer_forage,     // F9
     chargement_vue,      // F10: the loading drawn in the profile view, on or off
+    fenetre_chargement,  // F11
     capture,             // F12
     enregistrer,         // Ctrl+S
     quitter,             // Ctrl+Q

@@ -110,6 +110,7 @@ void Entree_fenetre::executer(Commande_touche c) {
     case Commande_touche::tableau_banquettes: hote_.executer_commande(commande::tableau_banquettes); break;
     case Commande_touche::proposer_forage: hote_.executer_commande(commande::proposer_forage); break;
     case Commande_touche::chargement_vue: hote_.executer_commande(commande::chargement_vue); break;
+    case Commande_touche::fenetre_chargement: hote_.executer_commande(commande::fenetre_chargement); break;
     case Commande_touche::capture: capture(); break;
     case Commande_touche::enregistrer: hote_.executer_commande(commande::enregistrer); break;
     case Commande_touche::quitter: hote_.quitter(); break;

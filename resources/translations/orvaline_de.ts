@@ -122,6 +122,153 @@
     </message>
 </context>
 <context>
+    <name>Chargement_fenetre</name>
+    <message>
+        <source>illimitée</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>éclatement du front à %1 m</source>
+        <translation>Wandausbruch bei %1 m</translation>
+    </message>
+    <message>
+        <source>cratère</source>
+        <translation>Kraterbildung</translation>
+    </message>
+    <message>
+        <source>éjection du bourrage</source>
+        <translation>Besatzauswurf</translation>
+    </message>
+    <message>
+        <source>pas de charge</source>
+        <translation>keine Ladung</translation>
+    </message>
+    <message>
+        <source>Charge linéaire m : %1 kg/m</source>
+        <translation>Lineare Ladung m: %1 kg/m</translation>
+    </message>
+    <message>
+        <source>Longueur de colonne : %1 m</source>
+        <translation>Säulenlänge: %1 m</translation>
+    </message>
+    <message>
+        <source>Charge Q sans bouchons : %1 kg</source>
+        <translation>Ladung Q ohne Zwischenbesatz: %1 kg</translation>
+    </message>
+    <message>
+        <source>Charge Q avec bouchons : %1 kg</source>
+        <translation>Ladung Q mit Zwischenbesatz: %1 kg</translation>
+    </message>
+    <message>
+        <source>Banquette limite B_lim : %1 m</source>
+        <translation>Grenzvorgabe B_lim: %1 m</translation>
+    </message>
+    <message>
+        <source>Pas de charge</source>
+        <translation>Keine Ladung</translation>
+    </message>
+    <message>
+        <source>Bouchons : aucun</source>
+        <translation>Zwischenbesatz: keiner</translation>
+    </message>
+    <message>
+        <source>Bouchon de %1 m à %2 m (%3 m)</source>
+        <translation>Zwischenbesatz von %1 m bis %2 m (%3 m)</translation>
+    </message>
+    <message>
+        <source>Cratère : %1</source>
+        <translation>Kraterbildung: %1</translation>
+    </message>
+    <message>
+        <source>Éjection du bourrage : %1</source>
+        <translation>Besatzauswurf: %1</translation>
+    </message>
+    <message>
+        <source>Portée sans bouchons : %1</source>
+        <translation>Wurfweite ohne Zwischenbesatz: %1</translation>
+    </message>
+    <message>
+        <source>Pas de charge : les bouchons prennent toute la colonne</source>
+        <translation>Keine Ladung: der Zwischenbesatz füllt die ganze Säule</translation>
+    </message>
+    <message>
+        <source>Portée du trou : %1</source>
+        <translation>Wurfweite des Bohrlochs: %1</translation>
+    </message>
+    <message>
+        <source>Dans la limite de %1 m</source>
+        <translation>Innerhalb der Grenze von %1 m</translation>
+    </message>
+    <message>
+        <source>Au-delà de la limite de %1 m</source>
+        <translation>Jenseits der Grenze von %1 m</translation>
+    </message>
+    <message>
+        <source>Chargement du trou</source>
+        <translation>Bohrlochladung</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Position (m)</source>
+        <translation>Position (m)</translation>
+    </message>
+    <message>
+        <source>Banquette (m)</source>
+        <translation>Vorgabe (m)</translation>
+    </message>
+    <message>
+        <source>Portée</source>
+        <translation>Wurfweite</translation>
+    </message>
+    <message>
+        <source>Remarque</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Réglages : ρ = %1 g/cm³, K = %2, F = %3, L = %4 m, e = %5 m</source>
+        <translation>Einstellungen: ρ = %1 g/cm³, K = %2, F = %3, L = %4 m, e = %5 m</translation>
+    </message>
+    <message>
+        <source>Fichier : %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Les réglages du tir ne peuvent être ni lus ni créés : le chargement des trous n&apos;est pas calculé.</source>
+        <translation>Die Sprengeinstellungen können weder gelesen noch angelegt werden: die Ladung der Bohrlöcher wird nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>Aucun profil affiché</source>
+        <translation>Kein Profil angezeigt</translation>
+    </message>
+    <message>
+        <source>Aucun forage</source>
+        <translation>Keine Bohrung</translation>
+    </message>
+    <message>
+        <source>hors de la roche</source>
+        <translation>außerhalb des Gesteins</translation>
+    </message>
+    <message>
+        <source>trop mince</source>
+        <translation>zu dünn</translation>
+    </message>
+    <message>
+        <source>dans un bouchon</source>
+        <translation>im Zwischenbesatz</translation>
+    </message>
+    <message>
+        <source>Corrigez-les dans « Orvaline &gt; Réglages du tir ».</source>
+        <translation>Korrigieren Sie sie unter „Orvaline &gt; Sprengeinstellungen“.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogue_save</name>
     <message>
         <source> nom de fichier :</source>
@@ -240,6 +387,14 @@
     <message>
         <source>Chargement dans la vue	F10</source>
         <translation>Ladung in der Ansicht	F10</translation>
+    </message>
+    <message>
+        <source>Réglages du tir</source>
+        <translation>Sprengeinstellungen</translation>
+    </message>
+    <message>
+        <source>Chargement du trou	F11</source>
+        <translation>Bohrlochladung	F11</translation>
     </message>
 </context>
 <context>
@@ -601,6 +756,18 @@
         <source>Le fichier de réglages %1 ne peut être ni lu ni créé, la hauteur de bourrage par défaut 0.50 m est utilisée. (%2)</source>
         <translation>Die Einstellungsdatei %1 kann weder gelesen noch angelegt werden, die Standard-Besatzhöhe 0,50 m wird verwendet. (%2)</translation>
     </message>
+    <message>
+        <source>Réglages du tir : la valeur de %1 (ligne %2) est refusée. Le chargement des trous n&apos;est pas calculé tant qu&apos;elle n&apos;est pas corrigée.</source>
+        <translation>Sprengeinstellungen: der Wert von %1 (Zeile %2) wird abgelehnt. Die Ladung der Bohrlöcher wird erst berechnet, wenn er korrigiert ist.</translation>
+    </message>
+    <message>
+        <source>Réglages du tir : la valeur de %1 est refusée.</source>
+        <translation>Sprengeinstellungen: der Wert von %1 wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Réglages du tir : la ligne %1 n&apos;est pas un réglage. Le chargement des trous n&apos;est pas calculé tant qu&apos;elle n&apos;est pas corrigée.</source>
+        <translation>Sprengeinstellungen: Zeile %1 ist keine Einstellung. Die Ladung der Bohrlöcher wird erst berechnet, wenn sie korrigiert ist.</translation>
+    </message>
 </context>
 <context>
     <name>Profil_info</name>
@@ -848,6 +1015,77 @@ Tiefe</translation>
     <message>
         <source>Capture impossible</source>
         <translation>Aufnahme nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>Reglages_tir_dialogue</name>
+    <message>
+        <source>Réglages du tir</source>
+        <translation>Sprengeinstellungen</translation>
+    </message>
+    <message>
+        <source>Densité de l&apos;explosif ρ</source>
+        <translation>Dichte des Sprengstoffs ρ</translation>
+    </message>
+    <message>
+        <source>Constante du site K</source>
+        <translation>Standortkonstante K</translation>
+    </message>
+    <message>
+        <source>Facteur de sécurité F</source>
+        <translation>Sicherheitsfaktor F</translation>
+    </message>
+    <message>
+        <source>Limite de projection L</source>
+        <translation>Steinflug-Grenze L</translation>
+    </message>
+    <message>
+        <source>Marge des bouchons e</source>
+        <translation>Zwischenbesatz-Zugabe e</translation>
+    </message>
+    <message>
+        <source>g/cm³</source>
+        <translation>g/cm³</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Les valeurs ci-dessous sont celles d&apos;avant : OK les enregistre dans « %1 ».</source>
+        <translation>Die Werte unten sind die bisherigen: OK speichert sie in „%1“.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » ne peut être ni lu ni créé : OK essaie à nouveau de l&apos;enregistrer.</source>
+        <translation>Die Datei „%1“ kann weder gelesen noch angelegt werden: OK versucht erneut, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>un nombre positif ou nul</source>
+        <translation>eine Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>un nombre plus grand que 0</source>
+        <translation>eine Zahl größer als 0</translation>
+    </message>
+    <message>
+        <source>%1 : « %2 » n&apos;est pas %3.</source>
+        <translation>%1: „%2“ ist nicht %3.</translation>
+    </message>
+    <message>
+        <source>Les réglages du tir n&apos;ont pas pu être enregistrés.</source>
+        <translation>Die Sprengeinstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Speichern nicht möglich</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,153 @@
     </message>
 </context>
 <context>
+    <name>Chargement_fenetre</name>
+    <message>
+        <source>illimitée</source>
+        <translation>unbounded</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>éclatement du front à %1 m</source>
+        <translation>face burst at %1 m</translation>
+    </message>
+    <message>
+        <source>cratère</source>
+        <translation>cratering</translation>
+    </message>
+    <message>
+        <source>éjection du bourrage</source>
+        <translation>stemming ejection</translation>
+    </message>
+    <message>
+        <source>pas de charge</source>
+        <translation>no charge</translation>
+    </message>
+    <message>
+        <source>Charge linéaire m : %1 kg/m</source>
+        <translation>Linear charge m: %1 kg/m</translation>
+    </message>
+    <message>
+        <source>Longueur de colonne : %1 m</source>
+        <translation>Column length: %1 m</translation>
+    </message>
+    <message>
+        <source>Charge Q sans bouchons : %1 kg</source>
+        <translation>Charge Q without decks: %1 kg</translation>
+    </message>
+    <message>
+        <source>Charge Q avec bouchons : %1 kg</source>
+        <translation>Charge Q with decks: %1 kg</translation>
+    </message>
+    <message>
+        <source>Banquette limite B_lim : %1 m</source>
+        <translation>Limit burden B_lim: %1 m</translation>
+    </message>
+    <message>
+        <source>Pas de charge</source>
+        <translation>No charge</translation>
+    </message>
+    <message>
+        <source>Bouchons : aucun</source>
+        <translation>Decks: none</translation>
+    </message>
+    <message>
+        <source>Bouchon de %1 m à %2 m (%3 m)</source>
+        <translation>Deck from %1 m to %2 m (%3 m)</translation>
+    </message>
+    <message>
+        <source>Cratère : %1</source>
+        <translation>Cratering: %1</translation>
+    </message>
+    <message>
+        <source>Éjection du bourrage : %1</source>
+        <translation>Stemming ejection: %1</translation>
+    </message>
+    <message>
+        <source>Portée sans bouchons : %1</source>
+        <translation>Clearance without decks: %1</translation>
+    </message>
+    <message>
+        <source>Pas de charge : les bouchons prennent toute la colonne</source>
+        <translation>No charge: the decks take the whole column</translation>
+    </message>
+    <message>
+        <source>Portée du trou : %1</source>
+        <translation>Hole clearance: %1</translation>
+    </message>
+    <message>
+        <source>Dans la limite de %1 m</source>
+        <translation>Within the limit of %1 m</translation>
+    </message>
+    <message>
+        <source>Au-delà de la limite de %1 m</source>
+        <translation>Beyond the limit of %1 m</translation>
+    </message>
+    <message>
+        <source>Chargement du trou</source>
+        <translation>Hole loading</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Position (m)</source>
+        <translation>Position (m)</translation>
+    </message>
+    <message>
+        <source>Banquette (m)</source>
+        <translation>Burden (m)</translation>
+    </message>
+    <message>
+        <source>Portée</source>
+        <translation>Clearance</translation>
+    </message>
+    <message>
+        <source>Remarque</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Réglages : ρ = %1 g/cm³, K = %2, F = %3, L = %4 m, e = %5 m</source>
+        <translation>Settings: ρ = %1 g/cm³, K = %2, F = %3, L = %4 m, e = %5 m</translation>
+    </message>
+    <message>
+        <source>Fichier : %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Les réglages du tir ne peuvent être ni lus ni créés : le chargement des trous n&apos;est pas calculé.</source>
+        <translation>The blast settings can be neither read nor created: the holes&apos; loading is not computed.</translation>
+    </message>
+    <message>
+        <source>Aucun profil affiché</source>
+        <translation>No profile shown</translation>
+    </message>
+    <message>
+        <source>Aucun forage</source>
+        <translation>No drilling</translation>
+    </message>
+    <message>
+        <source>hors de la roche</source>
+        <translation>outside the rock</translation>
+    </message>
+    <message>
+        <source>trop mince</source>
+        <translation>too thin</translation>
+    </message>
+    <message>
+        <source>dans un bouchon</source>
+        <translation>in a deck</translation>
+    </message>
+    <message>
+        <source>Corrigez-les dans « Orvaline &gt; Réglages du tir ».</source>
+        <translation>Correct them in “Orvaline &gt; Blast settings”.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogue_save</name>
     <message>
         <source> nom de fichier :</source>
@@ -240,6 +387,14 @@
     <message>
         <source>Chargement dans la vue	F10</source>
         <translation>Loading in the view	F10</translation>
+    </message>
+    <message>
+        <source>Réglages du tir</source>
+        <translation>Blast settings</translation>
+    </message>
+    <message>
+        <source>Chargement du trou	F11</source>
+        <translation>Hole loading	F11</translation>
     </message>
 </context>
 <context>
@@ -601,6 +756,18 @@
         <source>Le fichier de réglages %1 ne peut être ni lu ni créé, la hauteur de bourrage par défaut 0.50 m est utilisée. (%2)</source>
         <translation>The settings file %1 can be neither read nor created, the default stemming height of 0.50 m is used. (%2)</translation>
     </message>
+    <message>
+        <source>Réglages du tir : la valeur de %1 (ligne %2) est refusée. Le chargement des trous n&apos;est pas calculé tant qu&apos;elle n&apos;est pas corrigée.</source>
+        <translation>Blast settings: the value of %1 (line %2) is refused. The holes&apos; loading is not computed until it is corrected.</translation>
+    </message>
+    <message>
+        <source>Réglages du tir : la valeur de %1 est refusée.</source>
+        <translation>Blast settings: the value of %1 is refused.</translation>
+    </message>
+    <message>
+        <source>Réglages du tir : la ligne %1 n&apos;est pas un réglage. Le chargement des trous n&apos;est pas calculé tant qu&apos;elle n&apos;est pas corrigée.</source>
+        <translation>Blast settings: line %1 is no setting. The holes&apos; loading is not computed until it is corrected.</translation>
+    </message>
 </context>
 <context>
     <name>Profil_info</name>
@@ -848,6 +1015,77 @@ depth</translation>
     <message>
         <source>Capture impossible</source>
         <translation>Capture failed</translation>
+    </message>
+</context>
+<context>
+    <name>Reglages_tir_dialogue</name>
+    <message>
+        <source>Réglages du tir</source>
+        <translation>Blast settings</translation>
+    </message>
+    <message>
+        <source>Densité de l&apos;explosif ρ</source>
+        <translation>Explosive density ρ</translation>
+    </message>
+    <message>
+        <source>Constante du site K</source>
+        <translation>Site constant K</translation>
+    </message>
+    <message>
+        <source>Facteur de sécurité F</source>
+        <translation>Safety factor F</translation>
+    </message>
+    <message>
+        <source>Limite de projection L</source>
+        <translation>Flyrock limit L</translation>
+    </message>
+    <message>
+        <source>Marge des bouchons e</source>
+        <translation>Deck margin e</translation>
+    </message>
+    <message>
+        <source>g/cm³</source>
+        <translation>g/cm³</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Les valeurs ci-dessous sont celles d&apos;avant : OK les enregistre dans « %1 ».</source>
+        <translation>The values below are the earlier ones: OK saves them in “%1”.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » ne peut être ni lu ni créé : OK essaie à nouveau de l&apos;enregistrer.</source>
+        <translation>The file “%1” can be neither read nor created: OK tries to save it again.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>un nombre positif ou nul</source>
+        <translation>a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>un nombre plus grand que 0</source>
+        <translation>a number greater than 0</translation>
+    </message>
+    <message>
+        <source>%1 : « %2 » n&apos;est pas %3.</source>
+        <translation>%1: “%2” is not %3.</translation>
+    </message>
+    <message>
+        <source>Les réglages du tir n&apos;ont pas pu être enregistrés.</source>
+        <translation>The blast settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot save</translation>
     </message>
 </context>
 <context>

@@ -127,13 +127,19 @@ attendre_depart "Tableau des Banquettes"
 touches "$fenetre" F7 F8
 attendre "Informations profil" >/dev/null
 attendre "Tableau des Banquettes" >/dev/null
+# F11 opens and closes the hole's loading.
+touches "$fenetre" F11
+attendre "Chargement du trou" >/dev/null
+touches "$fenetre" F11
+attendre_depart "Chargement du trou"
 echo "écrans et fenêtres basculés"
 
-# The bar: About, the default stemming height, every profile's proposals, Save as and Open (the
-# file dialogs, cancelled).
+# The bar: About, the default stemming height, every profile's proposals, the blast's settings,
+# Save as and Open (the file dialogs, cancelled).
 dialogue clic 283 8
 dialogue menu 89 5
 dialogue menu 89 7
+dialogue menu 89 8  # the blast's settings
 dialogue menu 30 2
 dialogue menu 30 1
 

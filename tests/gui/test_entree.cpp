@@ -136,6 +136,8 @@ TEST(Decodage_touches, OneCommandPerKey) {
         {"typed x is not F9", {{'x', false}}, {}},
         {"F10", {{k::f10}}, {C::chargement_vue}},
         {"typed y is not F10", {{'y', false}}, {}},
+        {"F11", {{k::f11}}, {C::fenetre_chargement}},
+        {"typed z (code 122) is not F11", {{'z', false}}, {}},
         {"F12", {{k::f12}}, {C::capture}},
         {"F1 alone does nothing", {{k::f1}}, {}},
         {"held F6 repeats nothing", {{k::f6}, {k::f6}, {k::f6}}, {C::mode_edition}},

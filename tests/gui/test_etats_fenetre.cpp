@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -313,9 +314,11 @@ TEST_F(Etats, ConfigThatCannotBeReadIsToldOnce) {
     ASSERT_TRUE(dlg->demarrer());
     dlg->OnCommand(commande::profil_suivant);
 
-    ASSERT_EQ(dialogues->avertissements.size(), 1);
-    EXPECT_TRUE(dialogues->avertissements[0].startsWith(QString::fromUtf8("Fichier de réglages | ")));
-    EXPECT_TRUE(dialogues->avertissements[0].contains("0.50"));
+    // The blast's settings beside it cannot be read either: told apart, under their own title.
+    const QStringList config = dialogues->avertissements.filter(QRegularExpression("^Fichier de réglages \\| "));
+    ASSERT_EQ(config.size(), 1);
+    EXPECT_TRUE(config[0].contains("0.50"));
+    EXPECT_EQ(dialogues->avertissements.filter(QRegularExpression(QString::fromUtf8("^Réglages du tir \\| "))).size(), 1);
     EXPECT_EQ(lire(chemin).count("BOURRAGE=0.50\r\n"), 2);
 }
 

@@ -116,6 +116,8 @@ TEST(Langues, MenuTextsUnderTheSameCommandIds) {
          {"Informations sur le profil\tF7", "Profile information\tF7", "Profilinformationen\tF7"}},
         {commande::reglage_forage, {"Réglage du Forage\tF2", "Drilling settings\tF2", "Bohreinstellungen\tF2"}},
         {commande::tableau_banquettes, {"Tableau de banquettes", "Burden table", "Vorgabentabelle"}},
+        {commande::reglages_tir, {"Réglages du tir", "Blast settings", "Sprengeinstellungen"}},
+        {commande::fenetre_chargement, {"Chargement du trou\tF11", "Hole loading\tF11", "Bohrlochladung\tF11"}},
         {commande::a_propos,
          {"&À propos de ORVALINE LASER...", "&About ORVALINE LASER...", "&Über ORVALINE LASER..."}},
     };
@@ -399,7 +401,7 @@ TEST(Langues, EveryMessageOfTheProfileLayerHasItsSentence) {
     using orvaline::Cause;
     using orvaline::Message;
     using C = Message::Code;
-    for (int code = static_cast<int>(C::ouverture_impossible); code <= static_cast<int>(C::reglages_secours_creation);
+    for (int code = static_cast<int>(C::ouverture_impossible); code <= static_cast<int>(C::ligne_reglages_tir);
          ++code) {
         for (int cause = static_cast<int>(Cause::aucune); cause <= static_cast<int>(Cause::valeur_non_nombre); ++cause) {
             const Message m{.code = static_cast<C>(code),

@@ -1,0 +1,45 @@
+#pragma once
+// "Chargement du trou": the modeless window beside the main window that shows the loading of the
+// current profile's hole (settings, charge, decks, each charged point's clearance, the hole's
+// clearance and its cause, within the site's limit or not). It shows only what the survey holds
+// now and never keeps the keyboard from the main window.
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+namespace orvaline {
+class Document_releve;
+}
+
+class Chargement_fenetre : public QDialog {
+    Q_OBJECT
+public:
+    explicit Chargement_fenetre(const orvaline::Document_releve& document, QWidget* parent = nullptr);
+
+    // Rewrites every line and the table from the survey as it stands.
+    void rafraichir();
+
+    // What the window shows: its lines, then one line per row of the table (cells joined by tabs).
+    QString texte() const;
+    QTableWidget* tableau() const { return tableau_; }
+
+signals:
+    // Closed by the operator (the close box or Escape).
+    void fermee_par_operateur();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;  // Escape
+    // Every key but Escape is the main window's.
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    void afficher(const QStringList& lignes, bool avec_tableau);
+
+    const orvaline::Document_releve& document_;
+    QLabel* reglages_ = nullptr;
+    QLabel* lignes_ = nullptr;
+    QTableWidget* tableau_ = nullptr;
+};
