@@ -60,7 +60,7 @@ QImage Capture::image_vue_profil() {
     if (!etat_.drapeaux.table_valeurs_affichee) {
         orvaline::Instantane_profil profil = etat_.fichier.instantane();
         orvaline::Reperes_vue reperes = etat_.vue.reperes;
-        papier = Ecran_profil::disposer_impression(etat_, client, profil, reperes);
+        papier = Ecran_profil::disposer_impression(etat_, client, profil, reperes, etat_.drapeaux.chargement_vue);
     }
     const orvaline::Plan_vue& plan = papier ? *papier : etat_.vue.plan;
     return image_client(client, [&](QPainter& p) {

@@ -50,8 +50,8 @@ orvaline::Parametres_vue parametres(const Etat_application& etat, QSize taille, 
     pv.fichier_ouvert = f.fichier_ouvert();
     pv.nom_fichier = QFileInfo(f.chemin_fichier()).fileName().toStdString();
     pv.trou_propose = etat.trou_propose;
-    // The window draws the loading at the operator's choice; paper does not draw it yet.
-    pv.avec_chargement = disposition != orvaline::Disposition_vue::impression && e.chargement_vue;
+    // The window draws the loading at the operator's choice; paper always (disposer_impression).
+    pv.avec_chargement = e.chargement_vue;
     pv.chargement = &etat.fichier.chargement;
     return pv;
 }
@@ -84,8 +84,9 @@ Suite_vue preparer(Etat_application& etat, QSize taille, orvaline::Disposition_v
 }
 
 orvaline::Plan_vue disposer_impression(const Etat_application& etat, QSize taille, orvaline::Instantane_profil& profil,
-                                       orvaline::Reperes_vue& reperes) {
+                                       orvaline::Reperes_vue& reperes, bool avec_chargement) {
     orvaline::Parametres_vue pv = parametres(etat, taille, orvaline::Disposition_vue::impression);
+    pv.avec_chargement = avec_chargement;
     pv.chargement = &profil.chargement;  // the snapshot's own profile, not the window's
     return orvaline::disposer_vue(profil.collection, profil.mesures, reperes, pv);
 }

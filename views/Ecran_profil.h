@@ -41,9 +41,11 @@ Suite_vue preparer(Etat_application& etat, QSize taille_client, orvaline::Dispos
 Suite_vue preparer(Etat_application& etat, QSize taille_client);
 
 // The print layout's plan of a profile held apart from the window (a snapshot of the survey): the
-// pass changes only profil and reperes, and reads the window's flags, frame and file name.
+// pass changes only profil and reperes, and reads the window's flags, frame and file name. A
+// printed page always carries the hole's loading; a capture shows it as the window does.
 orvaline::Plan_vue disposer_impression(const Etat_application& etat, QSize taille_client,
-                                       orvaline::Instantane_profil& profil, orvaline::Reperes_vue& reperes);
+                                       orvaline::Instantane_profil& profil, orvaline::Reperes_vue& reperes,
+                                       bool avec_chargement = true);
 
 // Paints the scene on a target of size cible, scaled by the smaller of the two ratios of cible to
 // the size the plan was laid out for. Changes no state.

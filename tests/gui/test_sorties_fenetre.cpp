@@ -13,6 +13,7 @@
 #include "dialogs/Profil_info.h"
 #include "dialogs/Tableau_banquettes.h"
 #include "etat/Commandes.h"
+#include "views/Ecran_profil.h"
 #include "views/Entree_fenetre.h"
 #include "tests/support/Fenetre_essai.h"
 #include "output/Sorties.h"
@@ -157,4 +158,23 @@ TEST_F(Impression_fenetre, PrintingEveryProfileLeavesTheWindowsProfileAndSideWin
     EXPECT_TRUE(banc && banc->isVisible());
     EXPECT_TRUE(etat.drapeaux.fenetre_info_affichee);
     EXPECT_TRUE(etat.drapeaux.tableau_banquettes_affiche);
+}
+
+// Paper always carries the hole's loading; a capture lays the view out as the window shows it,
+// with the loading or without it after F10.
+TEST_F(Impression_fenetre, PaperCarriesTheLoadingAndTheCaptureFollowsTheWindow) {
+    ASSERT_TRUE(demarrer(ecrire_fichier("c.log", {essai::bloc(1, "10.0 6.0;6.0 6.5;2.0 7.0", essai::forage({}))})));
+    Etat_application& etat = dlg->etat();
+    passe();
+    ASSERT_TRUE(etat.fichier.chargement.avec_forage);
+    const auto plan = [&](bool avec) {
+        orvaline::Instantane_profil profil = etat.fichier.instantane();
+        orvaline::Reperes_vue reperes = etat.vue.reperes;
+        return Ecran_profil::disposer_impression(etat, dlg->taille_client(), profil, reperes, avec);
+    };
+    EXPECT_TRUE(etat.vue.plan.chargement.has_value());
+    dlg->OnCommand(commande::chargement_vue);
+    ASSERT_FALSE(etat.drapeaux.chargement_vue);
+    EXPECT_TRUE(plan(true).chargement.has_value());
+    EXPECT_FALSE(plan(etat.drapeaux.chargement_vue).chargement.has_value());
 }
