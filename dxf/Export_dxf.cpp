@@ -6,6 +6,7 @@
 #include "profile/Ecriture_atomique.h"
 #include "report/Ligne_commande.h"
 #include "report/Rapport.h"
+#include "report/Reglages_commande.h"
 
 namespace orvaline {
 
@@ -59,7 +60,11 @@ int executer_dxf(const Commande& a, std::ostream& err, const std::filesystem::pa
     if (a.refuse()) return refuser_arguments(a, err);
     if (a.mode != Mode_commande::dxf || !a.sortie || a.fichiers.size() != 1)
         return erreur_commande(err, "usage : orvaline --dxf SORTIE.dxf FICHIER.log");
-    const Bilan_dxf b = exporter_dxf(a.fichiers.front(), *a.sortie, config, Reglages_tir{}, traduire);
+    // The decks from the settings the report and the pages take: the file beside "Config.cfg",
+    // only read, with the options over it; refused settings write nothing.
+    const Reglages_commande reglages = reglages_commande(a, config, traduire);
+    if (reglages.refuse()) return erreur_commande(err, reglages.erreur);
+    const Bilan_dxf b = exporter_dxf(a.fichiers.front(), *a.sortie, config, reglages.reglages, traduire);
     for (const std::string& av : b.avertissements)
         erreur_commande(err, a.fichiers.front() + " : avertissement : " + av);
     if (!b.ok()) return erreur_commande(err, b.erreur);

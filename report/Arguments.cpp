@@ -13,6 +13,7 @@ const char* const USAGE =
     "Usage : orvaline [FICHIER.log]\n"
     "        orvaline --report FICHIER.log... [--format json|csv|csv-resume] [--output SORTIE] [RÉGLAGES]\n"
     "        orvaline --print-pdf SORTIE.pdf FICHIER.log... [RÉGLAGES]\n"
+    "        orvaline --dxf SORTIE.dxf FICHIER.log [RÉGLAGES]\n"
     "        orvaline --version | --help\n";
 
 const char* const AIDE =
@@ -49,7 +50,7 @@ const char* const AIDE =
     "                        côte à 10 m d'écart ; le fichier de profils n'est jamais modifié,\n"
     "                        SORTIE.dxf est un fichier ordinaire remplacé d'un coup\n"
     "\n"
-    "Réglages du tir (RÉGLAGES), pour --report et --print-pdf ; chacun remplace celui du fichier\n"
+    "Réglages du tir (RÉGLAGES), pour --report, --print-pdf et --dxf ; chacun remplace celui du fichier\n"
     "Reglages_tir.cfg, à côté de Config.cfg, qui n'est que lu (jamais créé ni modifié ici) :\n"
     "  --densite X           densité de l'explosif en g/cm³ (X > 0 ; 1.2 sans fichier)\n"
     "  --constante-k X       constante de projection K du site (X > 0 ; 20)\n"
@@ -183,6 +184,26 @@ void analyser_rapport(int argc, char** argv, Commande& o) {
     o.mode = aide ? Mode_commande::aide : version ? Mode_commande::version : Mode_commande::rapport;
 }
 
+// The arguments after the output: profile files and the settings' options with their values ("--"
+// before a file named like one of them). False with o.erreur set on a refused option.
+bool lire_fichiers_et_reglages(int argc, char** argv, Commande& o) {
+    bool fin_options = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (!fin_options && a == "--") {
+            fin_options = true;
+        } else if (!fin_options && cle_option(a)) {
+            if (std::string e = lire_reglage(argc, argv, i, o); !e.empty()) {
+                o.erreur = std::move(e);
+                return false;
+            }
+        } else {
+            o.fichiers.emplace_back(a);
+        }
+    }
+    return true;
+}
+
 // --print-pdf SORTIE.pdf FICHIER.log... [RÉGLAGES]: every argument after the output is a profile
 // file but the settings' options and their values ("--" before a file named like one of them).
 void analyser_pdf(int argc, char** argv, Commande& o) {
@@ -192,34 +213,24 @@ void analyser_pdf(int argc, char** argv, Commande& o) {
         return;
     }
     o.sortie = argv[2];
-    bool fin_options = false;
-    for (int i = 3; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (!fin_options && a == "--") {
-            fin_options = true;
-        } else if (!fin_options && cle_option(a)) {
-            if (std::string e = lire_reglage(argc, argv, i, o); !e.empty()) {
-                o.erreur = std::move(e);
-                return;
-            }
-        } else {
-            o.fichiers.emplace_back(a);
-        }
-    }
+    if (!lire_fichiers_et_reglages(argc, argv, o)) return;
     if (o.sortie->empty()) o.erreur = "la sortie est vide";
     else if (o.fichiers.empty()) o.erreur = "usage : orvaline --print-pdf SORTIE.pdf FICHIER.log...";
 }
 
-// --dxf SORTIE.dxf FICHIER.log: one survey, one drawing.
+// --dxf SORTIE.dxf FICHIER.log [RÉGLAGES]: one survey, one drawing; the settings' options as for
+// --print-pdf ("--" before a file named like one of them).
 void analyser_dxf(int argc, char** argv, Commande& o) {
     o.mode = Mode_commande::dxf;
-    if (argc != 4 || std::string_view(argv[1]) != "--dxf") {
-        o.erreur = "usage : orvaline --dxf SORTIE.dxf FICHIER.log";
+    const char* const usage = "usage : orvaline --dxf SORTIE.dxf FICHIER.log";
+    if (argc < 4 || std::string_view(argv[1]) != "--dxf") {
+        o.erreur = usage;
         return;
     }
     o.sortie = argv[2];
-    o.fichiers.assign(argv + 3, argv + argc);
+    if (!lire_fichiers_et_reglages(argc, argv, o)) return;
     if (o.sortie->empty()) o.erreur = "la sortie est vide";
+    else if (o.fichiers.size() != 1) o.erreur = usage;
 }
 
 // [--] [FICHIER.log]

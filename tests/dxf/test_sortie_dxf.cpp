@@ -92,4 +92,37 @@ TEST_F(Sortie_dxf, RefusedSurveyAndWrongArgumentsWriteNothing) {
     EXPECT_FALSE(fs::exists(chemin("x.dxf")));
 }
 
+// The decks follow the blast's settings as the report's do: the file beside "Config.cfg" (only
+// read), the options over it. The fixture's one charged point, at 10 m, has a burden of 4 m:
+// thick under the 300 m limit (B_lim 1.66 m), thin under a limit of 10 m (B_lim 6.12 m), which
+// gives a deck from 9.5 to 10.5 m. A refused file writes nothing unless an option replaces it.
+TEST_F(Sortie_dxf, DecksFollowTheSettingsFileAndTheOptions) {
+    const fs::path sortie = chemin("dessin.dxf");
+    const fs::path config = chemin("Config.cfg");
+    const auto bouchon = [&] { return contenu_de(sortie).find("  8\nBOUCHON\n") != std::string::npos; };
+    const auto lancer_avec = [&](std::vector<std::string> options) {
+        std::vector<std::string> args{"--dxf", sortie.string(), releve.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        return lancer(args, config);
+    };
+    ASSERT_EQ(lancer_avec({}).code, 0);
+    EXPECT_FALSE(bouchon());
+    ASSERT_EQ(lancer_avec({"--limite", "10"}).code, 0);
+    EXPECT_TRUE(bouchon());
+    ecrire("Reglages_tir.cfg", "LIMITE_PROJECTION = 10\n");
+    fs::remove(sortie);
+    ASSERT_EQ(lancer_avec({}).code, 0);
+    EXPECT_TRUE(bouchon());
+
+    ecrire("Reglages_tir.cfg", "LIMITE_PROJECTION = 0\n");
+    fs::remove(sortie);
+    const Sortie refus = lancer_avec({});
+    EXPECT_EQ(refus.code, 2);
+    EXPECT_NE(refus.err.find("LIMITE_PROJECTION"), std::string::npos) << refus.err;
+    EXPECT_FALSE(fs::exists(sortie));
+    ASSERT_EQ(lancer_avec({"--limite", "300"}).code, 0);
+    EXPECT_FALSE(bouchon());
+    EXPECT_EQ(contenu_de(chemin("Reglages_tir.cfg")), "LIMITE_PROJECTION = 0\n");
+}
+
 }  // namespace
