@@ -77,7 +77,7 @@ TEST(Lancement, WrongArgumentPrintsTheUsageWithStatusTwo) {
         EXPECT_EQ(l.code, 2);
         EXPECT_NE(err.str().find(attendu), std::string::npos) << err.str();
         EXPECT_NE(err.str().find("\nUsage : "), std::string::npos);
-        EXPECT_EQ(lignes(err.str()), 5) << err.str();  // the error, then the four forms
+        EXPECT_EQ(lignes(err.str()), 6) << err.str();  // the error, then the five forms
     }
 }
 
