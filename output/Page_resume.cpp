@@ -1,6 +1,7 @@
 #include "output/Page_resume.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -137,10 +138,21 @@ void dessiner_page_resume(QPainter& p, const QRectF& zone, const QString& fichie
     if (nb_pages > 1) titre += QStringLiteral(" (%1 / %2)").arg(page + 1).arg(nb_pages);
     p.drawText(QRectF(zone.left(), zone.top(), zone.width(), 2 * lh), Qt::AlignLeft | Qt::AlignVCenter, titre);
 
-    // Titles a little smaller than the rows, so that twenty columns of them fit across the page.
+    // Titles a little smaller than the rows, and smaller still where a word would not fit its
+    // column: some twenty columns of them share the page's width.
     police.setPixelSize(std::max(1, static_cast<int>(lh * 0.5)));
-    p.setFont(police);
     const QStringList titres = titres_resume();
+    double reduction = 1.0;
+    const QFontMetricsF mesure(police, p.device());
+    for (std::size_t c = 0; c < LARGEURS.size(); ++c) {
+        const double place = x[c + 1] - x[c] - lh * 0.4;
+        for (const QString& mot : titres[static_cast<int>(c)].split(QLatin1Char('\n'))) {
+            const double largeur = mesure.horizontalAdvance(mot);
+            if (largeur > place && place > 0) reduction = std::min(reduction, place / largeur);
+        }
+    }
+    police.setPixelSize(std::max(1, static_cast<int>(lh * 0.5 * reduction)));
+    p.setFont(police);
     double y = zone.top() + 3 * lh;
     // The proposed hole's heading, on the line between the title and the columns' titles.
     const QRectF groupe(x[PREMIERE_PROPOSEE], y - lh, x[PREMIERE_CHARGEMENT] - x[PREMIERE_PROPOSEE], lh);
