@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts ORVALINE on the bundled sample: the window when a
 # display exists, otherwise the report of the same file.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test. The deeper check (the whole program under
 # the sanitizers, the fuzzers) is scripts/verification_profonde.sh.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tap target that draws nothing, so the labels painted under it show through; it issues its
 // command when pressed.

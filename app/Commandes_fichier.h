@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file commands: open, save under another name, view profiles, delete, previous and next.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user runtime folder Qt asks for (XDG_RUNTIME_DIR). A shell without a desktop session
 // (cron, ssh, CI) has none, and Qt then writes a warning line to standard error and makes a folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu 154: "Fichier", "Orvaline", "Fenêtre", and the About item at the end of the bar.
 

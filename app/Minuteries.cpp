@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Minuteries.h"
 
 Minuteries::Minuteries(std::function<void(int)> gestionnaire, QObject* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timer table: one QTimer per screen id (0, 3, 8, 10), all served by one handler.
 

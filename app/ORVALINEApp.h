@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: creates the main window, runs its start-up, then runs it until it closes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: owns the application state, the timer table and the drawing canvas, runs the
 // tick, and routes commands, keys and taps to the screens and command families.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // fontconfig's set-up (its configuration files and font caches, about 10 ms) started on a second
 // thread before the application connects to the display, so that the two run side by side

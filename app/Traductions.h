@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface language (French, the source; English; German) and the translations that carry it:
 // ours, bundled in the program, and Qt's own for its dialogs and buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The client area: shows the persistent canvas that every drawing pass paints on, and hands
 // the mouse over to the main window. The canvas is in layout pixels: a client narrower than the

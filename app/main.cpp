@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point: the command line parsed once, then the mode it asks for: the commands that need no
 // window, or the window (optionally on a file).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A profile file of the largest size the format allows (99 profiles of 150 points), generated
 // the same way on every run, in a private temporary folder removed at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an operator feels of the drawing, on the generated file of 99 x 150 points: moving to the
 // next profile (read, pass, drawing on an 800 x 800 image), and the profile view drawn on an A4
 // page image at 300 dpi.

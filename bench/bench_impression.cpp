@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the whole generated file (99 profiles of 150 points) to a PDF in memory: every page
 // as "Imprimer tous les profils" draws it (summary, profile read, view prepared and drawn, bench
 // page with every row over as many pages as it takes), through the same page painter as the

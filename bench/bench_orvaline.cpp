@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, browsing, the metrics of one profile and apply-to-all on a file of 99 x 150 points,
 // each against the baseline it is judged by.
 #include <benchmark/benchmark.h>

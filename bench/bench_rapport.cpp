@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "orvaline --report FILES... --output OUT" over 2,000 copies of the generated 99-profile file, with
 // one thread and with two in the same iteration, each run in a child process of its own so that
 // its peak resident memory is its own: the time ratio and the memory against one file's report.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first window on screen: ORVALINE on the 99-profile file against a bare Qt
 # program showing one 800 x 790 widget, and against the same window with a menu bar and a line of
 # text, in rounds of three, each round back to back on one Xvfb server.

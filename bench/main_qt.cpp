@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the benchmarks that draw: fonts need a GUI application, and no window is shown.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: the program, its desktop entry, its icon and the samples.
 # Bitmaps and our translations are compiled into the program (Qt resources); Qt's own translations
 # come from the system (qt6-translations-l10n), found through QLibraryInfo. Config.cfg is created

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # orvaline_add_test(NAME [GUI] [OWN_MAIN] SOURCES... LIBS...): one GoogleTest binary registered with CTest.
 # GUI: a widget test, linked with the fake host and the widget tests' main() (offscreen platform
 # unless told otherwise, since discovery runs the binary at build time). OWN_MAIN: the test provides

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack from the install rules: scripts/package.sh, or
 #   cpack --config build/CPackConfig.cmake   (from the build folder, after a build)
 # gives orvaline_VERSION-REVISION_ARCH.deb. The shared libraries the program links are turned

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Hauteur de bourrage": the one field of the default stemming height kept in "Config.cfg".
 

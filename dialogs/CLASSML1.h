@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Réglage du Forage": the drilling values of the current profile's hole, typed on the dialog's
 // own keypad for the touch panel. The fields are linked (depth and subdrilling, angle and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bench table ("Tableau des Banquettes"): a modeless window beside the main window that lists
 // the depth along the hole, the vertical depth, the burden and the remark of every point of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Chargement du trou": the modeless window beside the main window that shows the loading of the
 // current profile's hole (settings, charge, decks, each charged point's clearance, the hole's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Commandes_chargement.h"
 
 #include "dialogs/Chargement_fenetre.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the loading: the window "Chargement du trou" (32809, F11) opened beside the main
 // window or closed, and following every change of the survey; the dialog "Réglages du tir" (32810);

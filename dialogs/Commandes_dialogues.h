@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the operator's dialogs: "Informations sur le profil" (32797, F7), "Réglage du
 // Forage" (32775, F2, the command bar) and "Réglage bourrage par défaut" (32805), and the

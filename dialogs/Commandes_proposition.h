@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Proposer le forage" (F9) and "Proposer pour tous les profils": the proposed hole weighed beside
 // the current one, drawn dashed in the profile view meanwhile, and stored as a typed hole is.

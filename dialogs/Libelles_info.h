@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information window's lines in the interface's language. The lines are built in French
 // ("label<tabs>: value"); the label and the word between a burden and its position are looked up

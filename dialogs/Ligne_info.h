@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One static line of the information window: a label and its value separated by tabs. The part
 // after the last tab starts at one column for every line, so the colons stand one under another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report list of the table of values and the bench table: columns with a header, one row per
 // item, full-row selection, a vertical scroll bar and in-place editing of the first column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the windows placed beside the main window on the screen: a window that would run off an
 // edge of the screen's available area is moved back inside it, and made smaller only where it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Informations profil": the modeless window beside the main window that lists the figures of the
 // current profile, adjusts five drilling values with press-and-hold plus and minus buttons, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Proposer le forage": the current hole beside the proposed one (crest burden, angle, depth, their
 // smallest and largest burden and points out of tolerance); "Appliquer" keeps the proposal,

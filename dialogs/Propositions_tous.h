@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Proposer pour tous les profils": every profile's current and proposed hole in a table, each
 // proposal that changes the hole offered and ticked when it leaves no more points out of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Réglages du tir": the five settings the loading of every hole is computed with. OK checks each
 // one, refuses a bad one by its name (the focus on its field), and otherwise gives them to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of values over the profile view: a tab control 1182 with the pages "Tableau"
 // (values 1180 and remarks 1184), "Forage" (1181) and "Liste" (1183), created when the table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Tableau_banquettes.h"
 
 #include "etat/Commandes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bench table command (32800, F8, "Tableau de banquettes"): opens the bench table when it is
 // not shown, closes it when it is; the window follows every change of the profile.

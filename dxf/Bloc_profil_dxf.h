@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The block of one profile in the DXF drawing: its scan lines, its hole and the hole's loading,
 // the burdens, the points out of tolerance, its texts and the proposed hole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the DXF drawing of a survey holds, in metres, before it is written: one block per profile in
 // the profile's own coordinates (X = HD, Y = HT) and one insertion of each in model space.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DXF text (AutoCAD 2000, metres) of a drawing, written with dxflib.
 

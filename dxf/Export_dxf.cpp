@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dxf/Export_dxf.h"
 
 #include "dxf/Bloc_profil_dxf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The DXF drawing of a whole survey file: "orvaline --dxf OUT.dxf FILE.log" and the window's
 // "Exporter en DXF…". The survey is read once, through one descriptor, and never written; the

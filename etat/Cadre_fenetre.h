@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sizes of the screen and of the window, and the last pointer position: the frame every screen
 // lays itself out in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The questions, warnings and file dialogs the main window puts to the operator, and the quit.
 // Tests replace it to answer without a modal loop.

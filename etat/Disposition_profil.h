@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the last profile-view pass laid out: the plan it drew, the positions it leaves for the
 // input and the outline of the hole used by the press test.

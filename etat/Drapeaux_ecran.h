@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen shown, the mode flags and the requests left for the next tick: what decides what a
 // drawing pass draws and when.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The client area seen through the view's fixed layout: every screen is laid out for a window at
 // least 800 pixels wide. A narrower client shows that layout scaled down to its width, as one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole state of the application, owned by the main window and passed by reference to the
 // screens, dialogs and output: nothing of it is reached through the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What only the main window can do, for the screens, dialogs and output that work on the
 // application state: timers, drawing passes, commands, the client size and the operator's dialogs.

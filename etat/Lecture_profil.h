@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the current profile and the question before a modified profile is left: shared by the
 // file commands, the screens and the dialogs, with what goes wrong told to the operator.

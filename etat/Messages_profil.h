@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The profile layer's messages in the interface's language: the one table of their texts
 // (profile/Texte_message.h) translated by Qt from the installed translators.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts, pens and bitmaps of the main window, created at start-up and kept for its life.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes opened as a profile file, every profile read, as the open command does.
 // Properties checked on every input, besides the sanitizers' own:
 //  - a refused file is never written and keeps its bytes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes through the report path, as "orvaline --report" takes them: the input read
 // through one descriptor, every profile read and its figures computed, then the JSON and the CSV.
 // Inputs reach the size limit: with a first byte 0xFF, the rest is repeated up to a length a few

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers with clang and runs one for the given number of seconds (60 by default). A
 # crash, a leak or a broken property stops the run with a non-zero status and leaves the input in
 # build-fuzz/crashes/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drilling angle as the view uses it: held to 0..50 degrees.
 

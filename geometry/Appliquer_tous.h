@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Appliquer à tous les profils": copies the selected drilling values of the profile shown to
 // every profile of the file, keeping each profile's subdrilling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Burden of one point of scan line 1: its distance to the blast-hole axis, perpendicular to the axis.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The metrics of a profile that need no screen: depths, subdrilling and the burdens of scan line 1.
 

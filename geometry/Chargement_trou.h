@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loading of a hole from its measured face: the charge, the flyrock clearance at every
 // charged point (face burst, after Richards and Moore), cratering and stemming ejection, and the

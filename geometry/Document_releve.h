@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The survey open in the window: the file, its profiles, the hole table, the settings and the
 // figures of the current profile. Its operations are the code that changes them; each leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/Echelle_vue.h"
 
 #include "geometry/Banquette_point.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scale and floor of the profile view, fitted to the face height, the hole and the reach.
 

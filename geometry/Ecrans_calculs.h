@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spacings, reaches and layouts of the display-settings screen and the top view, without drawing.
 

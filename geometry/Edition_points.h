@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Editing the measured points of scan line 1: dragging a point sideways, deleting a point,
 // and the subdrilling buttons that set the hole length.

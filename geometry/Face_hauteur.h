@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The face's horizontal distance at a height, from the survey's points in metres.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the current profile as they stand, whatever screen or window shows them: what
 // every window, table and page reads after any change of the profile, its points or its hole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-point rows that the table of values, the bench table, the printed bench page and the
 // report show: one row per point of scan line 1, in file order.

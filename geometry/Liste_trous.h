@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the table of values' page "Liste": one per profile of the file that has a hole,
 // with that hole's values and its own subdrilling.

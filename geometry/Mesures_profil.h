@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Figures derived from the current profile and its drilling values by the profile view's pass.
 

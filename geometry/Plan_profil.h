@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout half of the profile view's pass: what one pass draws (Plan_profil), computed in the
 // pass's order from the profile, with the positions it leaves for the input and the next pass.

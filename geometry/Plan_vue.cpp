@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/Plan_vue.h"
 
 #include <algorithm>

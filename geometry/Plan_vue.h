@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole profile view as one plan: the top band's texts, the scan line and the rock, the
 // blast hole with its dimension marks and their texts, the cursor's reading, for a layout the

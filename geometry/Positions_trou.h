@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen positions of the blast hole (collar, bottom, bottom of the stemming) and the subdrilling label row.
 

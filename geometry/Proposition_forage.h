@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hole the operator otherwise looks for by tapping + and - : the crest burden and angle that
 // keep every burden of scan line 1 above the hole bottom within the tolerance of the theoretical

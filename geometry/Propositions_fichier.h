@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Proposer pour tous les profils": the proposed hole of every profile of the open file, and the
 // ticked proposals written in one atomic rewrite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two face searches of the profile view, computed from the face geometry instead of read back
 // from the screen: the first column, rightwards from x0 + 1, where the drawn face line lies (top

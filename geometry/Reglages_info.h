@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The press-and-hold adjustments of the profile information window: one step of a plus or minus
 // button on the current profile and its hole, and what the release stores.

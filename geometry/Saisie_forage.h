@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the drilling-values dialog does with what is typed, without a window: the nine field texts,
 // the keypad and keys, the field being edited with its 400 ms ticks, the linked values (depth and

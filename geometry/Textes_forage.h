@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the operator's dialogs, locale-free (a dot as decimal separator): the fifteen lines
 // of the profile information window and the formats of the drilling-values fields. UTF-8.

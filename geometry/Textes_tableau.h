@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the per-point rows as the page "Tableau", the bench table and the printed bench
 // page show them: "%1.2fm" figures, the MIN and MAX marks, the remark or "Hors Tolerance".

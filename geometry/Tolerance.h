@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How figures are compared: ties decided on the file's decimals, and the tolerance around the
 // theoretical burden. The one rule for the view, the tables, the bench table, the prints and the report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen geometry of scan line 1: the face line, its point markers, points_ecran and the rock outline.
 

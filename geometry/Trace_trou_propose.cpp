@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/Trace_trou_propose.h"
 
 #include "geometry/Banquette_point.h"

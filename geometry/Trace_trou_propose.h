@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the profile view draws a proposed hole over the current one: its axis from the collar to
 // the bottom, in the pixels of the view's transformation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/Transformation_vue.h"
 
 #include "geometry/Tronquer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // World-to-screen transform of the profile view: one scale for both axes, pixels truncated toward zero.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion of a screen coordinate to an integer pixel, truncating toward zero.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loading block of a printed profile's first page: the column, the decks, the charge with and
 // without them, B_lim, the hole's clearance with its cause and the limit, one text per line.

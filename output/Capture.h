@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen captures as BMP files: the profile view (the file named in the save dialog) or the top
 // view (the stem from the Save dialog, typed with the on-screen keyboard, then the date and profile). The view is drawn in its print

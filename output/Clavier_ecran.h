@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The on-screen keyboard for typing a capture's name: "onboard", started directly (no shell)
 // when it is installed, and closed only if we started it.

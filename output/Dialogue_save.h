@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog that names a capture of the top view: a name, typed with the on-screen keyboard,
 // and a storage volume; the capture then goes to the volume's "PROFILS" folder.

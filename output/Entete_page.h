@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line that every printed page carries at its foot: which file, which profile and hole, when
 // it was printed, and "page k / n".

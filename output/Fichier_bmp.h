@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BMP files of the captures: a picture turned into a device-independent block (the 40-byte
 // header, the colour table, the pixel rows bottom-up) and written behind the 14-byte file header.

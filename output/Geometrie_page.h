@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the pictures of the client area land on a printed page: the printer's printable and
 // physical sizes in device pixels, the margins and the integer scale of the page layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window host for output without a window: timers and passes do nothing, messages are kept.
 

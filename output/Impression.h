@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing: one profile or every profile on paper (the profile view above, its bench page below),
 // or the table of values on one page with the logo. The pages are drawn with the screens' own

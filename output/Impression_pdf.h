@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "orvaline --print-pdf OUT.pdf FILE.log...": the pages of "Imprimer tous les profils" of each file
 // in turn written to one PDF without a window. Each profile file is read once, through one

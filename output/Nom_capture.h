@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file name of a capture: the chosen stem, then the local date and time and the displayed
 // profile ("_%i_%i_%i_%ih%i_%i", no leading zeros), then ".bmp".

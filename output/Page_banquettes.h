@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bench-table page of a printed profile: the displayed profile's depths, vertical depths,
 // burdens (MIN, MAX) and remarks in a framed grid with a shadow, and the logo, laid out on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary pages that open a printed record: one row per profile (hole, burdens with their
 // depths, subdrilling, face height, surface, points out of tolerance; then the hole proposed for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures of the client area for pages and captures: a screen's drawing function on any painter,
 // stretched from the client's size onto a rectangle, with the child widgets the window shows over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the main window on a sample file, as the operator first sees it on an 1184 x 864 panel,
 // into a PNG picture for the software centre: capture_ecran SORTIE.png FICHIER.log
 // Runs on the offscreen platform (the screen's size comes from ecran_1184x864.json).

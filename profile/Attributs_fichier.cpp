@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile/Attributs_fichier.h"
 
 #include <sys/xattr.h>

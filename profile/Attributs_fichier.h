@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a replaced file keeps besides its bytes: the POSIX ACL and the other extended attributes,
 // read from the original and set on the copy that takes its place.

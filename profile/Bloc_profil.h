@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One profile block of the profile file: reading it into a profile, and writing a profile as a block.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Config.cfg": the default stemming height, the program's only persistent setting.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working copies of the atomic writer: their names, the lock each writer holds on its own, and
 // the removal of those a killed writer left behind.

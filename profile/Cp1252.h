@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Remarks are windows-1252 bytes in the files and in memory; the window system speaks UTF-8.
 

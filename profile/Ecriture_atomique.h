@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place that writes files: a complete temporary copy beside the target, synced, renamed over it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // State of the open profile file: the current profile and the tables that cover the whole file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open profile file: reads one profile at a time, rewrites it atomically, removes and copies profiles.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers of the text files: a dot as decimal separator whatever the locale, read the way the
 // recorded files were written (scanf-like), written the way printf writes them.

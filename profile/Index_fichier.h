@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the profile blocks of a profile file's text stand, found by counting its FIN_PROFIL lines,
 // and the checks that refuse a damaged or oversized file before anything is read from it.

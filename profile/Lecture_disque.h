@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The profile file on the disk: its state (size, time, identity) and one read of the whole file,
 // which the settings file shares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Walks the lines of a text held in memory: CR LF and LF alike, lines of any length, and a last
 // line without its line end still counts as a line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the profile layer has to tell the operator, as a code and its arguments. One table words
 // them (Texte_message.h), in French or in the language a translating function gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our own French wording for the causes of a failed read or write (errno), instead of the
 // system's English text.

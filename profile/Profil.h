@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The profile record: one vertical cross-section of the face, its scan lines and drilling values.
 

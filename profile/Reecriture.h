@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The new text of a profile file: its header set, chosen blocks replaced or removed, every other
 // line copied as the writers end lines (CR LF).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blast's settings that the loading of each hole depends on, and the small file of our own
 // that keeps them beside "Config.cfg" ("Reglages_tir.cfg"; "Config.cfg" keeps its one line).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed outcome of a file operation of the profile layer; the GUI turns failures into message boxes.
 

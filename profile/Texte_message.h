@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one wording of the profile layer's messages (Message.h): each code's French source text,
 // marked for Qt's lupdate, with its arguments put in, in the language a translating function

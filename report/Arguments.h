@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line, parsed in one place for every mode: the window on a file, --report, --print-pdf,
 // --dxf, --help and --version. main() dispatches on the mode; each mode reads only what is parsed here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary as text: the report's "resume" member in JSON, and one CSV row per profile.
 

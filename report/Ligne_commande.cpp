@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Ligne_commande.h"
 
 #include <fcntl.h>

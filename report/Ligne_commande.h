@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless command line: "orvaline --report FILE.log... [--format json|csv|csv-resume] [--output OUT]".
 

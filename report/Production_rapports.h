@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reports of several files made on every core and handed over one at a time, in the order given.
 

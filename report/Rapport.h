@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of every profile of a survey file, computed without a window and without writing the file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The blast's settings of --report and --print-pdf: the settings file beside "Config.cfg", only
 // read, with the command line's options over it.

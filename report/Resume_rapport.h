@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary of a survey: one row of figures per profile, the totals and the worst profile.
 // The same rows go to the printed summary page, to the report's "resume" and to its CSV form,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Texte_utf8.h"
 
 namespace orvaline {

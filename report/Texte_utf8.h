@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text of unknown encoding (a file name is bytes) made valid UTF-8 for the JSON and CSV reports.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the bar, button and logo bitmaps of ORVALINE and writes them as 24-bit BMP files.
 
 Usage: gen_bitmaps.py [OUTPUT_DIR]   (default: resources/bitmaps beside this script's parent)

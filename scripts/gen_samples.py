@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the sample profile files of samples/ (deterministic: same files on every run).
 
 front.log          eight profiles of a quarry face, with holes, drilling values and remarks

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests (clang and its runtime for the fuzzer;
 # appstream to check the software-centre metadata; dxflib for the DXF drawing and ezdxf, an outside
 # reader of it), the screenshots and the start-up bench

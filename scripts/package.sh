@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package orvaline_VERSION-REVISION_ARCH.deb in build/ with CPack from the
 # install rules, then checks it with lintian when it is installed (scripts/package.sh --lintian
 # installs it first). The package's tools (dpkg-dev for the library dependencies, fakeroot,

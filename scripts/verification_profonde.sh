@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The deeper check, run by .ci/run after ./test.sh: the whole program, the Qt layers and their
 # tests included, built again in build-asan/ under AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer, and every test run there; then an operator's session on the sanitized window

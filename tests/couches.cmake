@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers' order, read from the includes: each folder may include only itself and the folders
 # below it, and every include of the project names its folder ("geometry/Plan_vue.h").
 # Run as: cmake -DRACINE=<source root> -P couches.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The profile view's top band as drawn: the texts of a plan (figures panel or button labels), and
 // the line legend.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a screen laid out for the client area lands on another target (an image, a printed page):
 // one scale for both axes, the smaller of the two ratios, from the top-left corner.

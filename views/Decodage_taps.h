@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding of a left-button tap on the main window, by screen, from its client position.
 // Pure functions: the window runs the action they name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding of the main window's keys into commands: one command per key press, the function
 // keys before the Ctrl combinations, then the arrows and Shift.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loading of the hole in the profile view: the charged column and its decks inside the hole,
 // and the stretch of the face too thin for the site's limit.

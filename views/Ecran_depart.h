@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start screen (screen 0): the command bar with the two step labels; the drawing area stays white.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The profile view (screen 3): its preparation lays out a plan for the layout the caller gives and
 // changes the state it must; one drawing function paints a plan on any painter (window canvas,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing pass of the display-settings screen: titles, header cells, the four profile rows with
 // their spacings, and the hole-spacing brackets, from a layout computed beforehand.

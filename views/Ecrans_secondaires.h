@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display-settings screen (8) and the top view (10): their entry commands, their passes
 // (a preparation that changes the state, then a drawing that does not), and the previous/next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The erase half of a drawing: the white fills a tick makes before a screen draws, decided from
 // the screen flags before the pass and painted by the screen's drawing function first.

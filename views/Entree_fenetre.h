@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every input of the main window: keys, left-button taps decoded by screen, point dragging and
 // deletion, the subdrilling buttons, and the press-and-hold repeats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The profile view after the rock: the cursor, the blast hole with its stemming and dimension
 // marks, the theoretical burden lines, the face height, the subdrilling and the toe level.

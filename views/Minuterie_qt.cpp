@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/Minuterie_qt.h"
 
 Minuterie_qt::Minuterie_qt(QObject* parent) : QObject(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single-shot timer of a press-and-hold repeat, on a QTimer of the window's thread.
 

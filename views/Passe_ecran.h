@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One drawing pass of a screen on any painter: the screen's preparation, which changes the state,
 // then its drawing, which does not. The window's tick and the tests run passes through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Press-and-hold repeat: the step runs at once, again 500 ms later, then every 100 ms until
 // the button is released. Driven by a timer the window provides, so the window stays live.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/Sans_profil.h"
 
 #include <QCoreApplication>

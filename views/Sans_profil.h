@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When there is no profile to show (no file open, a refused file, a file of no profiles): the
 // start screen shows, and nothing of an earlier file stays on screen or in memory to be edited.

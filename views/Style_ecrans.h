@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the display-settings and top-view screens draw with: the window's fonts and
 // bitmaps. A missing bitmap (null or empty image) is simply not drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/Tic_ecran.h"
 
 #include "views/Effacement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tick of a screen timer, as the main window runs it: the requests a dialog left served, the
 // erase, then the screen's pass on the canvas. The window and the tests' host both run it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the screens: placed by the top-left corner of their cell, and the titles centred
 // in a third of the top band with an estimate of 11 pixels per character.

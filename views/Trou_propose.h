@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The proposed hole drawn dashed over the current one while the operator weighs it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing pass of the top view: the bench outline and crest line, every hole with its number,
 // and the figures and dimension lines of the selected hole, from a layout computed beforehand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program from its start to the first drawing of its window on the X server:
 //   chrono_fenetre TITLE PROGRAM [ARGS...]
 // Prints the milliseconds between the fork and the first damage (pixels put) on a top-level

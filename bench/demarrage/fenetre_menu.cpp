@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second reference of the start-up measure: the bare window with what any working window
 // has, a menu bar and a line of text, so that the cost of Qt's fonts and menu bar shows apart.
 #include <QApplication>

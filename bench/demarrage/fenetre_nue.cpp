@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference of the start-up measure: a bare Qt program that shows one 800 x 790 widget.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the generated file of the largest size (99 profiles of 150 points) to the given path.
 #include <cstdio>
 #include <fstream>

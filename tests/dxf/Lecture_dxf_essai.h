@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing read back with dxflib: what each block holds, layer by layer, and the insertions.
 

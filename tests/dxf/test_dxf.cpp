@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DXF drawing of a survey, read back with dxflib: its layers and blocks, the face as in the
 // file, the hole, its loading and the burdens worked by hand, the points out of tolerance, the
 // insertions side by side.

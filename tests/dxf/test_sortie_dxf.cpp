@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "--dxf OUT.dxf FILE.log": the output rules of the report's --output: only a regular file that is
 // no survey is replaced, at once; never the input, a folder or another survey.
 #include <gtest/gtest.h>

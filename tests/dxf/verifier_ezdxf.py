@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws each survey given with "orvaline --dxf" and reads the drawing with ezdxf, an outside
 reader: its audit must find no error. Skipped (77) where ezdxf cannot be imported.
 Usage: verifier_ezdxf.py ORVALINE DOSSIER_TEMPORAIRE FICHIER.log..."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Appliquer à tous les profils" over a small file.
 #include <gtest/gtest.h>
 

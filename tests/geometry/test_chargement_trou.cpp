@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading of a hole against figures worked by hand: d = 89 mm, rho = 1.20, K = 20, F = 2,
 // L = 300 give m = 7.4654 kg/m, B_lim = 1.6556 m and F K^2 / g = 81.549; a burden b gives a
 // clearance of 81.549 (2.7323 / b)^2.6: 1112.7 m at 1.0, 463.9 at 1.4, 387.7 at 1.5, 102.7 at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The survey's document: every operation on a small survey, with the one notification it raises,
 // the figures it leaves (worked by hand from the file's decimals) and the bytes of the file.
 

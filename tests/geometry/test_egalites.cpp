@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ties decided as decimal arithmetic on the file's values decides them: a burden on a tolerance
 // bound is within tolerance, a point at the hole bottom is not above it, and among equal burdens
 // the first point keeps the MIN or MAX mark. Every value is parsed from the text of a profile file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the tables and the report on small profiles worked by hand.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Metrics of a profile against figures worked by hand.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile view's plan, laid out without a display: what each layout draws, the texts of the
 // figures panel, a profile without a hole, the point numbers kept on paper, and the hole's loading.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The proposed hole: hand-worked faces, the search against every hole of a fine grid, and the
 // profiles without a proposal.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face searches against a real drawing: the face picture painted by the profile view's own
 // drawing function, then read back pixel by pixel, gives the same column on every row.
 #include <gtest/gtest.h>

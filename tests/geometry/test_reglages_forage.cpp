@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator's adjustments without a window: the information window's plus and minus steps, the
 // drilling-values dialog's fields, keypad and linked values, and the texts both show.
 #include <gtest/gtest.h>

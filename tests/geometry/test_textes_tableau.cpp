@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bench table's own extremes and the texts of the rows, on profiles read from file text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View geometry: transform, scale and floor, scan line layout, face searches, hole positions, the pass.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints every profile of a profile file to a named printer through QPrinter's native path, as
 // "Imprimer tous les profils" does, for the print-server test. Usage: essai_cups PRINTER FILE.log JOB
 #include <QApplication>

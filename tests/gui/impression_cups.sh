@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints two profiles to a real print server: a private CUPS daemon with a cups-pdf printer,
 # reached through QPrinter's native path, then checks the PDF that arrives (the pages printed, a
 # summary and two profiles' records; not blank).

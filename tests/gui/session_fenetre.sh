@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An operator's session on the real window, without a person: the program started on a sample
 # under Xvfb, driven by xdotool through the keys and the menu bar (every dialog opened and closed,
 # the screens and windows toggled, the current profile printed into a PDF through the print dialog),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loading of the hole on screen: the window "Chargement du trou" with figures worked by hand,
 // the dialog "Réglages du tir" that refuses a bad value by its name, and the settings file read at
 // start-up; first on the state and a fake host, then in the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands on the state and the fake host: open, save under another name, previous and
 // next, delete; what the operator is told and which screen follows.
 #include <QFile>

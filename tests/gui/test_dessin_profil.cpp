@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile view drawn away from the window: onto an image twice the client's size, at the
 // positions the geometry gives, without touching the state.
 #include <QFile>

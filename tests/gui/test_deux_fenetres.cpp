@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two windows on one profile file, as two operators would have them: a save never writes one
 // version of the survey into another. The second window deletes a profile while the first holds a
 // change to another one; the first's save is refused, the file stays what the second wrote, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator's dialogs driven with the state and a fake host: the information window's hold
 // buttons and selections, the drilling values typed on the keypad with their links and the batch
 // over every profile, the default stemming height in "Config.cfg"; then the three commands wired

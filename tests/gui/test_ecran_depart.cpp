@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start screen, the way back to it when there is no profile to show, and the placing of the
 // screens' titles, through the fake host and on images.
 #include <QFile>

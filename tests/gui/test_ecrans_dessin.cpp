@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the secondary screens onto an image and checks what lands where.
 #include <gtest/gtest.h>
 

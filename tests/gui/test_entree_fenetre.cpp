@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's input and its secondary screens, driven through the window as an operator.
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's states around the open file, driven as an operator would: a file that cannot be
 // completed on disk, a refused open, a file of no profiles, the top view's way back, save under
 // the open file's name by another spelling, and quitting with an unsaved edit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as an operator would: open, browse, modify, delete; and what the
 // profile view leaves on the canvas at positions taken from the geometry of the pass.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever sequence of keys, taps and edits the operator goes through, every open window (the
 // information window, the table of values' pages, the bench table) shows the figures of the
 // profile and file on screen: those that the report computes from the file for that profile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens and the input driven through a fake host, without the main window: the state and
 // the host are all they need.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface in the system's language: run once per language, with LANG set by CTest and the
 // expected language ("fr", "en", "de") as the last argument. Our menu, About box and messages, and
 // Qt's own buttons and file dialog, all speak it; the command ids stay the same.

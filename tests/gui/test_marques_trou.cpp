@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hole and its dimension marks drawn from a plan laid out by hand: what is drawn where
 // depends on the plan alone.
 #include <QImage>

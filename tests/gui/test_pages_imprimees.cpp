@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed record read back from the PDF's text (pdftotext): every row of a long profile, the
 // header of every further page, the foot line of each page, the summary against the report, and
 // a profile without drilling values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Proposer le forage" and "Proposer pour tous les profils" with the state and a fake host: what the
 // dialog shows, the dashed hole while it is open, Appliquer and Annuler, and the table's ticked rows
 // written in one rewrite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of values and the bench table in the main window, driven with the platform's wheel,
 // scroll bar and key events: values and remarks scroll as one table, a remark goes to the point
 // of the row it is typed beside, and the whole text typed is kept.

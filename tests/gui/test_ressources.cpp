@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps: the working directory's copy first, our bundled copy second; the start bar's kept size;
 // the profile view's bitmaps there for any screen but the first; the canvas's memory.
 #include <QDir>

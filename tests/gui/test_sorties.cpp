@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing and captures driven through the fake host: the page geometry, the pages of each print,
 // the bench page's rows, the BMP files byte for byte, capture names and failures, the Save dialog,
 // and the PDF command line.

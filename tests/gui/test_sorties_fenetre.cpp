@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing and captures reached from the main window as the operator reaches them: the keys, the
 // title tap, the command bar's keys and the menu commands.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of values and the bench table: built from the state with a fake host, and driven in
 // the main window as an operator would (F5, F6, the menu, the close box).
 #include <QCoreApplication>

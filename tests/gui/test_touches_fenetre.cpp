@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as an operator drives it, with the platform's key and mouse events: a
 // key acts the first time after any dialog, menus and lists give the keyboard back, the shortcuts
 // the menu shows work, an edit is written only as it was shown and asked about, and the windows

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging prefix and checks what an operator and a desktop see:
 # test_installation.sh CMAKE BUILD_DIR STAGE VERSION
 set -uo pipefail

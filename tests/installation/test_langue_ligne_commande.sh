@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line speaks the window's language, from LANGUAGE and LANG as CTest sets them: a
 # refused file's reason, from the message table and its translation, on one line, status 2.
 # test_langue_ligne_commande.sh ORVALINE --report|--print-pdf fr|en|de

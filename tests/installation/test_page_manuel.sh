@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages list the options that "orvaline --help" lists, no more and no fewer.
 # test_page_manuel.sh ORVALINE PAGE.1...
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The commands without a window, run as from cron or ssh (no display, no XDG_RUNTIME_DIR):
 # standard error stays empty on success, and the runtime folder made for the run is gone after it;
 # one that a killed run left is removed by the next run, and nothing else.

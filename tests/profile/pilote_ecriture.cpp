@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Write driver for the kill and concurrency tests: rewrites one profile file through the public
 // API, as the window does, until it is killed or has done its count.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Config.cfg" that gives no value: 0.50 is used, said once, and 0.00 never reaches a profile.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

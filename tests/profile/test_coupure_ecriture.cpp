@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rewrites killed at random moments, and two writers in one folder: the driver program
 // (pilote_ecriture) does the writing, through the same public calls as the window.
 #include <gtest/gtest.h>

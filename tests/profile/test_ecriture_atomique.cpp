@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic writer: its working copy never touches a file it did not create, a rewrite keeps the
 // file's mode and its place behind a link, read-only files stay as they are, and a failure at any
 // step leaves the original whole with a French message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged, cut and unusual files: each is either read as the format reads it or refused with
 // its line named, and its bytes never change.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes through symbolic links that another user planted in a shared folder (sticky, writable by
 // all, as /tmp): the writer follows a link only as the kernel's protected-link rule would, so that
 // such a link never turns a write against a file of ours. The tests run as root and plant the

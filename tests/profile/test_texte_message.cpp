@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message table: each text is asked of the translating function under its context, and the
 // arguments go where the translation puts its markers.
 #include <gtest/gtest.h>

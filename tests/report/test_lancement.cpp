@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line around the report: the version, a wrong argument, the window's arguments and the
 // display check made before any window-system call.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless report: its figures, its JSON and CSV, its errors, and the file it reads left as it was.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's input: read once through one descriptor and never copied to the disk (nothing is
 // left in TMPDIR, killed or not); every refusal names its real cause; a file swapped at the path
 // around the open never blocks the report; an allocation failure is one line with exit status 2.

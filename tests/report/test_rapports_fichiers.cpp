@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of many files: their texts in the order given whatever the number of threads, the
 // same on the standard output and in --output; an output whose write fails or is killed is left as
 // it was; and the memory used does not grow with the number of files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blast's settings of --report and --print-pdf: the options over the settings file, a value or
 // a file refused by the setting's name with nothing written, and the file never created.
 #include <gtest/gtest.h>

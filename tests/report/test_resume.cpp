@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary of a survey (per profile, totals, worst profile) and the report over several files.
 #include <gtest/gtest.h>
 

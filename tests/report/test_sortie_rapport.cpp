@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "--output": the report replaces only a regular file of its own, never its input or another survey,
 // never what a link or a leftover at the temporary name points to, nor what another user's link in
 // a shared folder leads to, and a new output follows the umask.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted questions and file dialogs: answers from a queue (OK when empty), every message recorded.
 #include <QStringList>

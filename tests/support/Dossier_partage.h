@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shared folder like /tmp (sticky, writable by all) inside a test's private folder, and symbolic
 // links planted there by another user of the machine, as someone else would plant them.

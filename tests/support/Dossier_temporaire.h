@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private temporary folder, made with mkdtemp and removed with everything in it at the end, with
 // whole-file writes and reads; and the test fixture that keeps one for the length of a test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 64-bit FNV-1a digest of a file's content, written as 16 hex digits: how the write driver and
 // its tests name a content in the journal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test support for the main window: scripted questions and file dialogs, profile files written
 // in a temporary folder, and the window started on one of them at the size the layout was made for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A survey file of nb profiles in the recorded format, every remark set to marque, so that a
 // test can tell whose content a file holds.

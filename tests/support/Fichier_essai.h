@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test on one profile file: written in the test's folder and opened with a fresh collection
 // state and a Config of its own.

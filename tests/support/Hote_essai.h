@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fake window host for testing screens, dialogs and output without the main window: it records
 // timers, ticks, commands, menu checks and the title, answers dialogs from a script, and runs the

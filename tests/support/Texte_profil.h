@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Profile files as text, built from their parts: blocks of points, drilling values, whole files.
 // Every value is the text the file holds, so that figures are computed on the file's own decimals

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The profile-text builder for tests that hold their files as QString.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for the widget tests: offscreen platform unless told otherwise, one QApplication.
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Every source file of the program, its tests, benchmarks, fuzzers and scripts names its licence
+# in its first lines: "cmake -DRACINE=<source root> -P licence.cmake" fails naming the files that
+# do not.
+set(motifs *.cpp *.h *.h.in *.cmake CMakeLists.txt *.sh *.py)
+set(dossiers app bench cmake dialogs dxf etat fuzz geometry output packaging profile report resources scripts
+             tests views)
+set(sans_licence "")
+foreach(dossier IN LISTS dossiers)
+  foreach(motif IN LISTS motifs)
+    file(GLOB_RECURSE fichiers "${RACINE}/${dossier}/${motif}")
+    foreach(f IN LISTS fichiers)
+      file(STRINGS "${f}" debut LIMIT_COUNT 3)
+      if(NOT debut MATCHES "SPDX-License-Identifier: GPL-3.0-or-later")
+        file(RELATIVE_PATH nom "${RACINE}" "${f}")
+        list(APPEND sans_licence "${nom}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+foreach(f CMakeLists.txt run.sh test.sh)
+  file(STRINGS "${RACINE}/${f}" debut LIMIT_COUNT 3)
+  if(NOT debut MATCHES "SPDX-License-Identifier: GPL-3.0-or-later")
+    list(APPEND sans_licence "${f}")
+  endif()
+endforeach()
+if(sans_licence)
+  list(JOIN sans_licence "\n  " liste)
+  message(FATAL_ERROR "without the licence's SPDX line:\n  ${liste}")
+endif()
