@@ -77,7 +77,7 @@ QStringList lignes_chargement(const Chargement_trou& c) {
 }  // namespace
 
 Chargement_fenetre::Chargement_fenetre(const orvaline::Document_releve& document, QWidget* parent)
-    : QDialog(parent), document_(document) {
+    : Fenetre_laterale(parent), document_(document) {
     setWindowTitle(tr("Chargement du trou"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setAttribute(Qt::WA_ShowWithoutActivating, true);
@@ -174,24 +174,4 @@ QString Chargement_fenetre::texte() const {
         t << cellules.join(QLatin1Char('\t'));
     }
     return t.join(QLatin1Char('\n'));
-}
-
-void Chargement_fenetre::closeEvent(QCloseEvent* e) {
-    e->ignore();
-    reject();
-}
-
-void Chargement_fenetre::reject() {
-    hide();
-    emit fermee_par_operateur();
-}
-
-void Chargement_fenetre::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape || !parentWidget()) QDialog::keyPressEvent(e);
-    else QCoreApplication::sendEvent(parentWidget(), e);
-}
-
-void Chargement_fenetre::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape || !parentWidget()) QDialog::keyReleaseEvent(e);
-    else QCoreApplication::sendEvent(parentWidget(), e);
 }

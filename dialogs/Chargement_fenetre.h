@@ -5,7 +5,7 @@
 // clearance and its cause, within the site's limit or not). It shows only what the survey holds
 // now and never keeps the keyboard from the main window.
 
-#include <QDialog>
+#include "dialogs/Fenetre_laterale.h"
 
 class QLabel;
 class QTableWidget;
@@ -13,7 +13,7 @@ namespace orvaline {
 class Document_releve;
 }
 
-class Chargement_fenetre : public QDialog {
+class Chargement_fenetre : public Fenetre_laterale {
     Q_OBJECT
 public:
     explicit Chargement_fenetre(const orvaline::Document_releve& document, QWidget* parent = nullptr);
@@ -24,17 +24,6 @@ public:
     // What the window shows: its lines, then one line per row of the table (cells joined by tabs).
     QString texte() const;
     QTableWidget* tableau() const { return tableau_; }
-
-signals:
-    // Closed by the operator (the close box or Escape).
-    void fermee_par_operateur();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;  // Escape
-    // Every key but Escape is the main window's.
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     void afficher(const QStringList& lignes, bool avec_tableau);

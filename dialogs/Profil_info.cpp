@@ -28,7 +28,7 @@ int indice(Ligne_reglable l) { return static_cast<int>(l); }
 }  // namespace
 
 Profil_info::Profil_info(Etat_application& etat, Hote_fenetre& hote, orvaline::Minuterie* minuterie, QWidget* parent)
-    : QDialog(parent),
+    : Fenetre_laterale(parent),
       etat_(etat),
       hote_(hote),
       minuterie_propre_(minuterie ? nullptr : std::make_unique<Minuterie_qt>()),
@@ -169,25 +169,4 @@ QPushButton* Profil_info::bouton(Ligne_reglable ligne, bool plus) const {
 
 QCheckBox* Profil_info::case_selection(Ligne_reglable ligne) const { return cases_[indice(ligne)]; }
 
-void Profil_info::fermer() {
-    relacher();
-    hide();
-    emit fermee_par_operateur();
-}
-
-void Profil_info::closeEvent(QCloseEvent* e) {
-    e->ignore();
-    fermer();
-}
-
-void Profil_info::reject() { fermer(); }
-
-void Profil_info::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape || !parentWidget()) QDialog::keyPressEvent(e);
-    else QCoreApplication::sendEvent(parentWidget(), e);
-}
-
-void Profil_info::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape || !parentWidget()) QDialog::keyReleaseEvent(e);
-    else QCoreApplication::sendEvent(parentWidget(), e);
-}
+void Profil_info::avant_fermeture() { relacher(); }

@@ -5,7 +5,7 @@
 // asks for the checked values to be applied to every profile. It never keeps the keyboard from the
 // main window: the keys it receives go on to its parent.
 
-#include <QDialog>
+#include "dialogs/Fenetre_laterale.h"
 #include <array>
 #include <memory>
 #include <optional>
@@ -21,7 +21,7 @@ class QCheckBox;
 class QPushButton;
 struct Etat_application;
 
-class Profil_info : public QDialog {
+class Profil_info : public Fenetre_laterale {
     Q_OBJECT
 public:
     // minuterie: the hold repeat's timer; the window makes its own when none is given (tests give one).
@@ -51,20 +51,14 @@ public:
     static constexpr int nb_reglables = 5;
 
 signals:
-    // Closed by the operator (the close box or Escape).
-    void fermee_par_operateur();
     // "Appliquer à tous les profils" tapped: the values checked in etat.drapeaux.selection.
     void appliquer_a_tous();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;  // Escape
-    // A tap may have made this window the active one: every key but Escape is the main window's.
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
+    // A held button is released before the window hides.
+    void avant_fermeture() override;
 
 private:
-    void fermer();
     bool& selection(orvaline::Ligne_reglable ligne);
 
     Etat_application& etat_;
