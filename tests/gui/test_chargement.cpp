@@ -31,8 +31,12 @@
 #include "etat/Commandes.h"
 #include "tests/support/Fenetre_essai.h"
 #include "tests/support/Hote_essai.h"
+#include "tests/support/Fichier_qt.h"
 
 namespace {
+
+using essai::lire;
+using essai::ecrire;
 
 const QString face = "10.0 20.0;5.0 20.0;0.0 20.0";
 
@@ -43,17 +47,6 @@ QString forage(const char* distance, const char* diametre = "89.0") {
 // Profile 1 thin, profile 2 without drilling values, profile 3 with a 3.0 m burden.
 QStringList blocs() {
     return {essai::bloc(1, face, forage("1.0")), essai::bloc(2, face), essai::bloc(3, face, forage("3.0"))};
-}
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ecrire(const QString& chemin, const QByteArray& contenu) {
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
 }
 
 // ---------------------------------------------------------------- on the state and a fake host

@@ -10,17 +10,15 @@
 #include "app/Commandes_fichier.h"
 #include "tests/support/Hote_essai.h"
 #include "tests/support/Texte_profil_qt.h"
+#include "tests/support/Fichier_qt.h"
 
 namespace {
+
+using essai::lire;
 
 // Profile 1: crest at HT 10, hole 1; profile 2: crest at HT 9, no drilling values.
 const QByteArray deux_profils =
     essai::fichier({essai::bloc(1, "10.0 22.0;0.0 20.0", essai::forage({})), essai::bloc(2, "9.0 4.0;0.0 6.0")});
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class Commandes_fichier_essai : public ::testing::Test {
 protected:

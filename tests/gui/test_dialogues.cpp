@@ -21,6 +21,7 @@
 #include "dialogs/Commandes_dialogues.h"
 #include "tests/support/Fenetre_essai.h"
 #include "tests/support/Hote_essai.h"
+#include "tests/support/Fichier_qt.h"
 #include "app/Menu_principal.h"
 #include "dialogs/Profil_info.h"
 
@@ -28,6 +29,8 @@ using orvaline::Champ;
 using orvaline::Ligne_reglable;
 
 namespace {
+
+using essai::lire;
 
 QString forage(int trou, const char* diametre, const char* profondeur) {
     return essai::forage({.trou = trou, .angle = "10.0", .diametre = diametre, .profondeur = profondeur,
@@ -42,11 +45,6 @@ QStringList blocs_essai() {
             essai::bloc(3, "12.0 5.0;0.0 8.0", forage(2, "102.0", "13.0"))};
 }
 QByteArray contenu_essai() { return ("NB_PROFIL=3\r\n" + blocs_essai().join(QString())).toLatin1(); }
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct Minuterie_essai : orvaline::Minuterie {
     std::vector<int> armements;

@@ -14,10 +14,13 @@
 #include "profile/Ecriture_atomique.h"
 #include "dialogs/Commandes_proposition.h"
 #include "tests/support/Hote_essai.h"
+#include "tests/support/Fichier_qt.h"
 #include "dialogs/Proposition_dialogue.h"
 #include "dialogs/Propositions_tous.h"
 
 namespace {
+
+using essai::lire;
 
 QString forage(int trou, const char* distance, const char* angle, const char* profondeur) {
     return essai::forage({.trou = trou, .distance = distance, .angle = angle, .diametre = "102.0",
@@ -33,11 +36,6 @@ QByteArray contenu() {
             essai::bloc(2, "9.0 4.0;0.0 6.0") +
             essai::bloc(3, "10.0 5.0;5.0 4.0;0.0 3.0", forage(2, "3.0", "0.0", "10.5")))
         .toLatin1();
-}
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The fake host, counting the change notifications that refresh every window following the profile.

@@ -13,11 +13,14 @@
 
 #include "dialogs/CTableau_Profil.h"
 #include "tests/support/Fenetre_essai.h"
+#include "tests/support/Fichier_qt.h"
 #include "dialogs/Liste_rapport.h"
 #include "dialogs/Table_valeurs.h"
 #include "dialogs/Tableau_banquettes.h"
 
 namespace {
+
+using essai::lire;
 
 // 60 points half a metre apart on a vertical face 5 m from the line: row i is at depth 0.5 i
 // ("0.00m", "0.50m", ...) and HT = 30 - 0.5 i. Too many rows for either window: both scroll.
@@ -30,11 +33,6 @@ QString profil_long(const std::string& remarque_30 = std::string()) {
                          (i == 30 ? remarque_30 : std::string()));
     return QString::fromStdString(
         orvaline::essai::bloc_lignes(1, points, orvaline::essai::Forage_texte{.trou = 1, .profondeur = "9.0"}.texte()));
-}
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A wheel turned by `crans` notches (positive: towards the operator, the rows move up) over a list.

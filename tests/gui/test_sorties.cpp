@@ -29,6 +29,7 @@
 #include "output/Fichier_bmp.h"
 #include "output/Geometrie_page.h"
 #include "tests/support/Hote_essai.h"
+#include "tests/support/Fichier_qt.h"
 #include "output/Impression.h"
 #include "output/Impression_pdf.h"
 #include "report/Arguments.h"
@@ -37,17 +38,11 @@
 
 namespace {
 
+using essai::lire;
+using essai::ecrire;
+
 const QString forage = essai::forage({});
 
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void ecrire(const QString& chemin, const QByteArray& contenu) {
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(contenu);
-}
 // Pages of a PDF: its page objects.
 int pages_pdf(const QByteArray& pdf) {
     return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page(?!s)")));

@@ -28,6 +28,7 @@
 #include "etat/Commandes.h"
 #include "dialogs/Commandes_dialogues.h"
 #include "tests/support/Fenetre_essai.h"
+#include "tests/support/Fichier_qt.h"
 #include "app/Menu_principal.h"
 #include "dialogs/Place_ecran.h"
 #include "dialogs/Profil_info.h"
@@ -44,6 +45,8 @@ void PrintTo(const QRect& r, std::ostream* os) { *os << texte(r); }
 
 namespace {
 
+using essai::lire;
+
 using essai::bloc;
 
 QString forage(int trou, const char* distance, const char* diametre) {
@@ -55,11 +58,6 @@ QStringList blocs_essai() {
     return {bloc(1, "10.0 5.0;8.0 4.4;6.0 5.6;0.0 6.0", forage(1, "3.5", "89.0")),
             bloc(2, "12.0 5.0;6.0 5.5;0.0 7.0", forage(2, "3.0", "102.0")),
             bloc(3, "9.0 4.0;0.0 6.0", essai::sans_forage)};
-}
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The block of profile k in a file's text.
