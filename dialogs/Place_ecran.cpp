@@ -51,11 +51,17 @@ std::optional<QRect> place_libre(const QRect& depart, const QRect& zone, const Q
 
 }  // namespace
 
-QRect hors_de(const QRect& fenetre, const QRect& zone, const QList<QRect>& a_garder) {
+QRect hors_de(const QRect& fenetre, const QRect& zone, const QList<QRect>& a_garder, int largeur_min) {
     const QRect depart = dans_zone(fenetre, zone);
-    // Where nothing leaves all of it in sight, the first things (the top band's buttons) are kept.
-    for (qsizetype n = a_garder.size(); n > 0; --n)
+    const bool etroite = largeur_min > 0 && largeur_min < depart.width();
+    const QRect etroit(depart.topLeft(), QSize(largeur_min, depart.height()));
+    // Where nothing leaves all of it in sight, the window first gives up width, then the last
+    // things kept: the first (the top band's buttons) are kept longest.
+    for (qsizetype n = a_garder.size(); n > 0; --n) {
         if (const std::optional<QRect> r = place_libre(depart, zone, a_garder.first(n))) return *r;
+        if (etroite)
+            if (const std::optional<QRect> r = place_libre(etroit, zone, a_garder.first(n))) return *r;
+    }
     return depart;
 }
 
@@ -63,7 +69,9 @@ void garder_dans_ecran(QWidget& w, const QList<QRect>& a_garder) {
     const QScreen* ecran = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
     const QRect cadre = w.frameGeometry();
-    const QRect voulu = hors_de(cadre, ecran->availableGeometry(), a_garder);
+    const int bords = cadre.width() - w.width();
+    const int largeur_min = w.minimumSizeHint().isValid() ? w.minimumSizeHint().width() + bords : 0;
+    const QRect voulu = hors_de(cadre, ecran->availableGeometry(), a_garder, largeur_min);
     if (voulu == cadre) return;
     // The frame's borders stay as they are: the client area gives up what the frame cannot.
     if (voulu.size() != cadre.size()) w.resize(w.size() - (cadre.size() - voulu.size()));

@@ -15,10 +15,11 @@ class QWidget;
 QRect dans_zone(const QRect& fenetre, const QRect& zone);
 
 // dans_zone, then moved to the place within zone nearest to that one that overlaps none of
-// a_garder; where no such place exists, the last entries are given up one by one (the first is
-// the most needed); left where dans_zone puts it when none can be kept.
-QRect hors_de(const QRect& fenetre, const QRect& zone, const QList<QRect>& a_garder);
+// a_garder; where no such place exists at its size, the same at the narrowest width it allows
+// (largeur_min, when smaller); where none exists either, the last entries are given up one by one
+// (the first is the most needed); left where dans_zone puts it when none can be kept.
+QRect hors_de(const QRect& fenetre, const QRect& zone, const QList<QRect>& a_garder, int largeur_min = 0);
 
 // The top-level window w, frame included, kept within the available area of its screen and off
-// a_garder (screen pixels).
+// a_garder (screen pixels), narrowed down to its minimum size hint where that is what it takes.
 void garder_dans_ecran(QWidget& w, const QList<QRect>& a_garder = {});

@@ -371,6 +371,11 @@ TEST(Place_ecran, AWindowGoesToTheNearestPlaceThatLeavesWhatIsKeptInSight) {
     const QRect large = hors_de(QRect(335, 10, 465, 200), ecran, a_garder);
     EXPECT_FALSE(large.intersects(a_garder[0])) << texte(large);
     EXPECT_TRUE(ecran.contains(large));
+    // A window that can be narrowed to 340 pixels keeps both in sight, right of the face.
+    const QRect etroite = hors_de(QRect(335, 10, 465, 200), ecran, a_garder, 340);
+    EXPECT_EQ(etroite.width(), 340);
+    for (const QRect& g : a_garder) EXPECT_FALSE(etroite.intersects(g)) << texte(etroite);
+    EXPECT_TRUE(ecran.contains(etroite));
 }
 
 // ---------------------------------------------------------------- menus and lists
