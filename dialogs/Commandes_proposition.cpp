@@ -2,6 +2,8 @@
 #include "dialogs/Commandes_proposition.h"
 
 #include <QGuiApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -43,6 +45,24 @@ void Commandes_proposition::placer(QWidget& dialogue) const {
     dialogue.adjustSize();
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QRect libre = ecran->availableGeometry();
+        // On a screen too small for it to stand clear of the top band and the face even at its
+        // narrowest, its texts shrink, down to 70 %, to fit beside the window.
+        if (!cadre.a_garder.isEmpty()) {
+            const int place = libre.right() - cadre.a_garder.front().right() - 10;
+            const int bords = dialogue.frameGeometry().width() - dialogue.width();
+            const int besoin = dialogue.minimumSizeHint().width() + bords;
+            const QRect essai = hors_de(QRect(coin, dialogue.frameGeometry().size()), libre, cadre.a_garder, besoin);
+            const bool couvre = std::any_of(cadre.a_garder.begin(), cadre.a_garder.end(),
+                                            [&](const QRect& g) { return g.intersects(essai); });
+            if (couvre && place > 0 && besoin > place) {
+                const double facteur = std::max(0.7, static_cast<double>(place) / besoin);
+                QFont police = dialogue.font();
+                if (police.pointSizeF() > 0) police.setPointSizeF(police.pointSizeF() * facteur);
+                else police.setPixelSize(std::max(8, static_cast<int>(QFontInfo(police).pixelSize() * facteur)));
+                dialogue.setFont(police);
+                dialogue.adjustSize();
+            }
+        }
         coin.setX(std::max(libre.left(), std::min(coin.x(), libre.right() - dialogue.width())));
         coin.setY(std::max(libre.top(), std::min(coin.y(), libre.bottom() - dialogue.height())));
     }

@@ -3,6 +3,8 @@
 // dialog shows, the dashed hole while it is open, Appliquer and Annuler, and the table's ticked rows
 // written in one rewrite.
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <cerrno>
 #include <QPushButton>
 #include <QTableWidget>
@@ -278,3 +280,19 @@ TEST_F(Proposition, ProposalsForAllNeverDropAnEditTheFileRefused) {
 }
 
 }  // namespace
+
+// Beside a window 440 pixels wide whose face runs down the screen, the dialog stands clear of the
+// top band and of the face: narrowed, its texts smaller where its width asks for it.
+TEST_F(Proposition, OnASmallScreenTheDialogLeavesTheBandAndTheFaceInSight) {
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(ecran.width() - 440, 452);  // too narrow beside the window for the dialog's own width
+    etat->cadre.a_garder = {QRect(0, 0, 440, 55), QRect(160, 60, 280, ecran.height() - 60)};
+    QRect place;
+    commandes->proposer_forage([&](Proposition_dialogue& d) {
+        place = d.frameGeometry();
+        return int(QDialog::Rejected);
+    });
+    ASSERT_TRUE(place.isValid());
+    for (const QRect& g : etat->cadre.a_garder) EXPECT_FALSE(place.intersects(g)) << place.x() << " " << place.width();
+    EXPECT_TRUE(ecran.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+}
