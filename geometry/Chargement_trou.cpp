@@ -39,13 +39,13 @@ Portee_trou plus_grande_portee(const Chargement_trou& c, bool hors_bouchons) {
 // Runs of consecutive thin charged points, each widened by the margin and held in [S, P], then
 // merged where they overlap or leave less than twice the margin of charge between them: a charge
 // that short between two decks is not worth loading.
-std::vector<Bouchon> bouchons_pour(const std::vector<Point_charge>& points, const std::vector<int>& suivants,
-                                   double S, double P, double e) {
+std::vector<Bouchon> bouchons_pour(const std::vector<Point_charge>& points, double S, double P, double e) {
     std::vector<Bouchon> brut;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!points[i].trop_mince) continue;
         double debut = points[i].position, fin = points[i].position;
-        while (i + 1 < points.size() && points[i + 1].trop_mince && suivants[i]) {
+        // A run holds points that follow one another in the file.
+        while (i + 1 < points.size() && points[i + 1].trop_mince && points[i + 1].indice == points[i].indice + 1) {
             ++i;
             debut = std::min(debut, points[i].position);
             fin = std::max(fin, points[i].position);
@@ -93,23 +93,15 @@ Chargement_trou calculer_chargement(const Profil& p, const Reglages_tir& r) {
     c.longueur_colonne = std::max(0.0, P - S);
     c.masse = m * c.longueur_colonne;
     c.banquette_limite = banquette_limite(m, r);
-    if (c.longueur_colonne <= 0.0 || m <= 0.0) {
-        c.portee_bouchons = c.portee = {};
-        return c;
-    }
+    if (c.longueur_colonne <= 0.0 || m <= 0.0) return c;  // nothing charged, nothing thrown
 
     std::vector<Banquette_point> detail;
     banquettes_exactes(p.raie1(), f, p.raie1().points[0].ht, &detail);
-    std::vector<int> suivants;  // whether each charged point's successor in the file is charged too
-    int precedent = -2;
     for (std::size_t i = 0; i < detail.size(); ++i) {
         const Banquette_point& bp = detail[i];
         if (plus_petit_que(bp.p, S) || plus_grand_que(bp.p, P)) continue;
-        const int indice = static_cast<int>(i);
-        if (!suivants.empty()) suivants.back() = (precedent == indice - 1);
-        c.points.push_back({indice, bp.p, bp.b, portee_eclatement(m, bp.b, r), bp.b < c.banquette_limite, false});
-        suivants.push_back(0);
-        precedent = indice;
+        c.points.push_back(
+            {static_cast<int>(i), bp.p, bp.b, portee_eclatement(m, bp.b, r), bp.b < c.banquette_limite, false});
     }
 
     c.portee_cratere = portee_eclatement(m, S, r);
@@ -119,7 +111,7 @@ Chargement_trou calculer_chargement(const Profil& p, const Reglages_tir& r) {
     c.portee_ejection = sin2a == 0.0 ? 0.0 : c.portee_cratere * std::abs(sin2a);
     c.portee = plus_grande_portee(c, false);
 
-    c.bouchons = bouchons_pour(c.points, suivants, S, P, r.marge_bouchon);
+    c.bouchons = bouchons_pour(c.points, S, P, r.marge_bouchon);
     for (const Bouchon& b : c.bouchons) {
         c.longueur_bouchons += b.longueur();
         for (Point_charge& pt : c.points) {
